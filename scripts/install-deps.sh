@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the system packages Quorvane needs to build, test and run.
+# Idempotent: does nothing when everything is already there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make ninja-build pkg-config
+  qtbase5-dev qtbase5-dev-tools
+  # "Times New Roman" resolves to Liberation Serif, which has the same metrics.
+  fonts-liberation
+  # Covers the Arabic script of the right-to-left example language.
+  fonts-hosny-amiri
+  fontconfig
+)
+if [ "${QUORVANE_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
+if [ "${QUORVANE_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "Quorvane needs these packages, and this system has no apt-get to install them:" >&2
+  echo "  ${missing[*]}" >&2
+  echo "Install their equivalents with your package manager, then run make again." >&2
+  exit 1
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+    echo "Installing ${missing[*]} needs root; run as root or install sudo." >&2; exit 1
+  fi
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
