@@ -1,0 +1,44 @@
+#pragma once
+
+#include "grammar/NODE.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Other-node font height and ascent, terminal-node font descent.
+struct FontNumbers {
+    int H;
+    int A;
+    int Dt;
+};
+
+// One drawing step of the diagram.
+struct DiagramItem {
+    enum Kind { Label, Line } kind;
+    QString text;
+    bool terminal = false;
+    QPoint at; // label: left end of the baseline
+    QPoint from, to; // line
+};
+
+// Everything a paint draws, in painting order.
+struct DiagramGeometry {
+    int xOfst = 0;
+    int rowHeight = 0;
+    int totalHeight = 0;
+    std::vector<DiagramItem> items;
+};
+
+// Walks the tree in painting order (a node's label, then for each child its
+// subtree and the line to it), writing one "paint ..." trace line per node.
+// A child slot without a node is reported through `msg` and counts as centre 0.
+DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers f, bool rtl,
+    const std::function<void(const QString&, const QString&)>& msg);
+
+// The image copy's rectangle: 10 pixels left of the centred tree, 15 right of
+// it, from the top edge down to totalHeight.
+QRect imageCopyRect(int widgetWidth, int topNodeWidth, int totalHeight);
