@@ -1,0 +1,31 @@
+#pragma once
+
+#include "grammar/Pattern.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class ParserHost;
+
+// One phrase-structure rule: mother, head index and daughter patterns.
+struct PSR {
+    QString PSRType;
+    int headInx = 0;
+    QStringList constituent; // daughter patterns, after the right-to-left reversal
+    std::vector<Pattern> patterns; // constituent, digested; same indexes
+
+    // Fills the record from one cleaned rule line; problems go to the status bar.
+    void setPSR(const QString& psr, bool rtl, ParserHost& mw);
+    // Pieces are mother, arrow, daughters; returns the head's daughter index or -1.
+    static int getHeadInx(const QStringList& PSRAry);
+    // The duplicate-head message's rendering: "NP <- " or " -> NP".
+    QString getPSRString(bool rtl) const;
+
+    const QString& headText() const { return constituent.at(headInx); }
+    bool hasHead() const
+    {
+        return headInx >= 0 && headInx < constituent.size() && size_t(headInx) < patterns.size();
+    }
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "grammar/NODE.h"
+#include "grammar/PSR.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class ParserHost;
+
+// Rule table, constituent list and the combining passes of one rebuild.
+class Parser {
+public:
+    static constexpr int maxIterations = 1000;
+    static constexpr int maxLevels = 30;
+
+    std::map<QString, std::shared_ptr<PSR>> PSRWithHead; // keyed by the head daughter as written
+    std::vector<std::shared_ptr<PSR>> conjPSRs; // rules headed by "C", in line order
+    QStringList PSRErrors; // raw lines in error
+    int spacer = 0;
+    NodeList constituent;
+    // Step counter of the last parse, left at its final value.
+    int nbrIterationsOverLoop = 0;
+
+    // One rebuild: PSRs are the rules pane's lines; rtl is the current language's direction.
+    void DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    void clearErrors();
+    void markError(const QString& line);
+    // Repeats the head-driven pass and the two attachment passes until nothing changes.
+    void parse(int start, int nesting, ParserHost& mw);
+
+    static void debugParse(const QString& msg);
+    static QString buildOut(const NodeList& list);
+    static QString bOut(const NODE& node);
+    static void printOut(const NodeList& list);
+    static QString join(const QString& joiner, const QStringList& word);
+
+private:
+    void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    void readClause(const QString& bracketedClause);
+
+    // Each returns false when parse must stop at once (a limit was reached).
+    bool combineByHeads(int start, bool& bChanged, ParserHost& mw);
+    bool tryHead(
+        int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built);
+    void attachForward(bool& bChanged);
+    void attachBackward(bool& bChanged);
+    bool stepLimitReached(ParserHost& mw);
+};

@@ -1,0 +1,61 @@
+#include "grammar/Pattern.h"
+
+#include <QStringList>
+
+namespace {
+
+QString withoutChar(QString text, QChar c)
+{
+    text.remove(c);
+    return text;
+}
+
+} // namespace
+
+PatternAlternative::PatternAlternative(const QString& alternative)
+    : text(alternative)
+{
+    const int bracket = text.indexOf(QLatin1Char('['));
+    const int plus = text.indexOf(QLatin1String("[+"));
+    hasBracket = bracket >= 0;
+    hasAtFeature = text.contains(QLatin1String("[@"));
+    hasPlusFeature = plus >= 0;
+
+    fullCompare = withoutChar(text, QLatin1Char('@'));
+    truncCompare = hasBracket ? withoutChar(text.left(bracket), QLatin1Char('@')) : fullCompare;
+
+    headReplacement = withoutChar(hasPlusFeature ? text.left(plus) : text, QLatin1Char('@'));
+    forwardLabel = withoutChar(text, QLatin1Char('+'));
+    backwardLabel = hasPlusFeature ? forwardLabel : text;
+    if (hasPlusFeature) {
+        addedFeatures = text.mid(plus + 2);
+        if (addedFeatures.endsWith(QLatin1Char(']')))
+            addedFeatures.chop(1);
+        appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
+    }
+}
+
+Pattern::Pattern(const QString& pattern)
+    : text(pattern)
+    , optional(pattern.startsWith(QLatin1Char('(')))
+    , repeated(pattern.endsWith(QLatin1Char('*')))
+    , lookingFor(searchText(pattern))
+{
+    // A cut that ignores brackets: "N[a|b]" gives "N[a" and "b]".
+    const QStringList parts = lookingFor.split(QLatin1Char('|'));
+    alternatives.reserve(size_t(parts.size()));
+    for (const QString& part : parts)
+        alternatives.emplace_back(part);
+}
+
+QString Pattern::searchText(const QString& pattern)
+{
+    QString s = pattern;
+    if (s.startsWith(QLatin1Char('(')))
+        s.remove(0, 1);
+    if (s.endsWith(QLatin1String(")*")))
+        s.chop(2);
+    else if (s.endsWith(QLatin1Char(')')) || s.endsWith(QLatin1Char('*')))
+        s.chop(1);
+    return s;
+}
