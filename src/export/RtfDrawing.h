@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+struct NODE;
+
+// What the export reads from the settings, the node fonts and their metrics.
+struct RtfStyle {
+    bool rtl = false;
+    QString otherFontFamily = QStringLiteral("Times New Roman");
+    int otherPointSize = 10;
+    QString languageFontFamily;
+    int terminalPointSize = 12;
+    QColor terminalNodeColor, otherNodeColor, lineColor;
+    int H = 0; // height of the other-node font metrics
+};
+
+// Turns a laid-out tree into an RTF document holding one drawing canvas: a
+// text box per node and a straight line per parent-child link.
+class RtfDrawing {
+public:
+    RtfDrawing() = default;
+    explicit RtfDrawing(const RtfStyle& style);
+
+    // The whole document, with its trace lines; starts from fresh working state.
+    QByteArray build(const NODE* topNode, const RtfStyle& style);
+
+    // Sets the working state to its start values for a new export.
+    void reset(const NODE* topNode, const RtfStyle& style);
+
+    // Appends the shapes of the node and its subtree to `rtf`; returns the
+    // node's centre in pixels.
+    int addNode(const NODE* node);
+
+    // Coordinates in twips; `text` is the plain label.
+    QByteArray rtfTextBox(
+        int left, int top, int right, int bottom, const QString& text, bool terminal);
+    QByteArray rtfLine(int left, int top, int right, int bottom);
+    QByteArray textToRTF(const QString& txt, bool terminal) const;
+
+    // A name for the font table: RTF specials escaped, non-ASCII as \u escapes.
+    static QByteArray fontNameToRTF(const QString& name);
+
+    RtfStyle style;
+    const NODE* topNode = nullptr;
+    int shapeNbr = 4;
+    int shapeID = 1027;
+    int shapeTxtID = 720896;
+    int toTwips = 20;
+    int rowHeight = 0;
+    int totalHeight = 0;
+    QByteArray rtf;
+    int shapeWidth = 0;
+    int shapeHeight = 0;
+};
