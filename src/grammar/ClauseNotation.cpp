@@ -97,3 +97,24 @@ QString toTabbedText(const QString& text, bool rtl,
     const QString mark = rtl ? QString(rlm) : QString();
     return mark + wordsLine + QLatin1Char('\n') + mark + categoriesLine;
 }
+
+ClauseItem readClauseItem(const QString& item)
+{
+    static const QRegularExpression wordItem(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\([^(]+\\(([^)]+)\\)\\)")));
+
+    ClauseItem read;
+    const int second = item.startsWith(QLatin1Char('(')) ? item.indexOf(QLatin1Char('('), 1) : -1;
+    read.category = (second > 1 ? item.mid(1, second - 1) : item).trimmed();
+    const QRegularExpressionMatch m = wordItem.match(item);
+    read.word = (m.hasMatch() ? m.captured(1) : item).trimmed();
+    return read;
+}
+
+QStringList clauseItems(const QString& bracketedClause)
+{
+    QString clause = bracketedClause;
+    clause.replace(QLatin1String(") ("), QLatin1String(")\t("));
+    clause.replace(QLatin1String(")("), QLatin1String(")\t("));
+    return clause.split(QLatin1Char('\t'));
+}

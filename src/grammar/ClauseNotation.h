@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,3 +12,13 @@ QString fromTabbedText(const QString& text);
 // category and a word is reported through msg(title, text) and left out.
 QString toTabbedText(const QString& text, bool rtl,
     const std::function<void(const QString& title, const QString& text)>& msg);
+
+// One item of a bracketed clause, "(N(dog))", read as the driver reads it.
+struct ClauseItem {
+    QString category;
+    QString word;
+};
+ClauseItem readClauseItem(const QString& item);
+
+// The items of a bracketed clause; the empty clause gives one empty item.
+QStringList clauseItems(const QString& bracketedClause);

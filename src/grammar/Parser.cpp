@@ -4,8 +4,6 @@
 #include "grammar/ParserHost.h"
 #include "grammar/Trace.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // Trims the ends and turns every run of spaces into one; tabs stay.
@@ -20,22 +18,6 @@ QString cleanRuleLine(const QString& line)
         out += c;
     }
     return out;
-}
-
-QString itemCategory(const QString& item)
-{
-    const int second = item.startsWith(QLatin1Char('(')) ? item.indexOf(QLatin1Char('('), 1) : -1;
-    if (second > 1)
-        return item.mid(1, second - 1).trimmed();
-    return item.trimmed();
-}
-
-QString itemWord(const QString& item)
-{
-    static const QRegularExpression wordItem(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\([^(]+\\(([^)]+)\\)\\)")));
-    const QRegularExpressionMatch m = wordItem.match(item);
-    return (m.hasMatch() ? m.captured(1) : item).trimmed();
 }
 
 } // namespace
@@ -117,16 +99,13 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 
 void Parser::readClause(const QString& bracketedClause)
 {
-    QString clause = bracketedClause;
-    clause.replace(QLatin1String(") ("), QLatin1String(")\t("));
-    clause.replace(QLatin1String(")("), QLatin1String(")\t("));
-
     constituent = NodeList();
-    const QStringList items = clause.split(QLatin1Char('\t'));
+    const QStringList items = clauseItems(bracketedClause);
     constituent.reserve(size_t(items.size()));
     for (const QString& item : items) {
-        auto category = std::make_unique<NODE>(1, nullptr, itemCategory(item));
-        NODE::addTo(category.get(), 0, itemWord(item));
+        const ClauseItem read = readClauseItem(item);
+        auto category = std::make_unique<NODE>(1, nullptr, read.category);
+        NODE::addTo(category.get(), 0, read.word);
         constituent.push_back(std::move(category));
     }
 }
