@@ -1,0 +1,107 @@
+#include "storage/Clauses.h"
+
+#include "grammar/Trace.h"
+#include "storage/LanguageName.h"
+#include "storage/TextCodec.h"
+
+namespace {
+
+void traceLine(const QString& text)
+{
+    trace::write(text + "\n");
+}
+
+} // namespace
+
+Clauses::Clauses(FileStore& store)
+    : store(store)
+    , unreadable(store)
+{
+}
+
+void Clauses::tell(const QString& message) const
+{
+    if (report)
+        report(message);
+}
+
+QStringList Clauses::readClauses(const QString& lang)
+{
+    traceLine("Reading clauses for " + lang);
+    QString unsafe;
+    if (!isSafeLanguageName(lang, &unsafe)) {
+        traceLine("Exception reading clauses file:  " + unsafe);
+        tell("The clauses were not read. " + unsafe);
+        return QStringList();
+    }
+    const QString path = fileName(lang);
+    const FileStore::ReadResult file = store.read(path);
+    if (file.status == FileStore::ReadResult::Missing) {
+        traceLine("Clauses file doesn't exist");
+        save(path, textcodec::mangledBom().toUtf8());
+        return QStringList();
+    }
+    textcodec::Decoded decoded;
+    if (file.status == FileStore::ReadResult::Failed) {
+        decoded.complete = false;
+        decoded.error = file.error;
+    } else {
+        decoded = textcodec::decodeUtf8(file.bytes);
+    }
+
+    QStringList result;
+    const QString bom = textcodec::mangledBom();
+    const QStringList lines
+        = textcodec::splitLines(decoded.text, textcodec::LineEnds::Unicode, !decoded.complete);
+    for (QString line : lines) {
+        if (line.startsWith(bom))
+            line.remove(0, bom.size());
+        result.append(line.trimmed());
+    }
+
+    if (!decoded.complete) {
+        traceLine("Exception reading clauses file:  " + decoded.error);
+        unreadable.markUnread(path, decoded.error);
+        tell("Only part of " + path + " could be read (" + decoded.error
+            + "). The original will be kept aside before it is saved again.");
+        return result;
+    }
+    unreadable.markRead(path);
+    traceLine("Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
+    return result;
+}
+
+bool Clauses::writeClauses(const QString& lang)
+{
+    QString unsafe;
+    if (!isSafeLanguageName(lang, &unsafe)) {
+        traceLine("IOException writing clauses file:  " + unsafe);
+        tell("The clauses were not saved. " + unsafe);
+        return false;
+    }
+    QByteArray bytes = textcodec::mangledBom().toUtf8();
+    for (const QString& clause : clauses) {
+        bytes += clause.toUtf8();
+        bytes += '\n';
+    }
+    return save(fileName(lang), bytes);
+}
+
+bool Clauses::save(const QString& path, const QByteArray& bytes)
+{
+    QString aside;
+    if (!unreadable.keepAside(path, &aside)) {
+        traceLine("IOException writing clauses file:  " + aside);
+        tell(aside);
+        return false;
+    }
+    if (!aside.isEmpty())
+        tell(aside);
+    QString error;
+    if (!store.write(path, bytes, &error)) {
+        traceLine("IOException writing clauses file:  " + error);
+        tell("The clauses could not be saved: " + error + ". " + path + " was left as it was.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "storage/Language.h"
+
+Language::Language(const QString& name)
+    : LanguageName(name)
+{
+}

@@ -1,0 +1,108 @@
+#include "storage/RuleFiles.h"
+
+#include "grammar/Trace.h"
+#include "storage/LanguageName.h"
+#include "storage/TextCodec.h"
+
+namespace {
+
+void traceLine(const QString& text)
+{
+    trace::write(text + "\n");
+}
+
+} // namespace
+
+RuleFiles::RuleFiles(FileStore& store)
+    : store(store)
+    , unreadable(store)
+{
+}
+
+void RuleFiles::tell(const QString& message) const
+{
+    if (report)
+        report(message);
+}
+
+QString RuleFiles::readPSRs(const QString& LanguageName)
+{
+    traceLine("Reading PSRs");
+    QString unsafe;
+    if (!isSafeLanguageName(LanguageName, &unsafe)) {
+        traceLine("Exception reading PSRs file:  " + unsafe);
+        tell("The rules were not read. " + unsafe);
+        return QString();
+    }
+    const QString path = fileName(LanguageName);
+    const FileStore::ReadResult file = store.read(path);
+    if (file.status == FileStore::ReadResult::Missing) {
+        traceLine("PSRs don't exist. Creating...");
+        writePSRs(QString(), LanguageName);
+        return QString();
+    }
+    textcodec::Decoded decoded;
+    if (file.status == FileStore::ReadResult::Failed) {
+        decoded.complete = false;
+        decoded.error = file.error;
+    } else {
+        decoded = textcodec::decode(file.bytes);
+    }
+
+    QString result;
+    const QString bom = textcodec::mangledBom();
+    const QStringList lines
+        = textcodec::splitLines(decoded.text, textcodec::LineEnds::CrLf, !decoded.complete);
+    for (QString line : lines) {
+        if (line.startsWith(bom))
+            line.remove(0, bom.size());
+        line = line.trimmed();
+        if (result.isEmpty())
+            result = line;
+        else
+            result += "\n" + line;
+    }
+
+    if (!decoded.complete) {
+        traceLine("Exception reading PSRs file:  " + decoded.error);
+        unreadable.markUnread(path, decoded.error);
+        tell("Only part of " + path + " could be read (" + decoded.error
+            + "). The original will be kept aside before it is saved again.");
+        return result;
+    }
+    unreadable.markRead(path);
+    traceLine("Finished reading PSRs");
+    return result;
+}
+
+bool RuleFiles::writePSRs(const QString& psrs, const QString& LanguageName)
+{
+    QString unsafe;
+    if (!isSafeLanguageName(LanguageName, &unsafe)) {
+        traceLine("IOException writing PSRs file:  " + unsafe);
+        tell("The rules were not saved. " + unsafe);
+        return false;
+    }
+    const QString path = fileName(LanguageName);
+    QString aside;
+    if (!unreadable.keepAside(path, &aside)) {
+        traceLine("IOException writing PSRs file:  " + aside);
+        tell(aside);
+        return false;
+    }
+    if (!aside.isEmpty())
+        tell(aside);
+
+    QString text = psrs;
+    text.replace("\n", "\r\n");
+    QString error;
+    const bool written = store.writeAfterOpen(
+        path, textcodec::encode(text), &error, [] { traceLine("Writing PSRs"); });
+    if (!written) {
+        traceLine("IOException writing PSRs file:  " + error);
+        tell("The rules could not be saved: " + error + ". " + path + " was left as it was.");
+        return false;
+    }
+    traceLine("Finished writing PSRs");
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "storage/FileStore.h"
+#include "storage/UnreadableFile.h"
+
+#include <QString>
+
+#include <functional>
+
+// The rule file of a language: the rules pane's text, CR LF line ends, in the
+// 8-bit code page (UTF-8 behind a byte-order mark when the code page cannot
+// hold it).
+class RuleFiles {
+public:
+    explicit RuleFiles(FileStore& store = FileStore::disk());
+
+    // The file's text, cleaned: the mangled byte-order mark and white space
+    // at both ends of every line dropped, leading blank lines dropped.
+    // Creates an empty file when there is none.
+    QString readPSRs(const QString& LanguageName);
+    bool writePSRs(const QString& psrs, const QString& LanguageName);
+
+    static QString fileName(const QString& LanguageName) { return LanguageName + "PSRs.txt"; }
+
+    // Called with a message for the user when a file could not be read in
+    // full, was kept aside, or could not be written.
+    std::function<void(const QString&)> report;
+
+private:
+    void tell(const QString& message) const;
+
+    FileStore& store;
+    UnreadableFiles unreadable;
+};

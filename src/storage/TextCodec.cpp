@@ -1,0 +1,193 @@
+#include "storage/TextCodec.h"
+
+#include <QTextCodec>
+
+namespace textcodec {
+namespace {
+
+const char utf8Bom[] = "\xEF\xBB\xBF";
+
+bool isWindows1252(const QTextCodec* codec)
+{
+    return codec->name() == "windows-1252" || codec->mibEnum() == 2252;
+}
+
+// Qt maps the five bytes windows-1252 leaves undefined to C1 controls; they
+// are treated as unreadable so a stray byte is noticed rather than carried.
+bool undefinedIn1252(unsigned char byte)
+{
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+QString hexByte(unsigned char byte)
+{
+    return QStringLiteral("0x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+}
+
+// Offset of the first byte the code page cannot read, or -1.
+int firstUndefinedByte(QTextCodec* codec, const QByteArray& bytes)
+{
+    if (isWindows1252(codec)) {
+        for (int i = 0; i < bytes.size(); ++i)
+            if (undefinedIn1252(static_cast<unsigned char>(bytes[i])))
+                return i;
+        return -1;
+    }
+    QTextCodec::ConverterState whole;
+    const QString all = codec->toUnicode(bytes.constData(), bytes.size(), &whole);
+    if (whole.invalidChars == 0 && !all.contains(QChar::ReplacementCharacter))
+        return -1;
+    QTextCodec::ConverterState state;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const QString piece = codec->toUnicode(bytes.constData() + i, 1, &state);
+        if (state.invalidChars > 0 || piece.contains(QChar::ReplacementCharacter))
+            return i;
+    }
+    return bytes.size();
+}
+
+bool isLineEnd(char16_t c, LineEnds ends)
+{
+    if (c == u'\n' || c == u'\r')
+        return true;
+    if (ends == LineEnds::CrLf)
+        return false;
+    return c == 0x0B || c == 0x0C || c == 0x1C || c == 0x1D || c == 0x1E || c == 0x85 || c == 0x2028
+        || c == 0x2029;
+}
+
+} // namespace
+
+QTextCodec* codePage()
+{
+#ifdef Q_OS_WIN
+    static QTextCodec* codec = QTextCodec::codecForName("System");
+#else
+    static QTextCodec* codec = QTextCodec::codecForName("windows-1252");
+#endif
+    return codec;
+}
+
+QString mangledBom()
+{
+    return QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF");
+}
+
+QByteArray encode(const QString& text)
+{
+    QTextCodec* codec = codePage();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    // A code-page file that happened to start with EF BB BF would read back as UTF-8.
+    const bool fits = state.invalidChars == 0 && !bytes.startsWith(utf8Bom)
+        && firstUndefinedByte(codec, bytes) < 0 && codec->toUnicode(bytes) == text;
+    if (fits)
+        return bytes;
+    return QByteArray(utf8Bom) + text.toUtf8();
+}
+
+Decoded decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith(utf8Bom))
+        return decodeUtf8(bytes.mid(3));
+    Decoded result;
+    QTextCodec* codec = codePage();
+    const int bad = firstUndefinedByte(codec, bytes);
+    if (bad < 0) {
+        result.text = codec->toUnicode(bytes);
+        return result;
+    }
+    result.complete = false;
+    result.text = codec->toUnicode(bytes.left(bad));
+    if (bad < bytes.size())
+        result.error = QStringLiteral("byte %1 at offset %2 is not defined in %3")
+                           .arg(hexByte(static_cast<unsigned char>(bytes[bad])))
+                           .arg(bad)
+                           .arg(QString::fromLatin1(codec->name()));
+    else
+        result.error = QStringLiteral("the text ends inside a character of %1")
+                           .arg(QString::fromLatin1(codec->name()));
+    return result;
+}
+
+Decoded decodeUtf8(const QByteArray& bytes)
+{
+    Decoded result;
+    const int bad = firstInvalidUtf8(bytes);
+    if (bad < 0) {
+        result.text = QString::fromUtf8(bytes);
+        return result;
+    }
+    result.complete = false;
+    result.text = QString::fromUtf8(bytes.left(bad));
+    result.error = QStringLiteral("byte %1 at offset %2 is not valid UTF-8")
+                       .arg(hexByte(static_cast<unsigned char>(bytes[bad])))
+                       .arg(bad);
+    return result;
+}
+
+int firstInvalidUtf8(const QByteArray& bytes)
+{
+    const int n = bytes.size();
+    int i = 0;
+    while (i < n) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned min = 0;
+        unsigned code = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            length = 2;
+            min = 0x80;
+            code = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            length = 3;
+            min = 0x800;
+            code = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            length = 4;
+            min = 0x10000;
+            code = b0 & 0x07;
+        } else {
+            return i;
+        }
+        if (i + length > n)
+            return i;
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (b & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+QStringList splitLines(const QString& text, LineEnds ends, bool dropUnended)
+{
+    QStringList lines;
+    const int n = text.size();
+    int start = 0;
+    int i = 0;
+    while (i < n) {
+        const char16_t c = text[i].unicode();
+        if (!isLineEnd(c, ends)) {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start));
+        i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < n && !dropUnended)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace textcodec

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QTextCodec;
+
+// Text of the stored files. Rule and settings files use the 8-bit code page
+// (the ANSI code page on Windows, windows-1252 elsewhere) so they move between
+// systems byte for byte; text the code page cannot hold goes out as UTF-8
+// behind a byte-order mark instead. Clause files are always UTF-8.
+namespace textcodec {
+
+QTextCodec* codePage();
+
+// The code page's bytes when they read back as exactly `text`; otherwise
+// EF BB BF and the UTF-8 bytes.
+QByteArray encode(const QString& text);
+
+struct Decoded {
+    QString text; // everything before the first byte that could not be read
+    bool complete = true;
+    QString error; // why decoding stopped, when it did
+};
+
+// A rule or settings file: UTF-8 when it starts with EF BB BF (the mark is
+// dropped), otherwise the code page. Stops at a byte the code page leaves
+// undefined or at malformed UTF-8.
+Decoded decode(const QByteArray& bytes);
+
+// Strict UTF-8: stops at the first malformed sequence.
+Decoded decodeUtf8(const QByteArray& bytes);
+
+// Offset of the first malformed UTF-8 sequence, or -1.
+int firstInvalidUtf8(const QByteArray& bytes);
+
+enum class LineEnds {
+    CrLf, // CR LF, lone CR and lone LF
+    Unicode // the above plus VT, FF, 1C-1E, NEL, U+2028 and U+2029
+};
+
+// Cuts text into lines without their ends; text after the last end is a last
+// line. With `dropUnended` that last, unended line is left out: after a
+// decoding failure it is the line the failure cut short.
+QStringList splitLines(const QString& text, LineEnds ends, bool dropUnended = false);
+
+// U+00EF U+00BB U+00BF: a UTF-8 byte-order mark read as windows-1252.
+QString mangledBom();
+
+} // namespace textcodec

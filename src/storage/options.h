@@ -1,0 +1,64 @@
+#pragma once
+
+#include "storage/FileStore.h"
+#include "storage/Language.h"
+#include "storage/UnreadableFile.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The settings record and its file. FontName, FontSize, Keyboard and rtl are
+// working copies of the current language's record; only the per-language
+// values are written.
+class options {
+public:
+    explicit options(FileStore& store = FileStore::disk(), const QString& path = "Quorvane.opt");
+
+    QString currentFolder;
+    QString windowRect = "16,16,1280,600";
+    QString LanguageName = "English";
+    std::vector<Language> Languages;
+    QString FontName;
+    int FontSize = 12;
+    QString Keyboard;
+    bool rtl = false;
+    bool DisplayBuild = false;
+    QString SplitterPosnVertical = "306,173";
+    QString SplitterPosnHorizontal = "380,878";
+    QColor terminalNodeColor { 0, 0, 255 };
+    QColor otherNodeColor { 0, 255, 0 };
+    QColor lineColor { 0, 0, 0 };
+
+    // Fills the record from the file; writes the default file when there is
+    // none. What cannot be read keeps its default and adds a line to
+    // readProblems; there is always at least one language afterwards.
+    void readOptions();
+    // False when the write failed; the old file is then left whole.
+    bool writeOptions();
+    // Sets the copy and the first record of the current language, then writes.
+    void setFontFamily(const QString& family);
+    // Sets the copy and the first record of the current language, then writes.
+    void setFontSize(int sz);
+    // Sets the copy and every record of the current language, then writes.
+    void setRTL(bool rtlval);
+
+    // The whole text of the settings file as writeOptions writes it.
+    QString toText() const;
+
+    // User-facing notes on what readOptions could not use.
+    QStringList readProblems;
+    // Called with a message for the user when a write failed or the original
+    // file was kept aside.
+    std::function<void(const QString&)> report;
+
+private:
+    void tell(const QString& message) const;
+
+    FileStore& store;
+    QString path;
+    UnreadableFiles unreadable;
+};
