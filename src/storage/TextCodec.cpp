@@ -46,6 +46,14 @@ int firstUndefinedByte(QTextCodec* codec, const QByteArray& bytes)
     return bytes.size();
 }
 
+// QString::fromUtf8 drops a leading U+FEFF; a clause file keeps it as text.
+QString utf8Text(const QByteArray& bytes)
+{
+    static QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+}
+
 bool isLineEnd(char16_t c, LineEnds ends)
 {
     if (c == u'\n' || c == u'\r')
@@ -115,11 +123,11 @@ Decoded decodeUtf8(const QByteArray& bytes)
     Decoded result;
     const int bad = firstInvalidUtf8(bytes);
     if (bad < 0) {
-        result.text = QString::fromUtf8(bytes);
+        result.text = utf8Text(bytes);
         return result;
     }
     result.complete = false;
-    result.text = QString::fromUtf8(bytes.left(bad));
+    result.text = utf8Text(bytes.left(bad));
     result.error = QStringLiteral("byte %1 at offset %2 is not valid UTF-8")
                        .arg(hexByte(static_cast<unsigned char>(bytes[bad])))
                        .arg(bad);
