@@ -1,0 +1,194 @@
+#include "app/TreeDiagram.h"
+
+#include "grammar/Trace.h"
+#include "tree/LabelMetrics.h"
+#include "tree/TreeBuilder.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
+#include <QtTest>
+
+namespace {
+
+const QColor wordColor(255, 0, 0);
+const QColor categoryColor(0, 0, 255);
+const QColor lineColor(0, 160, 0);
+
+DiagramStyle makeStyle(bool rtl)
+{
+    DiagramStyle s;
+    s.terminalNodeFont = QFont(QStringLiteral("Liberation Sans"));
+    s.terminalNodeFont.setFixedPitch(true);
+    s.terminalNodeFont.setPointSize(14);
+    s.otherNodeFont = QFont(QStringLiteral("Times New Roman"));
+    s.otherNodeFont.setFixedPitch(true);
+    s.otherNodeFont.setPointSize(10);
+    s.terminalNodeColor = wordColor;
+    s.otherNodeColor = categoryColor;
+    s.lineColor = lineColor;
+    s.rtl = rtl;
+    return s;
+}
+
+std::unique_ptr<NODE> buildTree(const QString& text, const DiagramStyle& s)
+{
+    const FontLabelMetrics metrics(s.terminalNodeFont, s.otherNodeFont);
+    trace::Capture quiet;
+    TreeBuilder builder;
+    return builder.buildTreeFromParsed(text, metrics, metrics.spacer(), {});
+}
+
+// White and filled, as the main window sets the widget up.
+void whiteBackground(TreeDiagram& diagram)
+{
+    QPalette palette = diagram.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    diagram.setPalette(palette);
+    diagram.setAutoFillBackground(true);
+}
+
+QImage render(TreeDiagram& diagram)
+{
+    QImage image(diagram.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    trace::Capture quiet;
+    diagram.render(&image);
+    return image;
+}
+
+// Rows holding a pixel close to `color` (antialiased text blends at its edges).
+QVector<int> rowsWith(const QImage& image, const QColor& color)
+{
+    QVector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (qAbs(p.red() - color.red()) < 60 && qAbs(p.green() - color.green()) < 60
+                && qAbs(p.blue() - color.blue()) < 60) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestTreeDiagram : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paintsLabelsAndLines_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void paintsLabelsAndLines()
+    {
+        QFETCH(bool, rtl);
+        TreeDiagram diagram;
+        diagram.resize(400, 300);
+        whiteBackground(diagram);
+        const DiagramStyle s = makeStyle(rtl);
+        diagram.style = [s] { return s; };
+        diagram.setTree(buildTree("(S(NP(N(dogs)))(VP(V(bark))))", s));
+        const QImage image = render(diagram);
+
+        const QFontMetrics other(s.otherNodeFont);
+        const QFontMetrics word(s.terminalNodeFont);
+        const int H = other.height();
+        const int A = other.ascent();
+        const int Dt = word.descent();
+        QVERIFY2(2 * Dt < 3.9 * H - A, "fonts must be ordinary for the height formula");
+        QCOMPARE(diagram.rowHeight, 2 * H);
+        QCOMPARE(diagram.xOfst, (400 - diagram.topNode->width) / 2);
+        QCOMPARE(diagram.totalHeight, 2 * H * 3 + H + 2 * Dt);
+
+        // Words only around their baseline on row 4, categories only above it.
+        const int wordBaseline = 2 * H * 3 + H + Dt;
+        const QVector<int> wordRows = rowsWith(image, wordColor);
+        QVERIFY(!wordRows.isEmpty());
+        QVERIFY(wordRows.first() >= wordBaseline - word.ascent() - 1);
+        QVERIFY(wordRows.last() <= wordBaseline + Dt + 1);
+        const QVector<int> categoryRows = rowsWith(image, categoryColor);
+        QVERIFY(!categoryRows.isEmpty());
+        QVERIFY(categoryRows.last() < wordBaseline - word.ascent());
+
+        // The vertical line from N to dogs, mirrored about the centre line in RTL.
+        const NODE* n = diagram.topNode->child[0]->child[0]->child[0].get();
+        QCOMPARE(n->str, QString("N"));
+        const int ltrX = nodeCentre(*n) + diagram.xOfst;
+        const int x = rtl ? 400 - ltrX : ltrX;
+        const int yTop = 2 * H * 2 + H + H / 4;
+        QCOMPARE(image.pixelColor(x, yTop + 1), lineColor);
+        QCOMPARE(image.pixelColor(rtl ? ltrX : 400 - ltrX, yTop + 1), QColor(Qt::white));
+    }
+
+    void imageCopyCoversTheTree()
+    {
+        TreeDiagram diagram;
+        diagram.resize(400, 300);
+        const DiagramStyle s = makeStyle(false);
+        diagram.style = [s] { return s; };
+        diagram.setTree(buildTree("(S(NP(N(dogs)))(VP(V(bark))))", s));
+        render(diagram);
+        QVERIFY(diagram.totalHeight > 0);
+
+        trace::Capture quiet;
+        const QPixmap image = diagram.grabTreeImage();
+        QCOMPARE(image.size(), QSize(diagram.topNode->width + 25, diagram.totalHeight));
+        QVERIFY(!rowsWith(image.toImage(), wordColor).isEmpty());
+    }
+
+    // A tree wider than the widget reaches past both edges; the copy still has
+    // the tree's full size.
+    void imageCopyOfAWideTree()
+    {
+        TreeDiagram diagram;
+        diagram.resize(60, 300);
+        const DiagramStyle s = makeStyle(false);
+        diagram.style = [s] { return s; };
+        diagram.setTree(buildTree("(S(NP(N(dogs)))(VP(V(bark))))(Clause(extraordinarily))", s));
+        render(diagram);
+        QVERIFY(diagram.xOfst < 0);
+
+        trace::Capture quiet;
+        QCOMPARE(diagram.grabTreeImage().size(),
+            QSize(diagram.topNode->width + 25, diagram.totalHeight));
+    }
+
+    void withoutATreeNothingIsDrawn()
+    {
+        TreeDiagram diagram;
+        diagram.resize(100, 80);
+        whiteBackground(diagram);
+        const DiagramStyle s = makeStyle(false);
+        diagram.style = [s] { return s; };
+        const QImage image = render(diagram);
+        QCOMPARE(diagram.totalHeight, 0);
+        QCOMPARE(diagram.rowHeight, 2 * QFontMetrics(s.otherNodeFont).height());
+        QVERIFY(rowsWith(image, Qt::black).isEmpty());
+        QVERIFY(rowsWith(image, wordColor).isEmpty());
+        QVERIFY(diagram.grabTreeImage().isNull());
+    }
+
+    void missingChildOpensTheMessageBox()
+    {
+        TreeDiagram diagram;
+        diagram.resize(200, 200);
+        const DiagramStyle s = makeStyle(false);
+        diagram.style = [s] { return s; };
+        QStringList shown;
+        diagram.msg = [&](const QString& title, const QString& text) { shown << title << text; };
+        auto top = buildTree("(A(b)(c))", s);
+        top->child[0]->child[0].reset();
+        diagram.setTree(std::move(top));
+        render(diagram);
+        QCOMPARE(shown, QStringList({ "paintNode", "<p>Error: Problem traversing tree</p>" }));
+    }
+};
+
+QTEST_MAIN(TestTreeDiagram)
+#include "tst_treediagram.moc"
