@@ -2,6 +2,11 @@
 
 #include <QTextCodec>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace textcodec {
 namespace {
 
@@ -9,6 +14,10 @@ const char utf8Bom[] = "\xEF\xBB\xBF";
 
 bool isWindows1252(const QTextCodec* codec)
 {
+#ifdef Q_OS_WIN
+    if (GetACP() == 1252)
+        return true;
+#endif
     return codec->name() == "windows-1252" || codec->mibEnum() == 2252;
 }
 

@@ -91,7 +91,9 @@ void options::readOptions()
     if (file.status == FileStore::ReadResult::Missing) {
         traceLine("Options file doesn't exist");
         Languages.push_back(defaultEnglish());
-        writeOptions();
+        // No window exists yet to hear a report; the note reaches it instead.
+        if (!writeOptions())
+            readProblems.append(path + " could not be created; changed settings will not be kept.");
         return;
     }
     textcodec::Decoded decoded;

@@ -112,6 +112,17 @@ private Q_SLOTS:
         QVERIFY(opt.readProblems.isEmpty());
     }
 
+    void firstStartThatCannotWriteLeavesANote()
+    {
+        FakeFileStore store;
+        store.failWrite << "Quorvane.opt";
+        options opt(store);
+        opt.readOptions();
+        QCOMPARE(int(opt.Languages.size()), 1);
+        QCOMPARE(opt.readProblems.size(), 1);
+        QVERIFY(!store.files.contains("Quorvane.opt"));
+    }
+
     void roundTripKeepsEveryValue()
     {
         const QStringList lines = QStringList {
