@@ -15,11 +15,14 @@ QByteArray num(int value)
     return QByteArray::number(value);
 }
 
-// RTF's \uN takes a signed 16-bit N; characters beyond U+FFFF arrive here as
-// their two surrogate halves, each one escape.
+// Code points of the basic plane are written as they are, also above 32767,
+// which Writer reads as well as the signed form. A character beyond U+FFFF
+// cannot be one escape: its two surrogate halves are written, each as the
+// signed 16-bit value RTF defines for \uN.
 QByteArray unicodeEscape(ushort unit)
 {
-    return "\\u" + num(unit > 32767 ? int(unit) - 65536 : int(unit));
+    const bool signedForm = QChar::isSurrogate(unit);
+    return "\\u" + num(signedForm ? int(unit) - 65536 : int(unit));
 }
 
 bool isAscii(const QString& text)
@@ -103,8 +106,8 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     doc += LF;
     doc += "}";
     doc += LF;
-    doc += R"({\colortbl;\red0\green0\blue0;)" + colourEntry(style.otherNodeColor) + ";"
-        + colourEntry(style.terminalNodeColor) + ";}";
+    doc += R"({\colortbl;\red0\green0\blue0;)" + colourEntry(style.otherNodeColor)
+        + colourEntry(style.terminalNodeColor) + "}";
     doc += LF;
     doc += R"(\noqfpromote {\stylesheet{\ql \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0 \rtlch\fcs1 \af0\afs20\alang1025 \ltrch\fcs0 )";
     doc += CRLF;

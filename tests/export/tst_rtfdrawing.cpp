@@ -1,0 +1,539 @@
+#include "export/RtfDrawing.h"
+#include "grammar/NODE.h"
+#include "grammar/Trace.h"
+
+#include <QFile>
+#include <QMap>
+#include <QtTest>
+
+#include <cctype>
+#include <memory>
+
+namespace {
+
+// Expected shapes are written in the block notation of the format's own
+// description: a line ending in ␍␊ carries CR LF, one ending in ␊ a lone LF,
+// and the source's line breaks carry nothing. «name» marks an inserted value.
+QByteArray fromBlock(const char* block, const QMap<QString, QString>& values)
+{
+    QString out;
+    const QStringList lines = QString::fromUtf8(block).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.endsWith(QStringLiteral("␍␊")))
+            out += line.chopped(2) + QStringLiteral("\r\n");
+        else if (line.endsWith(QStringLiteral("␊")))
+            out += line.chopped(1) + QStringLiteral("\n");
+        else
+            out += line;
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out.replace(QStringLiteral("«") + it.key() + QStringLiteral("»"), it.value());
+    return out.toUtf8();
+}
+
+const char* const textBoxBlock
+    = R"({\shp{\*\shpinst\shplid«id»{\sp{\sn relLeft}{\sv «left»}}{\sp{\sn relTop}{\sv «top»}}{\sp{\sn relRight}{\sv «right»}}{\sp{\sn relBottom}{\sv «bottom»}}{\sp{\sn fRelFlipH}{\sv 0}}␍␊
+␊
+{\sp{\sn fRelFlipV}{\sv 0}}{\sp{\sn shapeType}{\sv 1}}{\sp{\sn fLockRotation}{\sv 0}}{\sp{\sn fLockAspectRatio}{\sv 0}}{\sp{\sn fLockPosition}{\sv 0}}{\sp{\sn fLockAgainstSelect}{\sv 0}}{\sp{\sn fLockVerticies}{\sv 0}}␍␊
+␊
+{\sp{\sn fLockText}{\sv 0}}{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn lTxid}{\sv 720896}}{\sp{\sn dxTextLeft}{\sv 0}}{\sp{\sn dyTextTop}{\sv 0}}␍␊
+␊
+{\sp{\sn dxTextRight}{\sv 0}}{\sp{\sn dyTextBottom}{\sv 0}}{\sp{\sn WrapText}{\sv 2}}{\sp{\sn hspNext}{\sv «id»}}{\sp{\sn fRotateText}{\sv 0}}{\sp{\sn fFitShapeToText}{\sv 1}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fArrowheadsOK}{\sv 0}}{\sp{\sn fLine}{\sv 0}}␍␊
+␊
+{\sp{\sn fLockShapeType}{\sv 0}}{\sp{\sn wzName}{\sv Rectangle «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}{\shptxt \ltrpar \pard\plain \ltrpar␍␊
+␊
+\ql \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs«size»\alang1025 \ltrch\fcs0 \fs«size»\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 ␍␊
+␊
+\ltrch\fcs0 \cf«colour entry»\insrsid4528624 \hich\af1\dbch\af13\loch\f«font entry» «label»}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 ␍␊
+␊
+\par }}}})";
+
+// A flipped line carries its flip in fRelFlipV: Writer ignores fRelFlipH on
+// a line inside a group, and the vertical flip draws the same diagonal.
+const char* const lineBlock
+    = R"({\shp{\*\shpinst\shplid«id»{\sp{\sn relLeft}{\sv «left»}}{\sp{\sn relTop}{\sv «top»}}{\sp{\sn relRight}{\sv «right»}}{\sp{\sn relBottom}{\sv «bottom»}}{\sp{\sn fRelFlipH}{\sv 0}}␍␊
+␊
+{\sp{\sn fRelFlipV}{\sv «flip»}}{\sp{\sn shapeType}{\sv 20}}{\sp{\sn fLockRotation}{\sv 0}}{\sp{\sn fLockAspectRatio}{\sv 0}}{\sp{\sn fLockPosition}{\sv 0}}{\sp{\sn fLockAgainstSelect}{\sv 0}}{\sp{\sn fLockVerticies}{\sv 0}}␍␊
+␊
+{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}}␍␊
+␊
+{\sp{\sn cxstyle}{\sv 0}}{\sp{\sn fLockShapeType}{\sv 1}}{\sp{\sn lineColor}{\sv «line colour»}}{\sp{\sn wzName}{\sv Line «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}}}␍␊
+)";
+
+// Builds the expected shapes in order; names and identifiers rise by one
+// from shape to shape, starting at Rectangle 5 / 1028.
+class ExpectedShapes {
+public:
+    ExpectedShapes& box(int l, int t, int r, int b, const QString& label, bool terminal)
+    {
+        next();
+        bytes += fromBlock(textBoxBlock,
+            { { QStringLiteral("id"), QString::number(id) },
+                { QStringLiteral("left"), QString::number(l) },
+                { QStringLiteral("top"), QString::number(t) },
+                { QStringLiteral("right"), QString::number(r) },
+                { QStringLiteral("bottom"), QString::number(b) },
+                { QStringLiteral("number"), QString::number(number) },
+                { QStringLiteral("size"), terminal ? QStringLiteral("36") : QStringLiteral("30") },
+                { QStringLiteral("colour entry"),
+                    terminal ? QStringLiteral("3") : QStringLiteral("2") },
+                { QStringLiteral("font entry"),
+                    terminal ? QStringLiteral("2") : QStringLiteral("1") },
+                { QStringLiteral("label"), label } });
+        return *this;
+    }
+    ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0)
+    {
+        next();
+        bytes += fromBlock(lineBlock,
+            { { QStringLiteral("id"), QString::number(id) },
+                { QStringLiteral("left"), QString::number(l) },
+                { QStringLiteral("top"), QString::number(t) },
+                { QStringLiteral("right"), QString::number(r) },
+                { QStringLiteral("bottom"), QString::number(b) },
+                { QStringLiteral("flip"), QString::number(flip) },
+                { QStringLiteral("line colour"), QString::number(colour) },
+                { QStringLiteral("number"), QString::number(number) } });
+        return *this;
+    }
+    QByteArray bytes;
+
+private:
+    void next()
+    {
+        ++number;
+        ++id;
+    }
+    int number = 4;
+    int id = 1027;
+};
+
+NODE* laid(NODE* node, int textWidth, int width, int x)
+{
+    node->textWidth = textWidth;
+    node->width = width;
+    node->x = x;
+    return node;
+}
+
+// (S(NP(N(dogs)))(VP(V(bark)))) laid out with spacer 10.
+std::unique_ptr<NODE> dogsBark()
+{
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    laid(top.get(), 0, 68, 0);
+    NODE* s = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 68, 0);
+    NODE* np = laid(NODE::addTo(s, 2, QStringLiteral("NP")), 18, 30, 0);
+    NODE* n = laid(NODE::addTo(np, 3, QStringLiteral("N")), 9, 30, 0);
+    laid(NODE::addTo(n, 4, QStringLiteral("dogs")), 30, 30, 0);
+    NODE* vp = laid(NODE::addTo(s, 2, QStringLiteral("VP")), 17, 28, 40);
+    NODE* v = laid(NODE::addTo(vp, 3, QStringLiteral("V")), 8, 28, 40);
+    laid(NODE::addTo(v, 4, QStringLiteral("bark")), 28, 28, 40);
+    return top;
+}
+
+// (NP(Det(the))(N(café))) laid out with spacer 10: Det, the, N, café measure
+// 20, 20, 9 and 30 pixels.
+std::unique_ptr<NODE> theCafe()
+{
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    laid(top.get(), 0, 60, 0);
+    NODE* np = laid(NODE::addTo(top.get(), 1, QStringLiteral("NP")), 18, 60, 0);
+    NODE* det = laid(NODE::addTo(np, 2, QStringLiteral("Det")), 20, 20, 0);
+    laid(NODE::addTo(det, 3, QStringLiteral("the")), 20, 20, 0);
+    NODE* n = laid(NODE::addTo(np, 2, QStringLiteral("N")), 9, 30, 30);
+    laid(NODE::addTo(n, 3, QStringLiteral("café")), 30, 30, 30);
+    return top;
+}
+
+RtfStyle exampleStyle(bool rtl = false)
+{
+    RtfStyle style;
+    style.rtl = rtl;
+    style.languageFontFamily = QStringLiteral("Doulos SIL");
+    style.otherNodeColor = QColor(0, 0, 192);
+    style.terminalNodeColor = QColor(192, 0, 0);
+    style.lineColor = QColor(0, 0, 0);
+    style.H = 16;
+    return style;
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/tests/export/fixtures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// Empty when the document is one balanced group of plain ASCII using only
+// well-formed control words and control symbols; else what is wrong.
+QString rtfProblem(const QByteArray& doc)
+{
+    int depth = 0;
+    for (int i = 0; i < doc.size(); ++i) {
+        const char c = doc.at(i);
+        if (uchar(c) > 127)
+            return QStringLiteral("byte above 127 at %1").arg(i);
+        if (c == '{') {
+            if (depth == 0 && i != 0)
+                return QStringLiteral("second outer group at %1").arg(i);
+            ++depth;
+        } else if (c == '}') {
+            if (--depth < 0)
+                return QStringLiteral("unbalanced closing brace at %1").arg(i);
+        } else if (c == '\\') {
+            if (++i >= doc.size())
+                return QStringLiteral("backslash at the end");
+            const char s = doc.at(i);
+            if (std::isalpha(uchar(s))) {
+                while (i + 1 < doc.size() && std::isalpha(uchar(doc.at(i + 1))))
+                    ++i;
+                if (i + 1 < doc.size() && doc.at(i + 1) == '-')
+                    ++i;
+                while (i + 1 < doc.size() && std::isdigit(uchar(doc.at(i + 1))))
+                    ++i;
+            } else if (s == '\'') {
+                if (i + 2 >= doc.size() || !std::isxdigit(uchar(doc.at(i + 1)))
+                    || !std::isxdigit(uchar(doc.at(i + 2))))
+                    return QStringLiteral("bad hex escape at %1").arg(i);
+                i += 2;
+            } else if (!QByteArray("\\{}*~-_:|\r\n").contains(s)) {
+                return QStringLiteral("unknown control symbol at %1").arg(i);
+            }
+        } else if (depth == 0) {
+            return QStringLiteral("text outside the document at %1").arg(i);
+        }
+    }
+    return depth == 0 ? QString() : QStringLiteral("%1 groups left open").arg(depth);
+}
+
+} // namespace
+
+class TestRtfDrawing : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shapeExample_data();
+    void shapeExample();
+    void wholeDocument();
+    void topNodeOnly_data();
+    void topNodeOnly();
+    void textToRTF_data();
+    void textToRTF();
+    void lineFlip_data();
+    void lineFlip();
+    void coloursFollowStyle_data();
+    void coloursFollowStyle();
+    void fontNames_data();
+    void fontNames();
+    void wellFormed_data();
+    void wellFormed();
+    void checkerRejects_data();
+    void checkerRejects();
+};
+
+void TestRtfDrawing::shapeExample_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("left to right") << false
+                                   << ExpectedShapes()
+                                          .box(600, 0, 760, 320, QStringLiteral("S"), false)
+                                          .box(120, 640, 480, 960, QStringLiteral("NP"), false)
+                                          .box(220, 1280, 400, 1600, QStringLiteral("N"), false)
+                                          .box(0, 1920, 600, 2240, QStringLiteral("dogs"), true)
+                                          .line(300, 1600, 300, 1920, 0)
+                                          .line(300, 960, 300, 1280, 0)
+                                          .line(300, 320, 680, 640, 1)
+                                          .box(920, 640, 1260, 960, QStringLiteral("VP"), false)
+                                          .box(1000, 1280, 1160, 1600, QStringLiteral("V"), false)
+                                          .box(800, 1920, 1360, 2240, QStringLiteral("bark"), true)
+                                          .line(1080, 1600, 1080, 1920, 0)
+                                          .line(1080, 960, 1080, 1280, 0)
+                                          .line(680, 320, 1080, 640, 0)
+                                          .bytes;
+    QTest::newRow("right to left") << true
+                                   << ExpectedShapes()
+                                          .box(600, 0, 760, 320, QStringLiteral("S"), false)
+                                          .box(880, 640, 1240, 960, QStringLiteral("NP"), false)
+                                          .box(980, 1280, 1160, 1600, QStringLiteral("N"), false)
+                                          .box(760, 1920, 1360, 2240, QStringLiteral("dogs"), true)
+                                          .line(1060, 1600, 1060, 1920, 0)
+                                          .line(1060, 960, 1060, 1280, 0)
+                                          .line(680, 320, 1060, 640, 0)
+                                          .box(120, 640, 460, 960, QStringLiteral("VP"), false)
+                                          .box(200, 1280, 360, 1600, QStringLiteral("V"), false)
+                                          .box(0, 1920, 560, 2240, QStringLiteral("bark"), true)
+                                          .line(280, 1600, 280, 1920, 0)
+                                          .line(280, 960, 280, 1280, 0)
+                                          .line(280, 320, 680, 640, 1)
+                                          .bytes;
+}
+
+void TestRtfDrawing::shapeExample()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QByteArray, expected);
+    const auto top = dogsBark();
+    RtfDrawing drawing;
+    trace::Capture capture;
+    const QByteArray doc = drawing.build(top.get(), exampleStyle(rtl));
+
+    QCOMPARE(drawing.rtf, expected);
+    QVERIFY(doc.contains(expected));
+    QCOMPARE(drawing.shapeWidth, 1360);
+    QCOMPARE(drawing.shapeHeight, 1920);
+    QCOMPARE(drawing.shapeNbr, 17);
+    QCOMPARE(drawing.shapeID, 1040);
+    QVERIFY(capture.text().endsWith(QStringLiteral("RTF object width=1360 height=1920\n")));
+}
+
+void TestRtfDrawing::wholeDocument()
+{
+    const QByteArray expected = fixture(QStringLiteral("np_det_cafe.rtf"));
+    QVERIFY(!expected.isEmpty());
+    const auto top = theCafe();
+    RtfStyle style = exampleStyle();
+    style.lineColor = QColor(10, 20, 30);
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+
+    QCOMPARE(doc, expected);
+    QCOMPARE(capture.text(),
+        QStringLiteral("\nDrawing tree as RTF object\n"
+                       "add node NP at 420,0 width 1200 level 1\n"
+                       "add node Det at 0,640 width 400 level 2\n"
+                       "add node the at 0,1280 width 400 level 3\n"
+                       "add node N at 820,640 width 600 level 2\n"
+                       "add node café at 600,1280 width 600 level 3\n"
+                       "RTF object width=1200 height=1280\n"));
+}
+
+void TestRtfDrawing::topNodeOnly_data()
+{
+    QTest::addColumn<bool>("withTopNode");
+    QTest::newRow("top node alone") << true;
+    QTest::newRow("no tree at all") << false;
+}
+
+void TestRtfDrawing::topNodeOnly()
+{
+    QFETCH(bool, withTopNode);
+    const QByteArray expected = fixture(QStringLiteral("top_node_only.rtf"));
+    QVERIFY(!expected.isEmpty());
+    NODE top(0, nullptr, QString());
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(withTopNode ? &top : nullptr, exampleStyle());
+
+    QCOMPARE(doc, expected);
+    QVERIFY(drawing.rtf.isEmpty());
+    QCOMPARE(capture.text(),
+        QStringLiteral("\nDrawing tree as RTF object\nRTF object width=0 height=0\n"));
+}
+
+void TestRtfDrawing::textToRTF_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("ascii unchanged") << QStringLiteral("N[pl] x") << true << QByteArray("N[pl] x");
+    QTest::newRow("empty") << QString() << false << QByteArray();
+    QTest::newRow("leaf n e-acute")
+        << QStringLiteral("né") << true
+        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u110\u233\u8207})");
+    QTest::newRow("other node names font 0")
+        << QStringLiteral("é") << false
+        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs30\cf2\f0\lang1025\u8207\u233\u8207})");
+    QTest::newRow("backslash and braces escaped")
+        << QStringLiteral("a\\b{c}") << true << QByteArray(R"(a\\b\{c\})");
+    QTest::newRow("specials with non-ascii are plain escapes")
+        << QStringLiteral("{é}") << true
+        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u123\u233\u125\u8207})");
+    QTest::newRow("basic plane above 32767 stays positive")
+        << QString(QChar(0xFEFB)) << true
+        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u65275\u8207})");
+    QTest::newRow("beyond U+FFFF as signed surrogates")
+        << QString::fromUcs4(U"a\U00020000") << true
+        << QByteArray(
+               R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u97\u-10176\u-9216\u8207})");
+}
+
+void TestRtfDrawing::textToRTF()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, terminal);
+    QFETCH(QByteArray, written);
+    const RtfDrawing drawing(exampleStyle());
+    QCOMPARE(drawing.textToRTF(label, terminal), written);
+}
+
+void TestRtfDrawing::lineFlip_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("to the right") << 300 << 680
+                                  << ExpectedShapes().line(300, 320, 680, 640, 0).bytes;
+    QTest::newRow("vertical") << 300 << 300 << ExpectedShapes().line(300, 320, 300, 640, 0).bytes;
+    QTest::newRow("to the left, exchanged")
+        << 680 << 300 << ExpectedShapes().line(300, 320, 680, 640, 1).bytes;
+}
+
+void TestRtfDrawing::lineFlip()
+{
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(QByteArray, expected);
+    RtfDrawing drawing(exampleStyle());
+
+    const QByteArray line = drawing.rtfLine(left, 320, right, 640);
+
+    QCOMPARE(line, expected);
+    QVERIFY(line.contains("{\\sp{\\sn fRelFlipH}{\\sv 0}}\r\n\n{\\sp{\\sn fRelFlipV}{\\sv "
+        + QByteArray(left > right ? "1" : "0") + "}}"));
+    QCOMPARE(drawing.shapeNbr, 5);
+    QCOMPARE(drawing.shapeID, 1028);
+}
+
+void TestRtfDrawing::coloursFollowStyle_data()
+{
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<QColor>("terminal");
+    QTest::addColumn<QColor>("line");
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("lineNumber");
+
+    QTest::newRow("black lines")
+        << QColor(1, 2, 3) << QColor(4, 5, 6) << QColor(Qt::black)
+        << QByteArray(R"({\colortbl;\red0\green0\blue0;\red1\green2\blue3;\red4\green5\blue6;})")
+        << 0;
+    QTest::newRow("pure red lines")
+        << QColor(255, 255, 255) << QColor(0, 128, 0) << QColor(Qt::red)
+        << QByteArray(
+               R"({\colortbl;\red0\green0\blue0;\red255\green255\blue255;\red0\green128\blue0;})")
+        << 255;
+    QTest::newRow("pure blue lines")
+        << QColor(0, 0, 0) << QColor(0, 0, 0) << QColor(Qt::blue)
+        << QByteArray(R"({\colortbl;\red0\green0\blue0;\red0\green0\blue0;\red0\green0\blue0;})")
+        << 16711680;
+    QTest::newRow("mixed line colour")
+        << QColor(0, 0, 0) << QColor(0, 0, 0) << QColor(10, 20, 30)
+        << QByteArray(R"({\colortbl;\red0\green0\blue0;\red0\green0\blue0;\red0\green0\blue0;})")
+        << 30 * 65536 + 20 * 256 + 10;
+}
+
+void TestRtfDrawing::coloursFollowStyle()
+{
+    QFETCH(QColor, other);
+    QFETCH(QColor, terminal);
+    QFETCH(QColor, line);
+    QFETCH(QByteArray, table);
+    QFETCH(int, lineNumber);
+    const auto top = dogsBark();
+    trace::Capture capture;
+    // One object exported twice: the second export must not inherit the first.
+    RtfDrawing drawing;
+    drawing.build(top.get(), exampleStyle());
+    RtfStyle style = exampleStyle();
+    style.otherNodeColor = other;
+    style.terminalNodeColor = terminal;
+    style.lineColor = line;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+
+    QVERIFY(doc.contains("\n" + table + "\n"));
+    const QByteArray lineColour
+        = "{\\sp{\\sn lineColor}{\\sv " + QByteArray::number(lineNumber) + "}}";
+    QCOMPARE(doc.count(lineColour), 6);
+    QCOMPARE(doc.count("{\\sp{\\sn lineColor}"), 6);
+    QVERIFY(doc.contains("{\\sv Rectangle 5}}"));
+    QCOMPARE(drawing.shapeID, 1040);
+}
+
+void TestRtfDrawing::fontNames_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("plain") << QStringLiteral("Doulos SIL") << QByteArray("Doulos SIL");
+    QTest::newRow("specials") << QStringLiteral("A{b}\\c") << QByteArray(R"(A\{b\}\\c)");
+    QTest::newRow("non-ascii with fallback")
+        << QStringLiteral("Fönt") << QByteArray(R"(F\u246?nt)");
+    QTest::newRow("beyond U+FFFF")
+        << QString::fromUcs4(U"\U0001D400") << QByteArray(R"(\u-10187?\u-9216?)");
+}
+
+void TestRtfDrawing::fontNames()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, written);
+    RtfStyle style = exampleStyle();
+    style.otherFontFamily = family;
+    style.languageFontFamily = family;
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(nullptr, style);
+
+    QVERIFY(doc.contains("{\\*\\panose 020b0604020202020204}" + written + ";}\n"));
+    QVERIFY(doc.contains("{\\*\\panose 01000506020000020003}" + written + "{\\*\\falt Arial};}\n"));
+}
+
+void TestRtfDrawing::wellFormed_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("closing brace") << QStringLiteral("}") << QStringLiteral("Doulos SIL");
+    QTest::newRow("opening brace") << QStringLiteral("{N") << QStringLiteral("Doulos SIL");
+    QTest::newRow("backslash word") << QStringLiteral("\\par x\\") << QStringLiteral("Doulos SIL");
+    QTest::newRow("beyond U+FFFF")
+        << QString::fromUcs4(U"\U0001F600}") << QStringLiteral("Doulos SIL");
+    QTest::newRow("hostile font") << QStringLiteral("N") << QStringLiteral("X};}{\\rtf1 é");
+}
+
+void TestRtfDrawing::wellFormed()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, family);
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    laid(top.get(), 0, 40, 0);
+    NODE* phrase = laid(NODE::addTo(top.get(), 1, label), 10, 40, 0);
+    laid(NODE::addTo(phrase, 2, label), 40, 40, 0);
+    laid(NODE::addTo(phrase, 2, QStringLiteral("b")), 5, 40, 0);
+    RtfStyle style = exampleStyle();
+    style.languageFontFamily = family;
+    style.otherFontFamily = family;
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+
+    QCOMPARE(rtfProblem(doc), QString());
+}
+
+void TestRtfDrawing::checkerRejects_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QTest::newRow("open group") << QByteArray("{\\rtf1 {x}");
+    QTest::newRow("extra closing") << QByteArray("{\\rtf1 x}}");
+    QTest::newRow("second group") << QByteArray("{\\rtf1 x}{y}");
+    QTest::newRow("bad symbol") << QByteArray("{\\rtf1 \\#}");
+    QTest::newRow("utf-8 byte") << QByteArray("{\\rtf1 caf\xc3\xa9}");
+}
+
+void TestRtfDrawing::checkerRejects()
+{
+    QFETCH(QByteArray, doc);
+    QVERIFY(!rtfProblem(doc).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestRtfDrawing)
+#include "tst_rtfdrawing.moc"
