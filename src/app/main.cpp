@@ -1,7 +1,36 @@
+#include "app/MainWindow.h"
+#include "app/platform/AppIdentity.h"
+#include "app/platform/LogRedirect.h"
+#include "grammar/Parser.h"
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    options opt;
+    opt.readOptions();
+    Parser parser;
+    RuleFiles psr;
+    Clauses clauses;
+
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName("Quorvane");
+    redirectStandardStreams("Quorvane.stdout.log.txt", "Quorvane.stderr.log.txt");
+    setApplicationIdentity("vhmo.quorvane.1");
+
+    Ui_MainWindow mainWindow(opt, parser, psr, clauses);
+    mainWindow.applySplitterSizes();
+    mainWindow.show();
+    if (QFile::exists("icon.png")) {
+        Ui_MainWindow::debugParse("Setting application icon");
+        const QIcon icon("icon.png");
+        app.setWindowIcon(icon);
+        mainWindow.setWindowIcon(icon);
+    }
+    return app.exec();
 }

@@ -1,0 +1,468 @@
+#include "app/MainWindow.h"
+
+#include "app/Dialogs.h"
+#include "app/Highlighter.h"
+#include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
+#include "grammar/ClauseNotation.h"
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+#include "tree/LabelMetrics.h"
+#include "tree/TreeBuilder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Reads "a,b,c,..." into whole numbers; false when a part is missing or not a number.
+bool readWholeNumbers(const QString& text, int count, QList<int>& numbers)
+{
+    const QStringList parts = text.split(',');
+    if (parts.size() < count)
+        return false;
+    numbers.clear();
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        numbers.append(parts[i].trimmed().toInt(&ok));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QSizePolicy policy(QSizePolicy::Policy h, QSizePolicy::Policy v, int hStretch, int vStretch)
+{
+    QSizePolicy p(h, v);
+    p.setHorizontalStretch(hStretch);
+    p.setVerticalStretch(vStretch);
+    return p;
+}
+
+// The clause and output panes share every setting but the placeholder.
+void setUpClauseLikePane(QTextEdit* pane)
+{
+    pane->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+    pane->setMinimumSize(10, 10);
+    pane->setSizeIncrement(0, 0);
+    pane->setFont(QFont("Noori Nastaliq MT", 14));
+    pane->setLayoutDirection(Qt::LeftToRight);
+    pane->setAutoFillBackground(false);
+    pane->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+}
+
+} // namespace
+
+Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses)
+    : QMainWindow(nullptr)
+    , opt(opt)
+    , parser(parser)
+    , psr(psr)
+    , clauses(clauses)
+    , treeBuilder(std::make_unique<TreeBuilder>())
+{
+    setWindowIcon(QIcon("./images/icon.png"));
+    placeWindow();
+    setupUi();
+
+    const QString remembered = opt.LanguageName;
+    int current = -1;
+    for (int i = 0; i < int(opt.Languages.size()); ++i) {
+        addTab(opt.Languages[i].LanguageName);
+        if (opt.Languages[i].LanguageName == remembered)
+            current = i;
+    }
+    tabWidget->setCurrentIndex(current < 0 ? 0 : current);
+
+    setUpToolBar();
+
+    // Storage problems reach the user, not only the trace.
+    auto report = [this](const QString& text) { statusBarMsg(text); };
+    opt.report = report;
+    psr.report = report;
+    clauses.report = report;
+
+    if (opt.Languages.empty())
+        showNoLanguageState();
+    else
+        setLanguage(remembered);
+    doingSave = true;
+    DoBuild();
+    retranslateUi();
+    connectEditHandlers();
+
+    if (!opt.readProblems.isEmpty())
+        statusBarMsg(opt.readProblems.join(' '));
+}
+
+Ui_MainWindow::~Ui_MainWindow()
+{
+    // Qt destroys the widgets after this body; none of their change signals
+    // may reach the handlers of a half-destroyed window.
+    disconnect();
+    doingSave = false;
+}
+
+void Ui_MainWindow::placeWindow()
+{
+    QList<int> r;
+    if (!readWholeNumbers(opt.windowRect, 4, r) || r[2] <= 0 || r[3] <= 0)
+        r = { 16, 16, 1280, 600 };
+    QRect frame(r[0], r[1], r[2], r[3]);
+
+    // A window saved on a screen that is no longer attached would open out of
+    // reach; bring it back onto the primary screen.
+    bool visible = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        visible = visible || screen->availableGeometry().intersects(frame);
+    if (!visible && QGuiApplication::primaryScreen()) {
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        frame.moveTopLeft(avail.topLeft() + QPoint(16, 16));
+    }
+    move(frame.topLeft());
+    resize(frame.size());
+}
+
+void Ui_MainWindow::setupUi()
+{
+    actionExit = new QAction(this);
+    actionExit->setObjectName("actionExit");
+    actionCut = new QAction(this);
+    actionCut->setObjectName("actionCut");
+    actionCopy = new QAction(this);
+    actionCopy->setObjectName("actionCopy");
+    actionPaste = new QAction(this);
+    actionPaste->setObjectName("actionPaste");
+    actionAbout_Quorvane = new QAction(this);
+    actionAbout_Quorvane->setObjectName("actionAboutQuorvane");
+
+    centralwidget = new QWidget(this);
+    centralwidget->setObjectName("centralwidget");
+    centralwidget->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+    verticalLayout_2 = new QVBoxLayout(centralwidget);
+    verticalLayout_2->setObjectName("verticalLayout_2");
+
+    tabWidget = new QTabWidget(centralwidget);
+    tabWidget->setObjectName("tabWidget");
+    tabWidget->setMinimumSize(0, 26);
+    tabWidget->setMaximumSize(16777215, 26);
+    tabWidget->setTabsClosable(true);
+    tab = new QWidget();
+    tab->setObjectName("tab_create_new");
+    tabWidget->addTab(tab, QString());
+    verticalLayout_2->addWidget(tabWidget);
+
+    frameMain = new QFrame(centralwidget);
+    frameMain->setObjectName("frameMain");
+    frameMain->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+    verticalLayout = new QVBoxLayout(frameMain);
+    verticalLayout->setObjectName("verticalLayout");
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    splitterVertical = new QSplitter(Qt::Vertical, frameMain);
+    splitterVertical->setObjectName("splitterVertical");
+    splitterVertical->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+
+    frame_upper = new QFrame(splitterVertical);
+    frame_upper->setObjectName("frame_upper");
+    frame_upper->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+    frame_upper->setMinimumSize(300, 298);
+    frame_upper->setMaximumSize(16777215, 16777215);
+    gridLayout = new QGridLayout(frame_upper);
+    gridLayout->setObjectName("gridLayout");
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+
+    splitterHorizontal = new QSplitter(Qt::Horizontal, frame_upper);
+    splitterHorizontal->setObjectName("splitterHorizontal");
+    splitterHorizontal->setSizePolicy(
+        policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 30, 30));
+    splitterHorizontal->setMinimumSize(5, 5);
+    splitterHorizontal->setAutoFillBackground(false);
+    splitterHorizontal->setChildrenCollapsible(true);
+
+    groupBox_psrs = new QGroupBox(splitterHorizontal);
+    groupBox_psrs->setObjectName("groupBox_psrs");
+    groupBox_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 30, 30));
+    groupBox_psrs->setMinimumSize(100, 100);
+    gridLayout_2 = new QGridLayout(groupBox_psrs);
+    gridLayout_2->setObjectName("gridLayout_2");
+    gridLayout_2->setSpacing(6);
+    gridLayout_2->setContentsMargins(9, 9, 9, 9);
+    textEdit_psrs = new QTextEdit(groupBox_psrs);
+    textEdit_psrs->setObjectName("textEdit_psrs");
+    textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
+    gridLayout_2->addWidget(textEdit_psrs, 0, 0);
+    highLighter = new Highlighter(textEdit_psrs->document(), parser);
+
+    groupBox_tree_diagram = new QGroupBox(splitterHorizontal);
+    groupBox_tree_diagram->setObjectName("groupBox_tree_diagram");
+    groupBox_tree_diagram->setSizePolicy(
+        policy(QSizePolicy::Preferred, QSizePolicy::Expanding, 30, 30));
+    groupBox_tree_diagram->setMinimumSize(100, 100);
+    horizontalLayout = new QHBoxLayout(groupBox_tree_diagram);
+    horizontalLayout->setObjectName("horizontalLayout");
+    horizontalLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    {
+        int left, top, right, bottom;
+        horizontalLayout->getContentsMargins(&left, &top, &right, &bottom);
+        horizontalLayout->setContentsMargins(left, 3, right, bottom);
+    }
+    treeDiagram = new TreeDiagram(groupBox_tree_diagram);
+    treeDiagram->setObjectName("treeDiagram");
+    treeDiagram->setStyleSheet("QWidget { background-color: white }");
+    // Polishing by the style sheet turns automatic filling off; turn it on
+    // after, so the widget is white even where the style sheet paints nothing.
+    treeDiagram->ensurePolished();
+    treeDiagram->setAutoFillBackground(true);
+    treeDiagram->style = [this] {
+        DiagramStyle s;
+        s.terminalNodeFont = terminalNodeFont;
+        s.otherNodeFont = otherNodeFont;
+        s.terminalNodeColor = opt.terminalNodeColor;
+        s.otherNodeColor = opt.otherNodeColor;
+        s.lineColor = opt.lineColor;
+        s.rtl = opt.rtl;
+        return s;
+    };
+    treeDiagram->msg = [this](const QString& title, const QString& text) { msg(title, text); };
+    horizontalLayout->addWidget(treeDiagram);
+    gridLayout->addWidget(splitterHorizontal, 0, 0);
+
+    groupBox_sentence = new QGroupBox(splitterVertical);
+    groupBox_sentence->setObjectName("groupBox_sentence");
+    groupBox_sentence->setSizePolicy(
+        policy(QSizePolicy::Expanding, QSizePolicy::Preferred, 30, 0));
+    groupBox_sentence->setMinimumSize(50, 161);
+    formLayout = new QFormLayout(groupBox_sentence);
+    formLayout->setObjectName("formLayout");
+    textEdit_sentence = new MyTextEdit(groupBox_sentence);
+    textEdit_sentence->setObjectName("textEdit_sentence");
+    setUpClauseLikePane(textEdit_sentence);
+    formLayout->setWidget(0, QFormLayout::SpanningRole, textEdit_sentence);
+    connect(textEdit_sentence, &MyTextEdit::pageUpPressed, this, &Ui_MainWindow::clickedPrevClause);
+    connect(textEdit_sentence, &MyTextEdit::pageDownPressed, this,
+            &Ui_MainWindow::clickedNextClause);
+
+    textEdit_parsed = new QTextEdit(splitterVertical);
+    textEdit_parsed->setObjectName("textEdit_parsed");
+    setUpClauseLikePane(textEdit_parsed);
+
+    verticalLayout->addWidget(splitterVertical);
+    verticalLayout_2->addWidget(frameMain);
+    setCentralWidget(centralwidget);
+
+    menubar = new QMenuBar(this);
+    menubar->setObjectName("menubar");
+    menubar->setGeometry(QRect(0, 0, 958, 26));
+    menuFile = new QMenu(menubar);
+    menuFile->setObjectName("menuFile");
+    menuEdit = new QMenu(menubar);
+    menuEdit->setObjectName("menuEdit");
+    menuHelp = new QMenu(menubar);
+    menuHelp->setObjectName("menuHelp");
+    setMenuBar(menubar);
+    statusbar = new QStatusBar(this);
+    statusbar->setObjectName("statusbar");
+    setStatusBar(statusbar);
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName("toolBar");
+    toolBar->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Fixed, 0, 30));
+    toolBar->setMinimumSize(30, 30);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    menubar->addAction(menuFile->menuAction());
+    menubar->addAction(menuEdit->menuAction());
+    menubar->addAction(menuHelp->menuAction());
+    menuFile->addAction(actionExit);
+    menuEdit->addAction(actionCut);
+    menuEdit->addAction(actionCopy);
+    menuEdit->addAction(actionPaste);
+    QAction* about = menuHelp->addAction("About Quorvane");
+    connect(about, &QAction::triggered, this, &Ui_MainWindow::actionAboutQuorvane);
+
+    // The menu entries the window has always shown get their obvious behaviour.
+    connect(actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(actionCut, &QAction::triggered, this, [] {
+        if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+            edit->cut();
+    });
+    connect(actionCopy, &QAction::triggered, this, [] {
+        if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+            edit->copy();
+    });
+    connect(actionPaste, &QAction::triggered, this, [] {
+        if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+            edit->paste();
+    });
+
+    // Choosing "+" while it is already the current tab (no language left)
+    // changes no tab, so the click itself has to offer a new language.
+    connect(tabWidget->tabBar(), &QTabBar::tabBarClicked, this, &Ui_MainWindow::tabBarClicked);
+}
+
+void Ui_MainWindow::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("Quorvane", "Quorvane 2020-07-08"));
+    actionExit->setText(tr("Exit"));
+    actionCut->setText(tr("Cut"));
+    actionCopy->setText(tr("Copy"));
+    actionPaste->setText(tr("Paste"));
+    actionAbout_Quorvane->setText(tr("About Quorvane"));
+    tabWidget->setTabText(tabWidget->indexOf(tab), tr("+"));
+    groupBox_psrs->setTitle(tr("PSRs"));
+    groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
+    textEdit_sentence->setPlaceholderText(tr("Test"));
+    menuFile->setTitle(tr("File"));
+    menuEdit->setTitle(tr("Edit"));
+    menuHelp->setTitle(tr("Help"));
+    toolBar->setWindowTitle(tr("toolBar"));
+}
+
+void Ui_MainWindow::connectEditHandlers()
+{
+    connect(tabWidget, &QTabWidget::currentChanged, this, &Ui_MainWindow::changedTabButton);
+    connect(tabWidget, &QTabWidget::tabCloseRequested, this, &Ui_MainWindow::tabCloseRequested);
+    connect(textEdit_sentence, &QTextEdit::textChanged, this, &Ui_MainWindow::clausesChanged);
+    connect(splitterVertical, &QSplitter::splitterMoved, this,
+            &Ui_MainWindow::splitterVerticalChanged);
+    connect(splitterHorizontal, &QSplitter::splitterMoved, this,
+            &Ui_MainWindow::splitterHorizontalChanged);
+    connect(textEdit_psrs, &QTextEdit::textChanged, this, &Ui_MainWindow::psrsChanged);
+    connect(checkboxRTL, &QCheckBox::stateChanged, this, &Ui_MainWindow::clickedRTL);
+}
+
+void Ui_MainWindow::applySplitterSizes()
+{
+    QList<int> sizes;
+    if (readWholeNumbers(opt.SplitterPosnVertical, 2, sizes))
+        splitterVertical->setSizes(sizes);
+    if (readWholeNumbers(opt.SplitterPosnHorizontal, 2, sizes))
+        splitterHorizontal->setSizes(sizes);
+}
+
+// ---- services ------------------------------------------------------------
+
+void Ui_MainWindow::statusBarMsg(const QString& text)
+{
+    statusbar->clearMessage();
+    statusbar->showMessage(text, 4000);
+}
+
+void Ui_MainWindow::msg(const QString& title, const QString& text)
+{
+    Dialogs::current().about(this, title, text);
+}
+
+void Ui_MainWindow::debugParse(const QString& text)
+{
+    trace::write(text + "\n");
+}
+
+void Ui_MainWindow::DoBuild()
+{
+    parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
+}
+
+QString Ui_MainWindow::toTabbedText(const QString& text)
+{
+    return ::toTabbedText(text, opt.rtl,
+                          [this](const QString& title, const QString& body) { msg(title, body); });
+}
+
+QString Ui_MainWindow::fromTabbedText(const QString& text)
+{
+    return ::fromTabbedText(text);
+}
+
+QString Ui_MainWindow::clausePaneText() const
+{
+    return textEdit_sentence->toPlainText();
+}
+
+void Ui_MainWindow::rehighlightRules()
+{
+    highLighter->rehighlight();
+}
+
+void Ui_MainWindow::setOutputPaneText(const QString& text)
+{
+    textEdit_parsed->setText(text);
+}
+
+void Ui_MainWindow::buildTreeFromParsed()
+{
+    treeDiagram->setTree(treeBuilder->buildTreeFromParsed(
+        textEdit_parsed->toPlainText(), *nodeMetrics, parser.spacer,
+        [this](const QString& title, const QString& text) { msg(title, text); }));
+}
+
+// ---- geometry --------------------------------------------------------------
+
+void Ui_MainWindow::moveEvent(QMoveEvent*)
+{
+    QStringList parts = opt.windowRect.split(',');
+    if (parts.size() < 4) {
+        debugParse("Exception: the stored window rectangle \"" + opt.windowRect
+                   + "\" has fewer than four parts");
+        return;
+    }
+    parts[0] = QString::number(pos().x());
+    parts[1] = QString::number(pos().y());
+    opt.windowRect = parts.join(',');
+    if (!opt.writeOptions())
+        debugParse("Exception: the settings file could not be written");
+}
+
+void Ui_MainWindow::resizeEvent(QResizeEvent*)
+{
+    QStringList parts = opt.windowRect.split(',');
+    if (parts.size() < 4) {
+        debugParse("Exception: the stored window rectangle \"" + opt.windowRect
+                   + "\" has fewer than four parts");
+        return;
+    }
+    parts[2] = QString::number(width());
+    parts[3] = QString::number(height());
+    opt.windowRect = parts.join(',');
+    if (!opt.writeOptions())
+        debugParse("Exception: the settings file could not be written");
+}
+
+void Ui_MainWindow::splitterVerticalChanged(int pos, int)
+{
+    opt.SplitterPosnVertical
+        = QString::number(pos) + "," + QString::number(splitterVertical->height() - pos);
+    opt.writeOptions();
+}
+
+void Ui_MainWindow::splitterHorizontalChanged(int pos, int)
+{
+    opt.SplitterPosnHorizontal
+        = QString::number(pos) + "," + QString::number(splitterHorizontal->width() - pos);
+    opt.writeOptions();
+}
+
+void Ui_MainWindow::actionAboutQuorvane()
+{
+    Dialogs::current().about(
+        this, "About", "Quorvane is a tool to build grammar trees from a sentence and a set of PSRs.");
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "grammar/ParserHost.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <memory>
+
+class Parser;
+class options;
+class RuleFiles;
+class Clauses;
+class Highlighter;
+class MyTextEdit;
+class TreeDiagram;
+class TreeBuilder;
+class FontLabelMetrics;
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QFormLayout;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class QVBoxLayout;
+
+// The one main window. Its methods are spread over several files by concern:
+// MainWindow.cpp (construction and the services every part uses),
+// MainWindowToolbar.cpp, MainWindowTabs.cpp, MainWindowEditing.cpp,
+// MainWindowControls.cpp and MainWindowExport.cpp.
+class Ui_MainWindow : public QMainWindow, public ParserHost {
+    Q_OBJECT
+
+public:
+    Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses);
+    ~Ui_MainWindow() override;
+
+    // Services used throughout the program.
+    void statusBarMsg(const QString& text) override;
+    void msg(const QString& title, const QString& text) override;
+    static void debugParse(const QString& text);
+    void DoBuild();
+    QString toTabbedText(const QString& text);
+    static QString fromTabbedText(const QString& text);
+
+    // The parser's view of the window.
+    int spacer() const override { return spacerPixels; }
+    QString clausePaneText() const override;
+    void rehighlightRules() override;
+    void setOutputPaneText(const QString& text) override;
+    void buildTreeFromParsed() override;
+
+    // Language tabs.
+    int getLangIndex() const;
+    void addTab(const QString& lang);
+    void setLanguage(const QString& lang);
+    void addLanguage();
+
+    // Clause paging and the rules pane.
+    void setLabel();
+    void setEnabledButtons();
+    void SaveCurrentClauseIndex();
+    bool ask(const QString& title, const QString& text);
+
+    // Fonts, direction and colours.
+    void setFont();
+    void setRTL();
+    void setButtonColor(QPushButton* btn, const QColor& color);
+
+    // Start-up, after construction: the stored splitter sizes.
+    void applySplitterSizes();
+
+    bool doingSave = false;
+    int nbrTabs = 0;
+    QFont terminalNodeFont;
+    QFont otherNodeFont;
+    int spacerPixels = 0;
+    int clauseInx = 0;
+    Highlighter* highLighter = nullptr;
+
+    // Widgets, named as their object names.
+    QAction* actionExit = nullptr;
+    QAction* actionCut = nullptr;
+    QAction* actionCopy = nullptr;
+    QAction* actionPaste = nullptr;
+    QAction* actionAbout_Quorvane = nullptr;
+    QWidget* centralwidget = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    QWidget* tab = nullptr;
+    QFrame* frameMain = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QSplitter* splitterVertical = nullptr;
+    QFrame* frame_upper = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QSplitter* splitterHorizontal = nullptr;
+    QGroupBox* groupBox_psrs = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QTextEdit* textEdit_psrs = nullptr;
+    QGroupBox* groupBox_tree_diagram = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    TreeDiagram* treeDiagram = nullptr;
+    QGroupBox* groupBox_sentence = nullptr;
+    QFormLayout* formLayout = nullptr;
+    MyTextEdit* textEdit_sentence = nullptr;
+    QTextEdit* textEdit_parsed = nullptr;
+    QMenuBar* menubar = nullptr;
+    QMenu* menuFile = nullptr;
+    QMenu* menuEdit = nullptr;
+    QMenu* menuHelp = nullptr;
+    QStatusBar* statusbar = nullptr;
+    QToolBar* toolBar = nullptr;
+
+    QFontComboBox* comboFont = nullptr;
+    QComboBox* comboSize = nullptr;
+    QCheckBox* checkboxRTL = nullptr;
+    QPushButton* pushButtonTerminalNodesColor = nullptr;
+    QPushButton* pushButtonOtherNodesColor = nullptr;
+    QPushButton* pushButtonLinesColor = nullptr;
+    QPushButton* pushButton_prevClause = nullptr;
+    QPushButton* pushButton_nextClause = nullptr;
+    QPushButton* pushButton_addClause = nullptr;
+    QPushButton* pushButton_remClause = nullptr;
+    QPushButton* pushButton_CopyTreeDiagram = nullptr;
+    QPushButton* pushButton_CopyTreeDiagramRTF = nullptr;
+
+public Q_SLOTS:
+    void actionAboutQuorvane();
+    void splitterVerticalChanged(int pos, int index);
+    void splitterHorizontalChanged(int pos, int index);
+    void changedTabButton();
+    void tabCloseRequested(int langInx);
+    void psrsChanged();
+    void clausesChanged();
+    void clickedNextClause();
+    void clickedPrevClause();
+    void clickedAddClause();
+    void clickedRemClause();
+    void textFamily(const QString& family);
+    void textSize(const QString& pointSize);
+    void clickedRTL();
+    void clickedTerminalNodesColorButton();
+    void clickedOtherNodesColorButton();
+    void clickedLinesColorButton();
+    void copyTreeDiagram();
+    void copyTreeDiagramRTF();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void setupUi();
+    void setUpToolBar();
+    void retranslateUi();
+    void connectEditHandlers();
+    void placeWindow();
+    void pickColor(QPushButton* btn, QColor& setting);
+    void tabBarClicked(int index);
+    void showNoLanguageState();
+    QString currentRecordName() const;
+
+    options& opt;
+    Parser& parser;
+    RuleFiles& psr;
+    Clauses& clauses;
+    std::unique_ptr<TreeBuilder> treeBuilder;
+    std::unique_ptr<FontLabelMetrics> nodeMetrics;
+};

@@ -1,0 +1,196 @@
+#include "app/MainWindow.h"
+
+#include "app/Dialogs.h"
+#include "app/MyTextEdit.h"
+#include "storage/Clauses.h"
+#include "storage/LanguageName.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+
+int Ui_MainWindow::getLangIndex() const
+{
+    for (int i = 0; i < int(opt.Languages.size()); ++i)
+        if (opt.Languages[i].LanguageName == opt.LanguageName)
+            return i;
+    return 0;
+}
+
+QString Ui_MainWindow::currentRecordName() const
+{
+    if (opt.Languages.empty())
+        return opt.LanguageName;
+    return opt.Languages[getLangIndex()].LanguageName;
+}
+
+void Ui_MainWindow::addTab(const QString& lang)
+{
+    auto* page = new QWidget();
+    page->setObjectName("tab_" + QString::number(nbrTabs));
+    tabWidget->insertTab(nbrTabs, page, lang);
+    ++nbrTabs;
+}
+
+void Ui_MainWindow::setLanguage(const QString& lang)
+{
+    doingSave = false;
+    opt.LanguageName = lang;
+    const Language& record = opt.Languages[getLangIndex()];
+    opt.FontName = record.FontName;
+    opt.FontSize = record.FontSize;
+    opt.Keyboard = record.Keyboard;
+    opt.rtl = record.rtl;
+
+    const int font = comboFont->findText(opt.FontName, Qt::MatchFixedString);
+    if (font >= 0)
+        comboFont->setCurrentIndex(font);
+    const int size = comboSize->findText(QString::number(opt.FontSize), Qt::MatchFixedString);
+    if (size >= 0)
+        comboSize->setCurrentIndex(size);
+    checkboxRTL->setChecked(opt.rtl);
+
+    textEdit_psrs->setText(psr.readPSRs(opt.LanguageName));
+    clauses.clauses = clauses.readClauses(opt.LanguageName);
+    clauseInx = opt.Languages[getLangIndex()].currentClause;
+    QString text;
+    if (!clauses.clauses.isEmpty()) {
+        if (clauseInx >= clauses.clauses.size())
+            clauseInx = clauses.clauses.size() - 1;
+        if (clauseInx < 0)
+            clauseInx = 0;
+        text = toTabbedText(clauses.clauses[clauseInx]);
+    } else {
+        clauseInx = 0;
+    }
+    textEdit_sentence->setText(text);
+
+    setLabel();
+    setFont();
+    setRTL();
+    setEnabledButtons();
+    doingSave = true;
+}
+
+void Ui_MainWindow::changedTabButton()
+{
+    if (!doingSave)
+        return;
+    const int current = tabWidget->currentIndex();
+    if (current == tabWidget->count() - 1) {
+        addLanguage();
+        return;
+    }
+    if (current < 0 || current >= int(opt.Languages.size()))
+        return;
+    const QString name = opt.Languages[current].LanguageName;
+    debugParse("Tab changed to " + name);
+    setLanguage(name);
+    opt.writeOptions();
+    statusBarMsg("Language changed to " + opt.Languages[getLangIndex()].LanguageName);
+    DoBuild();
+}
+
+void Ui_MainWindow::tabBarClicked(int index)
+{
+    if (opt.Languages.empty() && index == tabWidget->count() - 1
+        && tabWidget->currentIndex() == index)
+        addLanguage();
+}
+
+void Ui_MainWindow::addLanguage()
+{
+    const std::optional<QString> answer
+        = Dialogs::current().getText(this, "New Language", "Enter language name");
+    if (!answer || answer->isEmpty()) {
+        tabWidget->setCurrentIndex(0);
+        return;
+    }
+    const QString name = *answer;
+    const int languages = int(opt.Languages.size());
+    tabWidget->setCurrentIndex(languages > 0 ? languages - 1 : 0);
+
+    for (const Language& record : opt.Languages) {
+        if (record.LanguageName == name) {
+            msg("New Language", "Language " + name + " is already defined. Choose a unique name.");
+            return;
+        }
+    }
+    // The name becomes part of two file names in the working directory.
+    QString reason;
+    if (!isSafeLanguageName(name, &reason)) {
+        msg("New Language", "Language name " + name + " cannot be used: " + reason);
+        return;
+    }
+
+    if (languages == 0) {
+        textEdit_psrs->setEnabled(true);
+        textEdit_sentence->setEnabled(true);
+        toolBar->setEnabled(true);
+    }
+    opt.Languages.push_back(Language(name));
+    opt.LanguageName = name;
+    addTab(name);
+    tabWidget->setCurrentIndex(int(opt.Languages.size()) - 1);
+    textEdit_sentence->setText(QString());
+    // The empty clause just stored is the language's first: count it.
+    setLabel();
+    setEnabledButtons();
+    opt.writeOptions();
+}
+
+void Ui_MainWindow::tabCloseRequested(int langInx)
+{
+    if (langInx < 0 || langInx >= int(opt.Languages.size()))
+        return;
+    const QString name = opt.Languages[langInx].LanguageName;
+    if (!Dialogs::current().warningOkCancel(this, "Remove Language",
+                                            "Do you want to remove language " + name))
+        return;
+    opt.Languages.erase(opt.Languages.begin() + langInx);
+
+    doingSave = false;
+    tabWidget->removeTab(langInx);
+    const int target = langInx > 0 ? langInx - 1 : 0;
+    doingSave = true;
+
+    if (target < int(opt.Languages.size())) {
+        const QString targetName = opt.Languages[target].LanguageName;
+        if (tabWidget->currentIndex() != target)
+            tabWidget->setCurrentIndex(target);
+        else if (targetName != opt.LanguageName)
+            changedTabButton();
+    } else {
+        tabWidget->setCurrentIndex(target);
+    }
+    --nbrTabs;
+    if (opt.Languages.empty())
+        showNoLanguageState();
+    opt.writeOptions();
+}
+
+// With no language left nothing may be edited (there is no file to save to);
+// the "+" tab stays the way to add one.
+void Ui_MainWindow::showNoLanguageState()
+{
+    doingSave = false;
+    textEdit_psrs->clear();
+    textEdit_sentence->clear();
+    clauses.clauses.clear();
+    clauseInx = 0;
+    textEdit_psrs->setEnabled(false);
+    textEdit_sentence->setEnabled(false);
+    toolBar->setEnabled(false);
+    setLabel();
+    if (!nodeMetrics)
+        setFont();
+    doingSave = true;
+    DoBuild();
+    statusBarMsg("No language left. Choose the \"+\" tab to add one.");
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+// A whole main window in a temporary working directory, with every modal box
+// answered by script, every file write counted and the trace captured.
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/FileStore.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+class CountingStore : public FileStore {
+public:
+    QMap<QString, int> writes;
+
+    ReadResult read(const QString& path) override { return FileStore::disk().read(path); }
+    bool write(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        ++writes[path];
+        return FileStore::disk().write(path, bytes, error);
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return FileStore::disk().rename(from, to, error);
+    }
+    bool exists(const QString& path) override { return FileStore::disk().exists(path); }
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    QStringList shown; // "title: text" of every box, in order
+    QList<bool> okAnswers;
+    QList<QColor> colors;
+    QList<std::optional<QString>> texts;
+
+    void about(QWidget*, const QString& title, const QString& text) override
+    {
+        shown << title + ": " + text;
+    }
+    bool warningOkCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        shown << title + ": " + text;
+        return okAnswers.isEmpty() ? false : okAnswers.takeFirst();
+    }
+    QColor getColor() override { return colors.isEmpty() ? QColor() : colors.takeFirst(); }
+    std::optional<QString> getText(QWidget*, const QString& title, const QString&) override
+    {
+        shown << title;
+        return texts.isEmpty() ? std::nullopt : texts.takeFirst();
+    }
+};
+
+struct AppFixture {
+    QTemporaryDir dir;
+    QString previousDir = QDir::currentPath();
+    CountingStore store;
+    ScriptedDialogs dialogs;
+    trace::Capture capture;
+    std::unique_ptr<options> opt;
+    std::unique_ptr<Parser> parser;
+    std::unique_ptr<RuleFiles> psr;
+    std::unique_ptr<Clauses> clauses;
+    std::unique_ptr<Ui_MainWindow> window;
+
+    // With `withExamples`, the working directory starts as a copy of the
+    // shipped examples; otherwise it starts empty.
+    explicit AppFixture(bool withExamples = true)
+    {
+        QDir::setCurrent(dir.path());
+        if (withExamples) {
+            const QDir examples(QUORVANE_SOURCE_DIR "/examples");
+            for (const QString& name : examples.entryList(QDir::Files))
+                QFile::copy(examples.filePath(name), dir.filePath(name));
+        }
+        Dialogs::install(&dialogs);
+    }
+
+    ~AppFixture()
+    {
+        window.reset();
+        Dialogs::install(nullptr);
+        QDir::setCurrent(previousDir);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Reads the settings and builds the window, as start-up does.
+    void start()
+    {
+        window.reset();
+        opt = std::make_unique<options>(store);
+        opt->readOptions();
+        parser = std::make_unique<Parser>();
+        psr = std::make_unique<RuleFiles>(store);
+        clauses = std::make_unique<Clauses>(store);
+        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        resetCounts();
+    }
+
+    void resetCounts()
+    {
+        store.writes.clear();
+        capture.clear();
+        dialogs.shown.clear();
+    }
+
+    int rebuilds() const { return capture.text().count("--------- DoBuild ---------"); }
+    int writesOf(const QString& name) const { return store.writes.value(name); }
+    int settingsWrites() const { return writesOf("Quorvane.opt"); }
+    int ruleWrites(const QString& lang = "English") const { return writesOf(lang + "PSRs.txt"); }
+    int clauseWrites(const QString& lang = "English") const
+    {
+        return writesOf(lang + "Clauses.txt");
+    }
+};

@@ -1,0 +1,183 @@
+// Font, size, direction and colour controls: what each stores, writes and
+// rebuilds, and the node fonts they set up.
+
+#include "AppFixture.h"
+
+#include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("settingsWrites");
+        QTest::addColumn<int>("ruleWrites");
+        QTest::addColumn<int>("clauseWrites");
+        QTest::addColumn<int>("rebuilds");
+        QTest::newRow("family chosen") << "family" << 2 << 2 << 1 << 4;
+        QTest::newRow("size, nothing selected") << "size" << 2 << 2 << 1 << 4;
+        QTest::newRow("size, clause selected") << "size-selected" << 2 << 3 << 2 << 6;
+        QTest::newRow("RTL clicked") << "rtl" << 1 << 2 << 0 << 3;
+        QTest::newRow("colour chosen") << "colour" << 1 << 0 << 0 << 0;
+        QTest::newRow("colour cancelled") << "colour-cancel" << 0 << 0 << 0 << 0;
+        QTest::newRow("size zero") << "size-0" << 0 << 0 << 0 << 0;
+        QTest::newRow("size negative") << "size-neg" << 0 << 0 << 0 << 0;
+        QTest::newRow("size not a number") << "size-text" << 0 << 0 << 0 << 0;
+    }
+
+    void controlActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, settingsWrites);
+        QFETCH(int, ruleWrites);
+        QFETCH(int, clauseWrites);
+        QFETCH(int, rebuilds);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QTextCursor cursor = w.textEdit_sentence->textCursor();
+        cursor.clearSelection();
+        w.textEdit_sentence->setTextCursor(cursor);
+        if (action == "size-selected")
+            w.textEdit_sentence->selectAll();
+        f.resetCounts();
+
+        if (action == "family")
+            w.textFamily("Liberation Sans");
+        else if (action.startsWith("size")) {
+            const QString typed = action == "size-0" ? "0"
+                : action == "size-neg"               ? "-4"
+                : action == "size-text"              ? "big"
+                                                     : " 14 ";
+            w.textSize(typed);
+        } else if (action == "rtl")
+            w.checkboxRTL->click();
+        else if (action == "colour") {
+            f.dialogs.colors << QColor(255, 0, 0);
+            w.pushButtonLinesColor->click();
+        } else if (action == "colour-cancel")
+            w.pushButtonLinesColor->click();
+
+        QCOMPARE(f.settingsWrites(), settingsWrites);
+        QCOMPARE(f.ruleWrites(), ruleWrites);
+        QCOMPARE(f.clauseWrites(), clauseWrites);
+        QCOMPARE(f.rebuilds(), rebuilds);
+    }
+
+    void fontAndSizeGoToTheLanguage()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textSize("+14");
+        QCOMPARE(f.opt->FontSize, 14);
+        QCOMPARE(f.opt->Languages[0].FontSize, 14);
+        QCOMPARE(w.terminalNodeFont.pointSize(), 14);
+        w.textFamily("Liberation Sans");
+        QCOMPARE(f.opt->Languages[0].FontName, QString("Liberation Sans"));
+        QCOMPARE(w.terminalNodeFont.family(), QString("Liberation Sans"));
+        // Other labels and the gap between subtrees never follow the language.
+        QCOMPARE(w.otherNodeFont.family(), QString("Times New Roman"));
+        QCOMPARE(w.otherNodeFont.pointSize(), 10);
+        QCOMPARE(w.spacer(), QFontMetrics(w.otherNodeFont).averageCharWidth() * 2);
+        QCOMPARE(f.parser->spacer, w.spacer());
+        // The whole clause stays selected after a font choice.
+        QCOMPARE(w.textEdit_sentence->textCursor().selectedText().size(),
+                 w.textEdit_sentence->toPlainText().size());
+        QVERIFY(f.readFile("Quorvane.opt").contains("FontName=Liberation Sans\nFontSize=14\n"));
+    }
+
+    void sizeBoxAcceptsOnlyWholePositiveNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("digits") << "16" << true;
+        QTest::newRow("blanks around") << " 16 " << true;
+        QTest::newRow("letters") << "1a" << false;
+        QTest::newRow("negative") << "-3" << false;
+        QTest::newRow("fraction") << "12.5" << false;
+    }
+
+    void sizeBoxAcceptsOnlyWholePositiveNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        AppFixture f;
+        f.start();
+        QString text = typed;
+        int pos = 0;
+        const QValidator* validator = f.window->comboSize->validator();
+        QVERIFY(validator);
+        QCOMPARE(validator->validate(text, pos) == QValidator::Acceptable, accepted);
+    }
+
+    void colourButtonPaintsAndStores()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        f.dialogs.colors << QColor(10, 20, 30);
+        w.pushButtonOtherNodesColor->click();
+        QCOMPARE(f.opt->otherNodeColor, QColor(10, 20, 30));
+        QCOMPARE(w.pushButtonOtherNodesColor->styleSheet(),
+                 QString("QWidget { color: rgb(245,235,225); background-color: rgb(10,20,30) }"));
+        QVERIFY(f.readFile("Quorvane.opt").contains("OtherNodeColor=#0a141e\n"));
+    }
+
+    void rtlClickMirrorsAndRewritesRules()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        const QByteArray rules = f.readFile("EnglishPSRs.txt");
+        w.checkboxRTL->click();
+        QVERIFY(f.opt->rtl);
+        QVERIFY(f.opt->Languages[0].rtl);
+        QCOMPARE(w.textEdit_psrs->alignment(), Qt::AlignRight);
+        QVERIFY(f.capture.text().contains("Clause dir=1\n"));
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), rules);
+        QCOMPARE(w.textEdit_sentence->lineWrapMode(), QTextEdit::NoWrap);
+    }
+
+    void imageCopyPutsTheTreeOnTheClipboard()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.treeDiagram->repaint();
+        QVERIFY(w.treeDiagram->totalHeight > 0);
+        w.pushButton_CopyTreeDiagram->click();
+        const QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.width(), w.treeDiagram->topNode->width + 25);
+        QCOMPARE(image.height(), w.treeDiagram->totalHeight);
+    }
+
+    void rtfCopyPutsTheDocumentOnTheClipboard()
+    {
+        AppFixture f;
+        f.start();
+        f.window->pushButton_CopyTreeDiagramRTF->click();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QByteArray rtf = data->data("text/rtf");
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("barks"));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

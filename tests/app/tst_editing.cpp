@@ -1,0 +1,212 @@
+// Editing rules and clauses: what every user action stores, writes and
+// rebuilds, counted through the file seam and the trace.
+
+#include "AppFixture.h"
+
+#include "app/Highlighter.h"
+#include "app/MyTextEdit.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace {
+
+QColor lineColour(QTextEdit* pane, int line)
+{
+    const QTextBlock block = pane->document()->findBlockByNumber(line);
+    const QVector<QTextLayout::FormatRange> formats = block.layout()->formats();
+    return formats.isEmpty() ? QColor() : formats.first().format.foreground().color();
+}
+
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void userActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("startClause");
+        QTest::addColumn<int>("clauseWrites");
+        QTest::addColumn<int>("ruleWrites");
+        QTest::addColumn<int>("settingsWrites");
+        QTest::addColumn<int>("rebuilds");
+        QTest::newRow("change in the rules pane") << "rules" << 0 << 0 << 1 << 0 << 1;
+        QTest::newRow("change in the clause pane") << "clause" << 0 << 1 << 1 << 0 << 2;
+        QTest::newRow("next clause") << "next" << 0 << 1 << 2 << 1 << 4;
+        QTest::newRow("previous clause") << "prev" << 2 << 1 << 2 << 1 << 4;
+        QTest::newRow("next at the end") << "next" << 5 << 0 << 0 << 0 << 0;
+        QTest::newRow("previous at the start") << "prev" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("add a clause") << "add" << 1 << 1 << 1 << 1 << 2;
+        QTest::newRow("remove, confirmed") << "remove-ok" << 1 << 1 << 1 << 1 << 2;
+        QTest::newRow("remove, cancelled") << "remove-cancel" << 1 << 0 << 0 << 0 << 0;
+    }
+
+    void userActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, startClause);
+        QFETCH(int, clauseWrites);
+        QFETCH(int, ruleWrites);
+        QFETCH(int, settingsWrites);
+        QFETCH(int, rebuilds);
+        AppFixture f;
+        QByteArray settings = f.readFile("Quorvane.opt");
+        settings.replace("CurrentClause=0\nLanguage=Arabic",
+                         "CurrentClause=" + QByteArray::number(startClause) + "\nLanguage=Arabic");
+        f.writeFile("Quorvane.opt", settings);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.clauseInx, startClause);
+
+        if (action == "rules") {
+            QTest::keyClicks(w.textEdit_psrs, "X");
+        } else if (action == "clause") {
+            QTest::keyClicks(w.textEdit_sentence, "X");
+        } else if (action == "next") {
+            w.pushButton_nextClause->click();
+            if (!w.pushButton_nextClause->isEnabled())
+                w.clickedNextClause(); // a disabled button must still do nothing
+        } else if (action == "prev") {
+            w.pushButton_prevClause->click();
+            if (!w.pushButton_prevClause->isEnabled())
+                w.clickedPrevClause();
+        } else if (action == "add") {
+            w.pushButton_addClause->click();
+        } else if (action == "remove-ok") {
+            f.dialogs.okAnswers << true;
+            w.pushButton_remClause->click();
+        } else if (action == "remove-cancel") {
+            f.dialogs.okAnswers << false;
+            w.pushButton_remClause->click();
+        }
+
+        QCOMPARE(f.clauseWrites(), clauseWrites);
+        QCOMPARE(f.ruleWrites(), ruleWrites);
+        QCOMPARE(f.settingsWrites(), settingsWrites);
+        QCOMPARE(f.rebuilds(), rebuilds);
+    }
+
+    void pagingShowsPositionAndStoresIndex()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QVERIFY(!w.pushButton_prevClause->isEnabled());
+        QTest::keyClick(w.textEdit_sentence, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 2 of 6"));
+        QVERIFY(w.pushButton_prevClause->isEnabled());
+        QCOMPARE(f.opt->Languages[0].currentClause, 1);
+        QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=1\nLanguage=Arabic"));
+        QTest::keyClick(w.textEdit_sentence, Qt::Key_PageUp, Qt::ShiftModifier);
+        QCOMPARE(w.clauseInx, 0);
+        QVERIFY(w.textEdit_sentence->toPlainText().startsWith("the\tdog\tbarks"));
+    }
+
+    void addPutsEmptyClauseBeforeTheShownOne()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        const QString first = f.clauses->clauses[0];
+        w.clickedAddClause();
+        QCOMPARE(f.clauses->clauses.size(), 7);
+        QCOMPARE(f.clauses->clauses[0], QString());
+        QCOMPARE(f.clauses->clauses[1], first);
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString("\n"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 7"));
+        QVERIFY(f.readFile("EnglishClauses.txt").startsWith("\xc3\xaf\xc2\xbb\xc2\xbf\n("));
+    }
+
+    void removingTheOnlyClauseLeavesOneEmptyClause()
+    {
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(N(dog))\n");
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        f.dialogs.okAnswers << true;
+        w.clickedRemClause();
+        QCOMPARE(f.clauses->clauses, QStringList(QString()));
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString());
+        QVERIFY(!w.pushButton_nextClause->isEnabled());
+        QVERIFY(!w.pushButton_prevClause->isEnabled());
+        QCOMPARE(f.readFile("EnglishClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf\n"));
+        QCOMPARE(f.dialogs.shown, QStringList("Remove Clause: Do you want to remove this clause?"));
+    }
+
+    void removingTheLastClauseShowsTheNewLast()
+    {
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(b))\n(N(c))\n");
+        QByteArray settings = f.readFile("Quorvane.opt");
+        settings.replace("CurrentClause=0\nLanguage=Arabic", "CurrentClause=2\nLanguage=Arabic");
+        f.writeFile("Quorvane.opt", settings);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.clauseInx, 2);
+        f.dialogs.okAnswers << true;
+        w.clickedRemClause();
+        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString("b\nN"));
+        QCOMPARE(f.readFile("EnglishClauses.txt"),
+                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(b))\n"));
+    }
+
+    void pagingRewritesHandEditedClauseInProgramNotation()
+    {
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt",
+                    "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\r\n(N(dog))(V(runs))  \r\n");
+        f.start();
+        f.window->clickedNextClause();
+        QCOMPARE(f.readFile("EnglishClauses.txt"),
+                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(dog)) (V(runs))\n"));
+    }
+
+    void typingIntoEmptyClauseListAppendsFirstClause()
+    {
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt", "");
+        f.start();
+        QVERIFY(f.clauses->clauses.isEmpty());
+        QTest::keyClicks(f.window->textEdit_sentence, "dog");
+        QCOMPARE(f.clauses->clauses, QStringList("(-(dog))"));
+        QCOMPARE(f.readFile("EnglishClauses.txt"),
+                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(-(dog))\n"));
+    }
+
+    void identicalRuleLinesOneInErrorAreBothRed()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        // The second "NP <- N" has the head of the first: an error, and the
+        // error list holds the text, so the first line is red too.
+        w.textEdit_psrs->setPlainText("NP <- N\n\nNP <- N\nVP <- V");
+        QCOMPARE(f.parser->PSRErrors, QStringList("NP <- N"));
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
+        QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor());
+        QCOMPARE(lineColour(w.textEdit_psrs, 2), QColor(Qt::red));
+        QCOMPARE(lineColour(w.textEdit_psrs, 3), QColor(Qt::darkGreen));
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray("NP <- N\r\n\r\nNP <- N\r\nVP <- V"));
+    }
+
+    void badRuleTurnsRedAndStatusSaysWhy()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText("NP <-");
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
+        QCOMPARE(w.statusbar->currentMessage(), QString("Invalid PSR NP <- not complete."));
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
