@@ -40,7 +40,7 @@ public:
     QByteArray rtfLine(int left, int top, int right, int bottom);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
 
-    // A name for the font table: RTF specials escaped, non-ASCII as \u escapes.
+    // A name for the font table: backslash and braces escaped, non-ASCII as \u escapes.
     static QByteArray fontNameToRTF(const QString& name);
 
     RtfStyle style;

@@ -352,7 +352,7 @@ void TestRtfDrawing::textToRTF_data()
         << QByteArray(R"({\uc0\rtlch\cs10\f643\fs30\cf2\f0\lang1025\u8207\u233\u8207})");
     QTest::newRow("backslash and braces escaped")
         << QStringLiteral("a\\b{c}") << true << QByteArray(R"(a\\b\{c\})");
-    QTest::newRow("specials with non-ascii are plain escapes")
+    QTest::newRow("braces with non-ascii are plain escapes")
         << QStringLiteral("{é}") << true
         << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u123\u233\u125\u8207})");
     QTest::newRow("basic plane above 32767 stays positive")
@@ -463,7 +463,8 @@ void TestRtfDrawing::fontNames_data()
     QTest::addColumn<QByteArray>("written");
 
     QTest::newRow("plain") << QStringLiteral("Doulos SIL") << QByteArray("Doulos SIL");
-    QTest::newRow("specials") << QStringLiteral("A{b}\\c") << QByteArray(R"(A\{b\}\\c)");
+    QTest::newRow("backslash and braces")
+        << QStringLiteral("A{b}\\c") << QByteArray(R"(A\{b\}\\c)");
     QTest::newRow("non-ascii with fallback")
         << QStringLiteral("Fönt") << QByteArray(R"(F\u246?nt)");
     QTest::newRow("beyond U+FFFF")
