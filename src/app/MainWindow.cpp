@@ -33,6 +33,8 @@
 
 namespace {
 
+const int outputPaneHeight = 60;
+
 // Reads "a,b,c,..." into whole numbers; false when a part is missing or not a number.
 bool readWholeNumbers(const QString& text, int count, QList<int>& numbers)
 {
@@ -353,8 +355,12 @@ void Ui_MainWindow::connectEditHandlers()
 void Ui_MainWindow::applySplitterSizes()
 {
     QList<int> sizes;
-    if (readWholeNumbers(opt.SplitterPosnVertical, 2, sizes))
+    if (readWholeNumbers(opt.SplitterPosnVertical, 2, sizes)) {
+        // Two stored sizes for three panes: left alone, Qt would give the
+        // output pane nothing, and the bracketed result would not be seen.
+        sizes.append(outputPaneHeight);
         splitterVertical->setSizes(sizes);
+    }
     if (readWholeNumbers(opt.SplitterPosnHorizontal, 2, sizes))
         splitterHorizontal->setSizes(sizes);
 }

@@ -209,9 +209,9 @@ private Q_SLOTS:
     void windowSavedOffEveryScreenComesBack()
     {
         AppFixture f;
-        QByteArray settings = f.readFile("Quorvane.opt");
-        settings.replace("WindowRect=16,16,1280,600", "WindowRect=-40000,-40000,800,500");
-        f.writeFile("Quorvane.opt", settings);
+        QString settings = QString::fromLatin1(f.readFile("Quorvane.opt"));
+        settings.replace(QRegularExpression("WindowRect=[^\n]*"), "WindowRect=-40000,-40000,800,500");
+        f.writeFile("Quorvane.opt", settings.toLatin1());
         f.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.intersects(QRect(f.window->pos(), f.window->size())));
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("no language line") << QByteArray("Language=") << QByteArray("Lang=");
-        QTest::newRow("window rect") << QByteArray("WindowRect=16,16,1280,600")
+        QTest::newRow("window rect") << QByteArray("WindowRect=16,16,1280,760")
                                      << QByteArray("WindowRect=16,x,,");
         QTest::newRow("splitter") << QByteArray("SplitterPosnVertical=306,173")
                                   << QByteArray("SplitterPosnVertical=abc");
@@ -267,16 +267,19 @@ private Q_SLOTS:
         program.start(QUORVANE_BINARY_DIR "/quorvane", {});
         QVERIFY(program.waitForStarted());
         const QString log = dir.filePath("Quorvane.stdout.log.txt");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() > 0 && QFile::exists(dir.filePath("Quorvane.opt")),
-                                 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("EnglishClauses.txt")), 20000);
+        const auto logText = [&log] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Finished Parse"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("Quorvane.opt")), 20000);
         program.kill();
         program.waitForFinished();
         QVERIFY(QFile::exists(dir.filePath("Quorvane.stderr.log.txt")));
-        QFile file(log);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        QVERIFY(QFile::exists(dir.filePath("EnglishClauses.txt")));
+        const QByteArray text = logText();
         QVERIFY(!text.contains("Reading options"));
+        QVERIFY(text.startsWith("Reading PSRs\n"));
         QVERIFY(text.contains("--------- DoBuild ---------"));
     }
 };
