@@ -4,10 +4,14 @@
 
 namespace {
 
-QString withoutChar(QString text, QChar c)
+// Shares the text (no copy) when there is nothing to remove.
+QString withoutChar(const QString& text, QChar c)
 {
-    text.remove(c);
-    return text;
+    if (!text.contains(c))
+        return text;
+    QString out = text;
+    out.remove(c);
+    return out;
 }
 
 } // namespace
