@@ -1,3 +1,4 @@
+#include "common/TempWorkingDir.h"
 #include "FakeFileStore.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -38,23 +39,16 @@ QString u(const char* utf8)
 class TestClauses : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previousDir;
+    std::unique_ptr<TempWorkingDir> workDir;
 
 private Q_SLOTS:
     void init()
     {
-        previousDir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        workDir = std::make_unique<TempWorkingDir>();
+        QVERIFY(workDir->isValid());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(previousDir);
-        dir.reset();
-    }
+    void cleanup() { workDir.reset(); }
 
     void roundTrip_data()
     {

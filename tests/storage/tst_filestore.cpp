@@ -1,3 +1,4 @@
+#include "common/TempWorkingDir.h"
 #include "storage/FileStore.h"
 
 #include <QDir>
@@ -10,24 +11,17 @@
 class TestFileStore : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previousDir;
+    std::unique_ptr<TempWorkingDir> workDir;
     FileStore& disk = FileStore::disk();
 
 private Q_SLOTS:
     void init()
     {
-        previousDir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        workDir = std::make_unique<TempWorkingDir>();
+        QVERIFY(workDir->isValid());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(previousDir);
-        dir.reset();
-    }
+    void cleanup() { workDir.reset(); }
 
     void readStatuses()
     {

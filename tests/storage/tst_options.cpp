@@ -1,3 +1,4 @@
+#include "common/TempWorkingDir.h"
 #include "FakeFileStore.h"
 #include "grammar/Trace.h"
 #include "storage/TextCodec.h"
@@ -68,8 +69,7 @@ QByteArray readFile(const QString& path)
 class TestOptions : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previousDir;
+    std::unique_ptr<TempWorkingDir> workDir;
 
     // Reads `text` (code-page bytes) through a fresh record in memory.
     static std::unique_ptr<options> readText(FakeFileStore& store, const QString& text)
@@ -83,17 +83,11 @@ class TestOptions : public QObject {
 private Q_SLOTS:
     void init()
     {
-        previousDir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        workDir = std::make_unique<TempWorkingDir>();
+        QVERIFY(workDir->isValid());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(previousDir);
-        dir.reset();
-    }
+    void cleanup() { workDir.reset(); }
 
     void firstStartWritesTheFifteenLines()
     {
