@@ -111,6 +111,26 @@ private Q_SLOTS:
         QCOMPARE(w.tabWidget->widget(2)->objectName(), QString("tab_2"));
     }
 
+    // A language name and a rule in a script the 8-bit code page cannot
+    // hold come back after a restart.
+    void arabicScriptNameAndRuleSurviveRestart()
+    {
+        AppFixture f;
+        f.start();
+        const QString name = QString::fromUtf8("اردو");
+        const QString rule = QString::fromUtf8("جملہ -> اسم فعل");
+        f.dialogs.texts << name;
+        f.window->tabWidget->setCurrentIndex(2);
+        QCOMPARE(f.opt->LanguageName, name);
+        f.window->textEdit_psrs->setPlainText(rule);
+
+        f.start();
+        QCOMPARE(f.opt->LanguageName, name);
+        QCOMPARE(tabTitles(f.window->tabWidget), QStringList({ "English", "Arabic", name, "+" }));
+        QCOMPARE(f.window->tabWidget->currentIndex(), 2);
+        QCOMPARE(f.window->textEdit_psrs->toPlainText(), rule);
+    }
+
     void refusedNewNames_data()
     {
         QTest::addColumn<QVariant>("answer");
