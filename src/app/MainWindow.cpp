@@ -119,8 +119,12 @@ Ui_MainWindow::~Ui_MainWindow()
 {
     // Qt destroys the widgets after this body; none of their change signals
     // may reach the handlers of a half-destroyed window.
-    disconnect();
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     doingSave = false;
+    opt.report = nullptr;
+    psr.report = nullptr;
+    clauses.report = nullptr;
 }
 
 void Ui_MainWindow::placeWindow()
