@@ -26,10 +26,10 @@ public:
     }
 
     // "name=width" pairs; a leading '*' marks a word (terminal font).
-    static FakeLabelMetrics fromSpec(const QString& spec)
+    static FakeLabelMetrics fromList(const QString& widths)
     {
         FakeLabelMetrics m;
-        for (const QString& pair : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString& pair : widths.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const int eq = pair.lastIndexOf(QLatin1Char('='));
             QString name = pair.left(eq).trimmed();
             const int w = pair.mid(eq + 1).toInt();

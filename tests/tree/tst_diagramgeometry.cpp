@@ -15,7 +15,7 @@ const QString dogsBarkWidths = QStringLiteral("S=8,NP=18,N=9,*dogs=30,VP=17,V=8,
 
 std::unique_ptr<NODE> readText(const QString& text, const QString& widths, int spacer = 10)
 {
-    const FakeLabelMetrics metrics = FakeLabelMetrics::fromSpec(widths);
+    const FakeLabelMetrics metrics = FakeLabelMetrics::fromList(widths);
     trace::Capture quiet;
     TreeBuilder builder;
     return builder.buildTreeFromParsed(text, metrics, spacer, {});

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(int, spacer);
         QFETCH(QString, widths);
         QFETCH(QStringList, nodes);
-        const FakeLabelMetrics metrics = FakeLabelMetrics::fromSpec(widths);
+        const FakeLabelMetrics metrics = FakeLabelMetrics::fromList(widths);
         trace::Capture capture;
         Messages messages;
         const auto top = readText(text, metrics, spacer, messages);
@@ -231,7 +231,7 @@ private Q_SLOTS:
 
     void positionsStartAtTheGivenEdge()
     {
-        const FakeLabelMetrics metrics = FakeLabelMetrics::fromSpec("A=10,*b=6,C=9,*d=5");
+        const FakeLabelMetrics metrics = FakeLabelMetrics::fromList("A=10,*b=6,C=9,*d=5");
         trace::Capture capture;
         Messages messages;
         auto top = readText("(A(b))(C(d))", metrics, 4, messages);
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, traceText);
         QFETCH(Messages, messages);
         QFETCH(QStringList, labelsRead);
-        const FakeLabelMetrics metrics = FakeLabelMetrics::fromSpec("S=8,A=8,*b=5");
+        const FakeLabelMetrics metrics = FakeLabelMetrics::fromList("S=8,A=8,*b=5");
         trace::Capture capture;
         Messages shown;
         const auto top = readText(text, metrics, 10, shown);
@@ -326,7 +326,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, traceText);
-        FakeLabelMetrics metrics = FakeLabelMetrics::fromSpec("S=8,*a=5,B=8,*b=6");
+        FakeLabelMetrics metrics = FakeLabelMetrics::fromList("S=8,*a=5,B=8,*b=6");
         trace::Capture capture;
         Messages messages;
         TreeBuilder builder;
