@@ -56,11 +56,14 @@ const QStringList& englishRules()
 const QStringList& englishClauses()
 {
     static const QStringList clauses = [] {
+        // Runs while benchmarks register, before any output is wanted.
+        const trace::Sink previous = trace::setSink([](const QString&) {});
         QStringList tabbed;
         for (const QString& line : readExample("EnglishClauses.txt").split(QLatin1Char('\n'))) {
             if (!line.isEmpty())
                 tabbed << toTabbedText(line, false, nullptr);
         }
+        trace::setSink(previous);
         return tabbed;
     }();
     return clauses;
@@ -158,5 +161,3 @@ BENCHMARK(BM_EnglishAllClauses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClauseWords)->Arg(5)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrammarRules)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RuleReading)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

@@ -1,0 +1,526 @@
+#include "AppBench.h"
+
+#include "StressLanguage.h"
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/FileStore.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+#include "tree/LabelMetrics.h"
+#include "tree/TreeBuilder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Answers every box at once; the step limit opens one per rebuild.
+class InstantDialogs : public Dialogs {
+public:
+    long boxes = 0;
+    void about(QWidget*, const QString&, const QString&) override { ++boxes; }
+    bool warningOkCancel(QWidget*, const QString&, const QString&) override
+    {
+        ++boxes;
+        return false;
+    }
+    QColor getColor() override { return QColor(); }
+    std::optional<QString> getText(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+};
+
+// The real disk, with the time spent in each rewrite added up.
+class TimedStore : public FileStore {
+public:
+    double ms = 0;
+    long writes = 0;
+
+    ReadResult read(const QString& path) override { return disk().read(path); }
+    bool write(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        return writeAfterOpen(path, bytes, error, {});
+    }
+    bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
+        const std::function<void()>& opened) override
+    {
+        const auto start = Clock::now();
+        const bool ok = disk().writeAfterOpen(path, bytes, error, opened);
+        ms += msSince(start);
+        ++writes;
+        return ok;
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return disk().rename(from, to, error);
+    }
+    bool exists(const QString& path) override { return disk().exists(path); }
+};
+
+struct Stats {
+    int count = 0;
+    double median = 0;
+    double p99 = 0;
+};
+
+Stats summarise(std::vector<double> samples)
+{
+    Stats s;
+    s.count = int(samples.size());
+    if (samples.empty())
+        return s;
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    s.median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    s.p99 = samples[std::min(n - 1, size_t(std::ceil(0.99 * double(n))) - 1)];
+    return s;
+}
+
+long residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+const char* const logName = "Quorvane.stdout.log.txt";
+
+// One start of the program in a temporary working directory holding the
+// given files, its standard output sent to the log file there, as main() does.
+class Session {
+public:
+    explicit Session(const QMap<QString, QByteArray>& files, FileStore& store = FileStore::disk())
+    {
+        QDir::setCurrent(dir.path());
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QFile file(dir.filePath(it.key()));
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+        }
+        Dialogs::install(&dialogs);
+        std::fflush(stdout);
+        if (!std::freopen(logName, "w", stdout))
+            qFatal("cannot open the log file");
+        opt = std::make_unique<options>(store);
+        opt->readOptions();
+        parser = std::make_unique<Parser>();
+        psr = std::make_unique<RuleFiles>(store);
+        clauses = std::make_unique<Clauses>(store);
+        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        window->applySplitterSizes();
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    ~Session()
+    {
+        window.reset();
+        Dialogs::install(nullptr);
+        std::fflush(stdout);
+        QDir::setCurrent(previousDir);
+    }
+
+    qint64 logBytes() const
+    {
+        std::fflush(stdout);
+        return QFileInfo(dir.filePath(logName)).size();
+    }
+
+    // Alternately types an "x" at the end of the given line and deletes it
+    // again, so the text stays as it was. Qt's deferred work (the repaint)
+    // runs between keystrokes, outside the timing.
+    std::vector<double> type(
+        QTextEdit* pane, int line, int count, const std::function<void(int done)>& after = {})
+    {
+        QTextCursor cursor(pane->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        pane->setTextCursor(cursor);
+        std::vector<double> samples;
+        samples.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QCoreApplication::processEvents();
+            const auto start = Clock::now();
+            if (i % 2 == 0)
+                QTest::keyClick(pane, 'x');
+            else
+                QTest::keyClick(pane, Qt::Key_Backspace);
+            samples.push_back(msSince(start));
+            if (after)
+                after(i + 1);
+        }
+        QCoreApplication::processEvents();
+        return samples;
+    }
+
+    QTemporaryDir dir;
+    QString previousDir = QDir::currentPath();
+    InstantDialogs dialogs;
+    std::unique_ptr<options> opt;
+    std::unique_ptr<Parser> parser;
+    std::unique_ptr<RuleFiles> psr;
+    std::unique_ptr<Clauses> clauses;
+    std::unique_ptr<Ui_MainWindow> window;
+};
+
+QMap<QString, QByteArray> folderFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (name.endsWith(".txt") || name.endsWith(".opt")) {
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(file.fileName()));
+            files[name] = file.readAll();
+        }
+    }
+    return files;
+}
+
+QMap<QString, QByteArray> englishFiles()
+{
+    return folderFiles(QStringLiteral(QUORVANE_SOURCE_DIR "/examples"));
+}
+
+QMap<QString, QByteArray> stressFiles(int currentClause)
+{
+    QMap<QString, QByteArray> files
+        = folderFiles(QStringLiteral(QUORVANE_SOURCE_DIR "/bench/stress"));
+    files["Quorvane.opt"] = stress::settingsBytes(currentClause);
+    return files;
+}
+
+QMap<QString, QByteArray> generatedStress(int families, int words)
+{
+    return { { "StressPSRs.txt", stress::ruleFileBytes(stress::rules(families)) },
+        { "StressClauses.txt", stress::clauseFileBytes({ stress::parsingClause(words) }) },
+        { "Quorvane.opt", stress::settingsBytes(0) } };
+}
+
+// A row of the table.
+struct Row {
+    QString name;
+    Stats stats;
+    double logBytesPerKey = -1;
+    double boxesPerKey = -1;
+    double saveShare = -1; // of the median keystroke, from a separate timed run
+    double traceShare = -1;
+};
+
+class Report {
+public:
+    explicit Report(std::FILE* out)
+        : out(out)
+    {
+    }
+
+    void add(const Row& row)
+    {
+        rows.push_back(row);
+        // Progress on the terminal while the long runs go on.
+        std::fprintf(out, "  measured: %s\n", qPrintable(row.name));
+        std::fflush(out);
+    }
+    void figure(const char* name, double value, const char* unit)
+    {
+        figures.push_back(QString::asprintf("%s %.3f %s", name, value, unit));
+    }
+    void note(const QString& text) { notes << text; }
+
+    void print() const
+    {
+        std::fprintf(out, "\n%-52s %7s %10s %10s %12s %7s %7s %7s\n", "figure", "n", "median ms",
+            "p99 ms", "log B/key", "save", "trace", "boxes");
+        for (const Row& r : rows) {
+            auto cell = [](double v, const char* fmt) {
+                return v < 0 ? QStringLiteral("-") : QString::asprintf(fmt, v);
+            };
+            std::fprintf(out, "%-52s %7d %10.3f %10.3f %12s %7s %7s %7s\n", qPrintable(r.name),
+                r.stats.count, r.stats.median, r.stats.p99,
+                qPrintable(cell(r.logBytesPerKey, "%.0f")),
+                qPrintable(cell(r.saveShare * 100, "%.0f%%")),
+                qPrintable(cell(r.traceShare * 100, "%.0f%%")),
+                qPrintable(cell(r.boxesPerKey, "%.1f")));
+        }
+        std::fprintf(out,
+            "\nsave: share of keystroke time spent in the two atomic rewrites "
+            "(QSaveFile, flushed to disk);\ntrace: share spent writing the trace "
+            "to the log; both from a separate run with timers around them.\n");
+        for (const QString& n : notes)
+            std::fprintf(out, "%s\n", qPrintable(n));
+        std::fprintf(out, "\n");
+        for (const QString& f : figures)
+            std::fprintf(out, "%s\n", qPrintable(f));
+        std::fflush(out);
+    }
+
+private:
+    std::FILE* out;
+    std::vector<Row> rows;
+    QStringList figures;
+    QStringList notes;
+};
+
+QTextEdit* clausePane(Session& s)
+{
+    return s.window->textEdit_sentence;
+}
+
+QTextEdit* rulesPane(Session& s)
+{
+    return s.window->textEdit_psrs;
+}
+
+// Keystrokes in one pane of a fresh session: times, log bytes and boxes.
+Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
+    const std::function<QTextEdit*(Session&)>& pane, int line, int count,
+    const std::function<void(int done)>& after = {})
+{
+    Session s(files);
+    const qint64 before = s.logBytes();
+    const long boxesBefore = s.dialogs.boxes;
+    Row row;
+    row.name = name;
+    row.stats = summarise(s.type(pane(s), line, count, after));
+    row.logBytesPerKey = double(s.logBytes() - before) / count;
+    row.boxesPerKey = double(s.dialogs.boxes - boxesBefore) / count;
+    return row;
+}
+
+// A second run with timers around the file rewrites and the trace writes,
+// giving their share of the whole keystroke time.
+void measureShares(Row& row, const QMap<QString, QByteArray>& files,
+    const std::function<QTextEdit*(Session&)>& pane, int line, int count)
+{
+    TimedStore store;
+    Session s(files, store);
+    double traceMs = 0;
+    trace::Sink real = trace::setSink({});
+    trace::setSink([&](const QString& text) {
+        const auto start = Clock::now();
+        real(text);
+        traceMs += msSince(start);
+    });
+    store.ms = 0;
+    const std::vector<double> samples = s.type(pane(s), line, count);
+    trace::setSink({});
+    double total = 0;
+    for (double v : samples)
+        total += v;
+    row.saveShare = store.ms / total;
+    row.traceShare = traceMs / total;
+}
+
+// Bracketed parse of a tree of exactly `nodes` nodes under S (nodes >= 1):
+// noun phrases of five nodes, then single leaves.
+QString treeText(int nodes)
+{
+    QString text = QStringLiteral("(S");
+    int left = nodes - 1;
+    for (int i = 0; left >= 5; ++i, left -= 5)
+        text += QStringLiteral("(NP(Det(the))(N(dog%1)))").arg(i);
+    for (int i = 0; i < left; ++i)
+        text += QStringLiteral("(w%1)").arg(i);
+    return text + QLatin1Char(')');
+}
+
+int countNodes(const NODE& node)
+{
+    int n = node.level > 0 ? 1 : 0;
+    for (const auto& c : node.child)
+        n += countNodes(*c);
+    return n;
+}
+
+// TreeDiagram::render of a laid-out tree into an image of its own size, in
+// the English window's fonts and colours.
+Row measurePaint(Session& s, int nodes, int repeats)
+{
+    Ui_MainWindow& w = *s.window;
+    const FontLabelMetrics metrics(w.terminalNodeFont, w.otherNodeFont);
+    TreeBuilder builder;
+    std::unique_ptr<NODE> top
+        = builder.buildTreeFromParsed(treeText(nodes), metrics, metrics.spacer(), {});
+    const int built = countNodes(*top);
+    if (built != nodes)
+        qFatal("tree of %d nodes asked, %d built", nodes, built);
+    const int width = top->width + 40;
+
+    TreeDiagram diagram;
+    diagram.style = w.treeDiagram->style;
+    diagram.setTree(std::move(top));
+    diagram.resize(width, 100);
+    QImage probe(diagram.size(), QImage::Format_ARGB32_Premultiplied);
+    diagram.render(&probe);
+    diagram.resize(width, diagram.totalHeight + 10);
+    QImage image(diagram.size(), QImage::Format_ARGB32_Premultiplied);
+
+    std::vector<double> samples;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        diagram.render(&image);
+        samples.push_back(msSince(start));
+    }
+    Row row;
+    row.name = QStringLiteral("paint, %1-node tree into a %2x%3 image")
+                   .arg(nodes)
+                   .arg(image.width())
+                   .arg(image.height());
+    row.stats = summarise(samples);
+    return row;
+}
+
+bool wanted(const AppBenchSettings& settings, const char* name)
+{
+    return settings.only.isEmpty() || settings.only == QLatin1String(name);
+}
+
+} // namespace
+
+int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
+{
+    Report report(out);
+    const int n = settings.keystrokes;
+    const int shareRuns = std::min(n, 300);
+    // Last word of the first clause line; a rule line in the middle of the grammar.
+    const int clauseLine = 0;
+    const int englishRuleLine = 6;
+    const int stressRuleLine = 100;
+
+    if (wanted(settings, "clause")) {
+        long rss100 = -1;
+        long rssEnd = -1;
+        const int count = std::max(n, settings.memoryKeystrokes);
+        Row row = measureTyping("keystroke, clause pane, English", englishFiles(), clausePane,
+            clauseLine, count, [&](int done) {
+                if (done == 100)
+                    rss100 = residentKiB();
+                if (done == count)
+                    rssEnd = residentKiB();
+            });
+        measureShares(row, englishFiles(), clausePane, clauseLine, shareRuns);
+        report.add(row);
+        report.figure("keystroke_clause_median", row.stats.median, "ms");
+        report.figure("keystroke_clause_p99", row.stats.p99, "ms");
+        report.note(QStringLiteral("memory: VmRSS %1 KiB after 100 keystrokes, %2 KiB after %3")
+                        .arg(rss100)
+                        .arg(rssEnd)
+                        .arg(count));
+        report.figure("rss_after_100_keystrokes", double(rss100), "KiB");
+        report.figure(qPrintable(QStringLiteral("rss_after_%1_keystrokes").arg(count)),
+            double(rssEnd), "KiB");
+        report.figure("rss_growth_10k_keystrokes", double(rssEnd - rss100), "KiB");
+        report.figure("log_bytes_per_keystroke_clause", row.logBytesPerKey, "B");
+    }
+
+    if (wanted(settings, "rules")) {
+        Row row = measureTyping(
+            "keystroke, rules pane, English", englishFiles(), rulesPane, englishRuleLine, n);
+        measureShares(row, englishFiles(), rulesPane, englishRuleLine, shareRuns);
+        report.add(row);
+        report.figure("keystroke_rules_median", row.stats.median, "ms");
+        report.figure("keystroke_rules_p99", row.stats.p99, "ms");
+    }
+
+    if (wanted(settings, "stress")) {
+        Row row = measureTyping("keystroke, clause pane, stress: 200 rules, 40 words",
+            stressFiles(0), clausePane, clauseLine, n);
+        measureShares(row, stressFiles(0), clausePane, clauseLine, shareRuns);
+        report.add(row);
+        report.figure("keystroke_stress_median", row.stats.median, "ms");
+        report.figure("keystroke_stress_p99", row.stats.p99, "ms");
+
+        Row rules = measureTyping("keystroke, rules pane, stress: 200 rules, 40 words",
+            stressFiles(0), rulesPane, stressRuleLine, n);
+        report.add(rules);
+        report.figure("keystroke_stress_rules_median", rules.stats.median, "ms");
+    }
+
+    if (wanted(settings, "steplimit")) {
+        Row row = measureTyping("keystroke, clause pane, stress: 60 words, step limit",
+            stressFiles(1), clausePane, clauseLine, n);
+        measureShares(row, stressFiles(1), clausePane, clauseLine, shareRuns);
+        report.add(row);
+        report.figure("keystroke_steplimit_median", row.stats.median, "ms");
+        report.figure("keystroke_steplimit_p99", row.stats.p99, "ms");
+    }
+
+    if (wanted(settings, "paint")) {
+        Session s(englishFiles());
+        const Row row = measurePaint(s, 300, settings.paintRepeats);
+        report.add(row);
+        report.figure("paint_300_nodes_median", row.stats.median, "ms");
+    }
+
+    if (wanted(settings, "series")) {
+        const int k = settings.seriesKeystrokes;
+        for (int words : { 10, 20, 40, 80 }) {
+            Row row = measureTyping(
+                QStringLiteral("growth: clause pane, 200 rules, %1 words").arg(words),
+                generatedStress(40, words), clausePane, clauseLine, k);
+            report.add(row);
+            report.figure(qPrintable(QStringLiteral("growth_words_%1_median").arg(words)),
+                row.stats.median, "ms");
+        }
+        for (int families : { 2, 10, 40, 160 }) {
+            Row row = measureTyping(
+                QStringLiteral("growth: clause pane, %1 rules, 20 words").arg(families * 5),
+                generatedStress(families, 20), clausePane, clauseLine, k);
+            report.add(row);
+            report.figure(qPrintable(QStringLiteral("growth_rules_%1_median").arg(families * 5)),
+                row.stats.median, "ms");
+        }
+        for (int families : { 2, 40, 160 }) {
+            Row row = measureTyping(
+                QStringLiteral("growth: rules pane, %1 rules, 20 words").arg(families * 5),
+                generatedStress(families, 20), rulesPane, 1, k);
+            report.add(row);
+        }
+        Session s(englishFiles());
+        for (int nodes : { 100, 300, 1000 }) {
+            const Row row = measurePaint(s, nodes, std::max(20, settings.paintRepeats / 3));
+            report.add(row);
+            report.figure(qPrintable(QStringLiteral("growth_paint_%1_nodes_median").arg(nodes)),
+                row.stats.median, "ms");
+        }
+    }
+
+    report.print();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+// Keystroke, painting, growth and memory figures of the whole program,
+// measured on the real main window in a temporary working directory.
+struct AppBenchSettings {
+    int keystrokes = 1000; // per headline figure
+    int memoryKeystrokes = 10000; // the English clause pane run, read for memory
+    int seriesKeystrokes = 200; // per row of the growth series
+    int paintRepeats = 300;
+    QString only; // one of clause, rules, stress, steplimit, paint, series; empty for all
+};
+
+// Prints the table and then one "<figure> <value> <unit>" line per figure to
+// `report`. Standard output itself becomes the program's log file.
+int runAppBenchmarks(std::FILE* report, const AppBenchSettings& settings);

@@ -1,0 +1,74 @@
+// quorvane_bench: the engine's micro-benchmarks (Google Benchmark), then the
+// whole program's keystroke, painting, growth and memory figures as a table.
+//
+// Own options (the rest go to Google Benchmark):
+//   --keystrokes N          keystrokes per headline figure (default 1000)
+//   --memory-keystrokes N   length of the English clause pane run (default 10000)
+//   --series-keystrokes N   keystrokes per growth row (default 200)
+//   --only NAME             one app figure: clause, rules, stress, steplimit, paint, series
+//   --no-engine             skip the Google Benchmark part
+//   --write-stress DIR      write the stress language files into DIR and stop
+
+#include "AppBench.h"
+#include "StressLanguage.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    AppBenchSettings settings;
+    bool engine = true;
+    std::vector<char*> rest { argv[0] };
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--keystrokes") && hasValue) {
+            settings.keystrokes = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--memory-keystrokes") && hasValue) {
+            settings.memoryKeystrokes = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--series-keystrokes") && hasValue) {
+            settings.seriesKeystrokes = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--only") && hasValue) {
+            settings.only = QString::fromLocal8Bit(argv[++i]);
+            engine = false;
+        } else if (!std::strcmp(argv[i], "--no-engine")) {
+            engine = false;
+        } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
+            return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = int(rest.size());
+    rest.push_back(nullptr);
+
+    QApplication app(restCount, rest.data());
+
+    if (engine) {
+        benchmark::Initialize(&restCount, rest.data());
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+
+    // Standard output becomes each session's log file, as in the program;
+    // the report goes to where standard output pointed at start.
+    std::fflush(stdout);
+    std::FILE* report = fdopen(dup(fileno(stdout)), "w");
+    if (!report)
+        return 1;
+    std::fprintf(
+        report, "\nWhole program, headless, %d keystrokes per figure:\n", settings.keystrokes);
+    const int result = runAppBenchmarks(report, settings);
+    std::fclose(report);
+    return result;
+}
