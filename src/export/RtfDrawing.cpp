@@ -34,7 +34,9 @@ bool isAscii(const QString& text)
     return true;
 }
 
-// Backslash and braces would otherwise end words or groups of the document.
+// Backslash and braces would otherwise end words or groups of the document;
+// control characters go out as hex escapes, since a raw NUL ends the
+// document early for every reader of the clipboard.
 QByteArray escapeAsciiChar(ushort unit)
 {
     switch (unit) {
@@ -45,6 +47,8 @@ QByteArray escapeAsciiChar(ushort unit)
     case '}':
         return "\\}";
     default:
+        if (unit < 0x20 || unit == 0x7f)
+            return "\\'" + QByteArray::number(unit, 16).rightJustified(2, '0');
         return QByteArray(1, char(unit));
     }
 }
