@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SAN_BUILD_DIR ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean
 
 all: build
 
@@ -27,6 +27,25 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+# The whole suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer. scripts/lsan.supp names the leaks of Qt and the system
+# libraries that are left at exit; see the comment at its top.
+test-asan: deps
+	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
+	cmake --build $(SAN_BUILD_DIR)
+	cd $(SAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure
+
+# Each fuzz target for FUZZ_SECONDS (default 60); fuzz-short is CI's 20 s.
+fuzz:
+	scripts/fuzz.sh
+
+fuzz-short:
+	FUZZ_SECONDS=20 scripts/fuzz.sh
+
 bench:
 	@QUORVANE_WITH_BENCH=1 scripts/install-deps.sh
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
@@ -34,4 +53,4 @@ bench:
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./quorvane_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_BUILD_DIR) build-fuzz

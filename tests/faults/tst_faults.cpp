@@ -1,0 +1,297 @@
+// Faults the program must survive while it rewrites files on every keystroke:
+// it keeps running, the status bar says what happened, and the previous
+// version of every file stays whole.
+
+#include "FaultStore.h"
+#include "app/AppFixture.h"
+#include "app/MyTextEdit.h"
+#include "common/TempWorkingDir.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// A whole window over FaultStore in a temporary copy of the examples.
+struct FaultFixture {
+    QTemporaryDir dir;
+    QString previousDir = QDir::currentPath();
+    FaultStore store;
+    ScriptedDialogs dialogs;
+    trace::Capture capture;
+    std::unique_ptr<options> opt;
+    std::unique_ptr<Parser> parser;
+    std::unique_ptr<RuleFiles> psr;
+    std::unique_ptr<Clauses> clauses;
+    std::unique_ptr<Ui_MainWindow> window;
+
+    FaultFixture()
+    {
+        QDir::setCurrent(dir.path());
+        const QDir examples(QUORVANE_SOURCE_DIR "/examples");
+        for (const QString& name : examples.entryList(QDir::Files))
+            QFile::copy(examples.filePath(name), dir.filePath(name));
+        Dialogs::install(&dialogs);
+    }
+    ~FaultFixture()
+    {
+        window.reset();
+        Dialogs::install(nullptr);
+        QDir::setCurrent(previousDir);
+    }
+
+    void start()
+    {
+        opt = std::make_unique<options>(store);
+        opt->readOptions();
+        parser = std::make_unique<Parser>();
+        psr = std::make_unique<RuleFiles>(store);
+        clauses = std::make_unique<Clauses>(store);
+        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+    }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString status() const { return window->statusbar->currentMessage(); }
+    QString output() const { return window->textEdit_parsed->toPlainText(); }
+};
+
+// The three rewrites the window makes: the rules on every change of the rules
+// pane, the clauses on every change of the clause pane, the settings when the
+// clause shown changes.
+enum class Rewrite { Rules, Clauses, Settings };
+
+void makeRewrite(FaultFixture& f, Rewrite what)
+{
+    switch (what) {
+    case Rewrite::Rules:
+        f.window->textEdit_psrs->setPlainText("NP <- (Det) N\nS <- NP V\n# edited while it failed");
+        break;
+    case Rewrite::Clauses:
+        f.window->textEdit_sentence->setPlainText("the\tcat\tsleeps\nDet\tN\tV");
+        break;
+    case Rewrite::Settings:
+        QVERIFY(f.window->pushButton_nextClause->isEnabled());
+        f.window->pushButton_nextClause->click();
+        break;
+    }
+}
+
+QString fileOf(Rewrite what)
+{
+    switch (what) {
+    case Rewrite::Rules:
+        return "EnglishPSRs.txt";
+    case Rewrite::Clauses:
+        return "EnglishClauses.txt";
+    case Rewrite::Settings:
+        break;
+    }
+    return "Quorvane.opt";
+}
+
+QString failureOf(Rewrite what)
+{
+    switch (what) {
+    case Rewrite::Rules:
+        return "The rules could not be saved: ";
+    case Rewrite::Clauses:
+        return "The clauses could not be saved: ";
+    case Rewrite::Settings:
+        break;
+    }
+    return "The settings could not be saved: ";
+}
+
+void rewriteRows()
+{
+    QTest::addColumn<Rewrite>("what");
+    QTest::newRow("rules") << Rewrite::Rules;
+    QTest::newRow("clauses") << Rewrite::Clauses;
+    QTest::newRow("settings") << Rewrite::Settings;
+}
+
+// Every file of the working directory with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& path)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(path);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rewrite)
+
+class tst_faults : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void diskFullDuringRewrite_data() { rewriteRows(); }
+    void diskFullDuringRewrite()
+    {
+        QFETCH(Rewrite, what);
+        FaultFixture f;
+        f.start();
+        const auto before = snapshot(f.dir.path());
+        f.store.diskFull.insert(fileOf(what));
+
+        makeRewrite(f, what);
+
+        QVERIFY2(f.status().startsWith(failureOf(what)), qPrintable(f.status()));
+        QVERIFY(f.status().contains("No space left on device"));
+        QCOMPARE(snapshot(f.dir.path()), before);
+        // Still running: the rebuild after the failed save went ahead, and
+        // once there is room again the next change is saved.
+        QVERIFY(!f.output().isEmpty());
+        f.store.diskFull.clear();
+        f.window->textEdit_psrs->setPlainText("NP <- N\nS <- NP V");
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray("NP <- N\r\nS <- NP V"));
+    }
+
+    void fileReplacedByFolder_data() { rewriteRows(); }
+    void fileReplacedByFolder()
+    {
+        QFETCH(Rewrite, what);
+        FaultFixture f;
+        f.start();
+        const QString name = fileOf(what);
+        QVERIFY(QFile::remove(f.dir.filePath(name)));
+        QVERIFY(QDir(f.dir.path()).mkpath(name + "/inside"));
+        const auto before = snapshot(f.dir.path());
+
+        makeRewrite(f, what);
+
+        QVERIFY2(f.status().startsWith(failureOf(what)), qPrintable(f.status()));
+        QVERIFY(f.status().contains("Is a folder"));
+        QVERIFY(QFileInfo(f.dir.filePath(name + "/inside")).isDir());
+        QCOMPARE(snapshot(f.dir.path()), before);
+        QVERIFY(!f.output().isEmpty());
+    }
+
+    // A rule file in the way as a folder at start-up: nothing to read, and
+    // the first save keeps the folder aside rather than failing for ever.
+    void ruleFileIsFolderAtStart()
+    {
+        FaultFixture f;
+        QVERIFY(QFile::remove(f.dir.filePath("EnglishPSRs.txt")));
+        QVERIFY(QDir(f.dir.path()).mkpath("EnglishPSRs.txt/inside"));
+        f.start();
+        QVERIFY(f.window->textEdit_psrs->toPlainText().isEmpty());
+
+        f.window->textEdit_psrs->setPlainText("NP <- N");
+
+        QVERIFY(QFileInfo(f.dir.filePath("EnglishPSRs.txt.unreadable/inside")).isDir());
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray("NP <- N"));
+        QVERIFY2(f.status().contains("the original was kept as EnglishPSRs.txt.unreadable"),
+            qPrintable(f.status()));
+    }
+
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Rewrite>("what");
+        QTest::newRow("rules") << "EnglishPSRs.txt" << Rewrite::Rules;
+        QTest::newRow("clauses") << "EnglishClauses.txt" << Rewrite::Clauses;
+        QTest::newRow("settings") << "Quorvane.opt" << Rewrite::Settings;
+    }
+    void unreadableFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(Rewrite, what);
+        FaultFixture f;
+        const QByteArray original = f.readFile(name);
+        f.store.unreadable.insert(name);
+        f.start();
+        QVERIFY2(f.status().contains(name), qPrintable(f.status()));
+
+        // Settings that could not be read start at their defaults: one
+        // language and no clause to move to, so change the font size instead.
+        if (what == Rewrite::Settings)
+            f.window->textSize("14");
+        else
+            makeRewrite(f, what);
+
+        QCOMPARE(f.readFile(name + ".unreadable"), original);
+        QVERIFY(f.readFile(name) != original);
+        // The settings are rewritten while the window starts, so their note
+        // is the start-up one; the others say where the original went.
+        if (what != Rewrite::Settings)
+            QVERIFY2(f.status().contains("the original was kept as " + name + ".unreadable"),
+                qPrintable(f.status()));
+    }
+
+    void workingDirectoryVanishes()
+    {
+        FaultFixture f;
+        f.start();
+        const QString outputBefore = f.output();
+        QVERIFY(QDir(f.dir.path()).removeRecursively());
+
+        // Each change is followed by a rebuild that re-colours the rules pane
+        // and so saves the rules as well; the status bar shows the last
+        // failure, which need not be the file just changed.
+        for (Rewrite what : { Rewrite::Rules, Rewrite::Clauses, Rewrite::Settings }) {
+            f.window->statusbar->clearMessage();
+            makeRewrite(f, what);
+            QVERIFY2(f.status().contains(" could not be saved: "),
+                qPrintable(fileOf(what) + ": " + f.status()));
+        }
+        // Rebuilding goes on from what is in the panes.
+        QVERIFY(!f.output().isEmpty());
+        QVERIFY(f.output() != outputBefore);
+        QVERIFY(!QFileInfo::exists(f.dir.path()));
+        // Moving between clauses and languages keeps working too.
+        f.window->pushButton_prevClause->click();
+        f.window->setLanguage("Arabic");
+        QVERIFY(f.window->textEdit_psrs->toPlainText().isEmpty());
+    }
+
+    // A helper saves two versions of a file in turn until it is killed; the
+    // file left is always one of them, whole.
+    void killedDuringSave()
+    {
+        TempWorkingDir work;
+        QVERIFY(work.isValid());
+        const int size = 1 << 20;
+        const QByteArray a(size, 'a');
+        const QByteArray b(size, 'b');
+        QString error;
+        QVERIFY(FileStore::disk().write("EnglishPSRs.txt", a, &error));
+
+        for (int round = 0; round < 12; ++round) {
+            QProcess saver;
+            saver.start(QStringLiteral(QUORVANE_SAVER),
+                { work.path(), "EnglishPSRs.txt", QString::number(size) });
+            QVERIFY(saver.waitForStarted());
+            QVERIFY(saver.waitForReadyRead(10000));
+            QTest::qWait(3 + 7 * round);
+            QCOMPARE(saver.state(), QProcess::Running);
+            saver.kill();
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+            QFile file(work.filePath("EnglishPSRs.txt"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray left = file.readAll();
+            QVERIFY2(left == a || left == b,
+                qPrintable(QString("round %1: %2 bytes, not one whole version")
+                               .arg(round)
+                               .arg(left.size())));
+        }
+    }
+};
+
+QTEST_MAIN(tst_faults)
+#include "tst_faults.moc"
