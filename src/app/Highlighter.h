@@ -4,6 +4,7 @@
 #include <QTextCharFormat>
 
 class Parser;
+class QTextBlock;
 
 // Colours each rule line dark green, or red when the last rebuild found that
 // very line in error.
@@ -16,9 +17,19 @@ public:
     static QTextCharFormat lineCorrectFormat;
     static QTextCharFormat lineIncorrectFormat;
 
+    // What rehighlight() does for every rebuild, without its cost: lines
+    // whose colour is already right are not coloured and laid out again. The
+    // document still reports one change at the end, as rehighlight() does.
+    void rehighlightLines();
+
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
+    // The format a line gets; null for an empty line, which gets none.
+    const QTextCharFormat* formatFor(const QString& text) const;
+    bool hasItsColour(const QTextBlock& block) const;
+
     const Parser& parser;
+    bool colouredOnce = false;
 };

@@ -410,7 +410,7 @@ QString Ui_MainWindow::clausePaneText() const
 
 void Ui_MainWindow::rehighlightRules()
 {
-    highLighter->rehighlight();
+    highLighter->rehighlightLines();
 }
 
 void Ui_MainWindow::setOutputPaneText(const QString& text)
