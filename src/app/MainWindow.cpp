@@ -379,6 +379,8 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
 {
+    // The log is complete up to the box while the user looks at it.
+    trace::Batch::flush();
     Dialogs::current().about(this, title, text);
 }
 
@@ -389,6 +391,9 @@ void Ui_MainWindow::debugParse(const QString& text)
 
 void Ui_MainWindow::DoBuild()
 {
+    // Thousands of trace lines per rebuild: one write each was most of a
+    // keystroke. A rebuild nested in this one joins its batch.
+    trace::Batch batch;
     parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
 }
 

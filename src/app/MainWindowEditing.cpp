@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MyTextEdit.h"
+#include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/options.h"
@@ -60,6 +61,7 @@ void Ui_MainWindow::SaveCurrentClauseIndex()
 
 bool Ui_MainWindow::ask(const QString& title, const QString& text)
 {
+    trace::Batch::flush();
     return Dialogs::current().warningOkCancel(this, title, text);
 }
 

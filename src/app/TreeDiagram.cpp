@@ -1,5 +1,6 @@
 #include "app/TreeDiagram.h"
 
+#include "grammar/Trace.h"
 #include "tree/DiagramGeometry.h"
 #include "tree/TreeTeardown.h"
 
@@ -33,7 +34,12 @@ void TreeDiagram::paintEvent(QPaintEvent*)
     const FontNumbers f { other.height(), other.ascent(),
         QFontMetrics(s.terminalNodeFont).descent() };
 
-    const DiagramGeometry g = layOutDiagram(topNode.get(), width(), f, s.rtl, msg);
+    DiagramGeometry g;
+    {
+        // One "paint" line per node; the box for a broken tree flushes first.
+        trace::Batch batch;
+        g = layOutDiagram(topNode.get(), width(), f, s.rtl, msg);
+    }
     rowHeight = g.rowHeight;
     totalHeight = g.totalHeight;
     if (!topNode)

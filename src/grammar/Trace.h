@@ -17,6 +17,20 @@ void write(const QString& text);
 // default (standard output).
 Sink setSink(Sink sink);
 
+// Holds back what is written while it lives and hands it to the sink as one
+// text when the outermost batch ends or flush() is called: the same text, in
+// the same order, in one write and flush instead of one per line. Open it
+// only around work that cannot stop the program or wait for the user.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Writes what is held back now; a batch stays open.
+    static void flush();
+};
+
 // Collects the trace while it lives; restores the previous sink on scope exit.
 class Capture {
 public:
