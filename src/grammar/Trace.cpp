@@ -19,8 +19,19 @@ Sink& currentSink()
     return sink;
 }
 
-int batchDepth = 0;
-QString heldBack;
+// Reached through a function, so the trace also works during static
+// initialisation in other files.
+struct Held {
+    int depth = 0;
+    QString text;
+};
+
+Held& held()
+{
+    static Held h;
+    return h;
+}
+
 // Past this, held-back text goes out at once, so a long batch stays small.
 const int heldBackLimit = 1 << 20;
 
@@ -28,32 +39,33 @@ const int heldBackLimit = 1 << 20;
 
 void write(const QString& text)
 {
-    if (batchDepth == 0) {
+    Held& h = held();
+    if (h.depth == 0) {
         currentSink()(text);
         return;
     }
-    heldBack += text;
-    if (heldBack.size() > heldBackLimit)
+    h.text += text;
+    if (h.text.size() > heldBackLimit)
         Batch::flush();
 }
 
 Batch::Batch()
 {
-    ++batchDepth;
+    ++held().depth;
 }
 
 Batch::~Batch()
 {
-    if (--batchDepth == 0)
+    if (--held().depth == 0)
         flush();
 }
 
 void Batch::flush()
 {
-    if (heldBack.isEmpty())
+    Held& h = held();
+    if (h.text.isEmpty())
         return;
-    const QString text = std::move(heldBack);
-    heldBack = QString();
+    const QString text = std::exchange(h.text, QString());
     currentSink()(text);
 }
 
