@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +87,35 @@ public:
         return disk().rename(from, to, error);
     }
     bool exists(const QString& path) override { return disk().exists(path); }
+};
+
+// Reads the disk, keeps every rewrite in memory: the keystroke without its
+// flushes to disk, to show what the rest of it costs.
+class MemoryStore : public FileStore {
+public:
+    QMap<QString, QByteArray> files;
+
+    ReadResult read(const QString& path) override
+    {
+        if (!files.contains(path))
+            return disk().read(path);
+        ReadResult r;
+        r.bytes = files.value(path);
+        return r;
+    }
+    bool write(const QString& path, const QByteArray& bytes, QString*) override
+    {
+        files[path] = bytes;
+        return true;
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return disk().rename(from, to, error);
+    }
+    bool exists(const QString& path) override
+    {
+        return files.contains(path) || disk().exists(path);
+    }
 };
 
 struct Stats {
@@ -310,9 +340,9 @@ QTextEdit* rulesPane(Session& s)
 // Keystrokes in one pane of a fresh session: times, log bytes and boxes.
 Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     const std::function<QTextEdit*(Session&)>& pane, int line, int count,
-    const std::function<void(int done)>& after = {})
+    const std::function<void(int done)>& after = {}, FileStore& store = FileStore::disk())
 {
-    Session s(files);
+    Session s(files, store);
     const qint64 before = s.logBytes();
     const long boxesBefore = s.dialogs.boxes;
     Row row;
@@ -406,6 +436,42 @@ Row measurePaint(Session& s, int nodes, int repeats)
     return row;
 }
 
+// One rewrite of the English rule file as the program does it (QSaveFile:
+// temporary file, flush to disk, rename), and the same steps without the
+// flush, which no saving in the program skips.
+std::pair<Row, Row> measureSaves(int repeats)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = englishFiles().value("EnglishPSRs.txt");
+    const QString path = dir.filePath("EnglishPSRs.txt");
+    std::vector<double> durable;
+    std::vector<double> unflushed;
+    for (int i = 0; i < repeats; ++i) {
+        auto start = Clock::now();
+        if (!FileStore::disk().write(path, bytes, nullptr))
+            qFatal("cannot save %s", qPrintable(path));
+        durable.push_back(msSince(start));
+
+        start = Clock::now();
+        QFile temp(path + ".tmp");
+        if (!temp.open(QIODevice::WriteOnly) || temp.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(temp.fileName()));
+        temp.close();
+        if (std::rename(
+                QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData())
+            != 0)
+            qFatal("cannot rename %s", qPrintable(temp.fileName()));
+        unflushed.push_back(msSince(start));
+    }
+    Row a;
+    a.name = QStringLiteral("save: rule file, QSaveFile (flushed to disk)");
+    a.stats = summarise(durable);
+    Row b;
+    b.name = QStringLiteral("save: rule file, same steps without the flush");
+    b.stats = summarise(unflushed);
+    return { a, b };
+}
+
 bool wanted(const AppBenchSettings& settings, const char* name)
 {
     return settings.only.isEmpty() || settings.only == QLatin1String(name);
@@ -442,11 +508,25 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
                         .arg(rss100)
                         .arg(rssEnd)
                         .arg(count));
-        report.figure("rss_after_100_keystrokes", double(rss100), "KiB");
-        report.figure(qPrintable(QStringLiteral("rss_after_%1_keystrokes").arg(count)),
-            double(rssEnd), "KiB");
-        report.figure("rss_growth_10k_keystrokes", double(rssEnd - rss100), "KiB");
+        if (count >= 100) {
+            report.figure("rss_after_100_keystrokes", double(rss100), "KiB");
+            report.figure(qPrintable(QStringLiteral("rss_after_%1_keystrokes").arg(count)),
+                double(rssEnd), "KiB");
+            report.figure("rss_growth_10k_keystrokes", double(rssEnd - rss100), "KiB");
+        }
         report.figure("log_bytes_per_keystroke_clause", row.logBytesPerKey, "B");
+
+        MemoryStore memory;
+        const Row cpu = measureTyping("keystroke, clause pane, English, saves in memory",
+            englishFiles(), clausePane, clauseLine, n, {}, memory);
+        report.add(cpu);
+        report.figure("keystroke_clause_nosync_median", cpu.stats.median, "ms");
+
+        const auto saves = measureSaves(n / 2);
+        report.add(saves.first);
+        report.add(saves.second);
+        report.figure("save_atomic_median", saves.first.stats.median, "ms");
+        report.figure("save_without_flush_median", saves.second.stats.median, "ms");
     }
 
     if (wanted(settings, "rules")) {
@@ -456,6 +536,12 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.add(row);
         report.figure("keystroke_rules_median", row.stats.median, "ms");
         report.figure("keystroke_rules_p99", row.stats.p99, "ms");
+
+        MemoryStore memory;
+        const Row cpu = measureTyping("keystroke, rules pane, English, saves in memory",
+            englishFiles(), rulesPane, englishRuleLine, n, {}, memory);
+        report.add(cpu);
+        report.figure("keystroke_rules_nosync_median", cpu.stats.median, "ms");
     }
 
     if (wanted(settings, "stress")) {
@@ -465,6 +551,12 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.add(row);
         report.figure("keystroke_stress_median", row.stats.median, "ms");
         report.figure("keystroke_stress_p99", row.stats.p99, "ms");
+
+        MemoryStore memory;
+        const Row cpu = measureTyping("keystroke, clause pane, stress, saves in memory",
+            stressFiles(0), clausePane, clauseLine, n, {}, memory);
+        report.add(cpu);
+        report.figure("keystroke_stress_nosync_median", cpu.stats.median, "ms");
 
         Row rules = measureTyping("keystroke, rules pane, stress: 200 rules, 40 words",
             stressFiles(0), rulesPane, stressRuleLine, n);
