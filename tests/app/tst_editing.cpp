@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -195,6 +196,26 @@ private Q_SLOTS:
         QCOMPARE(lineColour(w.textEdit_psrs, 2), QColor(Qt::red));
         QCOMPARE(lineColour(w.textEdit_psrs, 3), QColor(Qt::darkGreen));
         QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray("NP <- N\r\n\r\nNP <- N\r\nVP <- V"));
+    }
+
+    // Only lines whose colour is wrong are coloured again after a rebuild:
+    // a line that was not edited must still follow the error list.
+    void untouchedTwinFollowsTheErrorList()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText("NP <- N\nNP <- N");
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
+        QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor(Qt::red));
+        QTextCursor cursor(w.textEdit_psrs->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText("x"); // "NP <- Nx" has a head of its own
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::darkGreen));
+        QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor(Qt::darkGreen));
+        cursor.deletePreviousChar();
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
+        QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor(Qt::red));
     }
 
     void badRuleTurnsRedAndStatusSaysWhy()

@@ -19,6 +19,28 @@ private Q_SLOTS:
         QCOMPARE(outer, QString("c"));
         trace::setSink(before);
     }
+
+    void batchHandsOverOnePieceInOrder()
+    {
+        QStringList pieces;
+        trace::Sink before = trace::setSink([&](const QString& t) { pieces << t; });
+        {
+            trace::Batch outer;
+            trace::write("a\n");
+            {
+                trace::Batch nested; // a nested rebuild joins the outer batch
+                trace::write("b\n");
+            }
+            QVERIFY(pieces.isEmpty());
+            trace::Batch::flush(); // as before a message box
+            QCOMPARE(pieces, QStringList("a\nb\n"));
+            trace::write("c\n");
+        }
+        QCOMPARE(pieces, QStringList({ "a\nb\n", "c\n" }));
+        trace::write("d");
+        QCOMPARE(pieces.last(), QString("d"));
+        trace::setSink(before);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTrace)
