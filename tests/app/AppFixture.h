@@ -15,21 +15,47 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 
+// The real disk, with every write counted and faults put in the way of
+// chosen files.
 class CountingStore : public FileStore {
 public:
     QMap<QString, int> writes;
+    QSet<QString> unreadable; // reading fails part way
+    QSet<QString> diskFull; // the disk fills up while the file is written
 
-    ReadResult read(const QString& path) override { return FileStore::disk().read(path); }
+    ReadResult read(const QString& path) override
+    {
+        ReadResult result = FileStore::disk().read(path);
+        if (unreadable.contains(path) && result.status == ReadResult::Ok) {
+            result.status = ReadResult::Failed;
+            result.bytes.clear();
+            result.error = path + " (Input/output error)";
+        }
+        return result;
+    }
     bool write(const QString& path, const QByteArray& bytes, QString* error) override
     {
+        return writeAfterOpen(path, bytes, error, {});
+    }
+    bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
+                        const std::function<void()>& opened) override
+    {
         ++writes[path];
-        return FileStore::disk().write(path, bytes, error);
+        if (diskFull.contains(path)) {
+            if (opened)
+                opened();
+            if (error)
+                *error = path + " (No space left on device)";
+            return false;
+        }
+        return FileStore::disk().writeAfterOpen(path, bytes, error, opened);
     }
     bool rename(const QString& from, const QString& to, QString* error) override
     {

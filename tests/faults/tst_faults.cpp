@@ -2,7 +2,6 @@
 // it keeps running, the status bar says what happened, and the previous
 // version of every file stays whole.
 
-#include "FaultStore.h"
 #include "app/AppFixture.h"
 #include "app/MyTextEdit.h"
 #include "common/TempWorkingDir.h"
@@ -15,49 +14,9 @@
 
 namespace {
 
-// A whole window over FaultStore in a temporary copy of the examples.
-struct FaultFixture {
-    QTemporaryDir dir;
-    QString previousDir = QDir::currentPath();
-    FaultStore store;
-    ScriptedDialogs dialogs;
-    trace::Capture capture;
-    std::unique_ptr<options> opt;
-    std::unique_ptr<Parser> parser;
-    std::unique_ptr<RuleFiles> psr;
-    std::unique_ptr<Clauses> clauses;
-    std::unique_ptr<Ui_MainWindow> window;
-
-    FaultFixture()
-    {
-        QDir::setCurrent(dir.path());
-        const QDir examples(QUORVANE_SOURCE_DIR "/examples");
-        for (const QString& name : examples.entryList(QDir::Files))
-            QFile::copy(examples.filePath(name), dir.filePath(name));
-        Dialogs::install(&dialogs);
-    }
-    ~FaultFixture()
-    {
-        window.reset();
-        Dialogs::install(nullptr);
-        QDir::setCurrent(previousDir);
-    }
-
-    void start()
-    {
-        opt = std::make_unique<options>(store);
-        opt->readOptions();
-        parser = std::make_unique<Parser>();
-        psr = std::make_unique<RuleFiles>(store);
-        clauses = std::make_unique<Clauses>(store);
-        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
-    }
-
-    QByteArray readFile(const QString& name) const
-    {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+// A whole window in a temporary copy of the examples, faults put in its way
+// through the fixture's store.
+struct FaultFixture : AppFixture {
     QString status() const { return window->statusbar->currentMessage(); }
     QString output() const { return window->textEdit_parsed->toPlainText(); }
 };
