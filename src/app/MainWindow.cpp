@@ -386,7 +386,7 @@ void Ui_MainWindow::msg(const QString& title, const QString& text)
 
 void Ui_MainWindow::debugParse(const QString& text)
 {
-    trace::write(text + "\n");
+    trace::writeLine(text);
 }
 
 void Ui_MainWindow::DoBuild()

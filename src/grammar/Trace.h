@@ -13,6 +13,12 @@ using Sink = std::function<void(const QString&)>;
 // Writes the text unchanged (no line end added) and flushes.
 void write(const QString& text);
 
+// Writes the text as one trace line.
+inline void writeLine(const QString& text)
+{
+    write(text + QLatin1Char('\n'));
+}
+
 // Installs a sink and returns the previous one. An empty sink restores the
 // default (standard output).
 Sink setSink(Sink sink);

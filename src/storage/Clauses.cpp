@@ -4,15 +4,6 @@
 #include "storage/LanguageName.h"
 #include "storage/TextCodec.h"
 
-namespace {
-
-void traceLine(const QString& text)
-{
-    trace::write(text + "\n");
-}
-
-} // namespace
-
 Clauses::Clauses(FileStore& store)
     : store(store)
     , unreadable(store)
@@ -27,27 +18,21 @@ void Clauses::tell(const QString& message) const
 
 QStringList Clauses::readClauses(const QString& lang)
 {
-    traceLine("Reading clauses for " + lang);
+    trace::writeLine("Reading clauses for " + lang);
     QString unsafe;
     if (!isSafeLanguageName(lang, &unsafe)) {
-        traceLine("Exception reading clauses file:  " + unsafe);
+        trace::writeLine("Exception reading clauses file:  " + unsafe);
         tell("The clauses were not read. " + unsafe);
         return QStringList();
     }
     const QString path = fileName(lang);
     const FileStore::ReadResult file = store.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
-        traceLine("Clauses file doesn't exist");
+        trace::writeLine("Clauses file doesn't exist");
         save(path, textcodec::mangledBom().toUtf8());
         return QStringList();
     }
-    textcodec::Decoded decoded;
-    if (file.status == FileStore::ReadResult::Failed) {
-        decoded.complete = false;
-        decoded.error = file.error;
-    } else {
-        decoded = textcodec::decodeUtf8(file.bytes);
-    }
+    const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
 
     QStringList result;
     const QString bom = textcodec::mangledBom();
@@ -60,14 +45,14 @@ QStringList Clauses::readClauses(const QString& lang)
     }
 
     if (!decoded.complete) {
-        traceLine("Exception reading clauses file:  " + decoded.error);
+        trace::writeLine("Exception reading clauses file:  " + decoded.error);
         unreadable.markUnread(path, decoded.error);
         tell("Only part of " + path + " could be read (" + decoded.error
             + "). The original will be kept aside before it is saved again.");
         return result;
     }
     unreadable.markRead(path);
-    traceLine("Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
+    trace::writeLine("Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
     return result;
 }
 
@@ -75,7 +60,7 @@ bool Clauses::writeClauses(const QString& lang)
 {
     QString unsafe;
     if (!isSafeLanguageName(lang, &unsafe)) {
-        traceLine("IOException writing clauses file:  " + unsafe);
+        trace::writeLine("IOException writing clauses file:  " + unsafe);
         tell("The clauses were not saved. " + unsafe);
         return false;
     }
@@ -91,7 +76,7 @@ bool Clauses::save(const QString& path, const QByteArray& bytes)
 {
     QString aside;
     if (!unreadable.keepAside(path, &aside)) {
-        traceLine("IOException writing clauses file:  " + aside);
+        trace::writeLine("IOException writing clauses file:  " + aside);
         tell(aside);
         return false;
     }
@@ -99,7 +84,7 @@ bool Clauses::save(const QString& path, const QByteArray& bytes)
         tell(aside);
     QString error;
     if (!store.write(path, bytes, &error)) {
-        traceLine("IOException writing clauses file:  " + error);
+        trace::writeLine("IOException writing clauses file:  " + error);
         tell("The clauses could not be saved: " + error + ". " + path + " was left as it was.");
         return false;
     }

@@ -4,15 +4,6 @@
 #include "storage/LanguageName.h"
 #include "storage/TextCodec.h"
 
-namespace {
-
-void traceLine(const QString& text)
-{
-    trace::write(text + "\n");
-}
-
-} // namespace
-
 RuleFiles::RuleFiles(FileStore& store)
     : store(store)
     , unreadable(store)
@@ -27,27 +18,21 @@ void RuleFiles::tell(const QString& message) const
 
 QString RuleFiles::readPSRs(const QString& LanguageName)
 {
-    traceLine("Reading PSRs");
+    trace::writeLine("Reading PSRs");
     QString unsafe;
     if (!isSafeLanguageName(LanguageName, &unsafe)) {
-        traceLine("Exception reading PSRs file:  " + unsafe);
+        trace::writeLine("Exception reading PSRs file:  " + unsafe);
         tell("The rules were not read. " + unsafe);
         return QString();
     }
     const QString path = fileName(LanguageName);
     const FileStore::ReadResult file = store.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
-        traceLine("PSRs don't exist. Creating...");
+        trace::writeLine("PSRs don't exist. Creating...");
         writePSRs(QString(), LanguageName);
         return QString();
     }
-    textcodec::Decoded decoded;
-    if (file.status == FileStore::ReadResult::Failed) {
-        decoded.complete = false;
-        decoded.error = file.error;
-    } else {
-        decoded = textcodec::decode(file.bytes);
-    }
+    const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decode);
 
     QString result;
     const QString bom = textcodec::mangledBom();
@@ -64,14 +49,14 @@ QString RuleFiles::readPSRs(const QString& LanguageName)
     }
 
     if (!decoded.complete) {
-        traceLine("Exception reading PSRs file:  " + decoded.error);
+        trace::writeLine("Exception reading PSRs file:  " + decoded.error);
         unreadable.markUnread(path, decoded.error);
         tell("Only part of " + path + " could be read (" + decoded.error
             + "). The original will be kept aside before it is saved again.");
         return result;
     }
     unreadable.markRead(path);
-    traceLine("Finished reading PSRs");
+    trace::writeLine("Finished reading PSRs");
     return result;
 }
 
@@ -79,14 +64,14 @@ bool RuleFiles::writePSRs(const QString& psrs, const QString& LanguageName)
 {
     QString unsafe;
     if (!isSafeLanguageName(LanguageName, &unsafe)) {
-        traceLine("IOException writing PSRs file:  " + unsafe);
+        trace::writeLine("IOException writing PSRs file:  " + unsafe);
         tell("The rules were not saved. " + unsafe);
         return false;
     }
     const QString path = fileName(LanguageName);
     QString aside;
     if (!unreadable.keepAside(path, &aside)) {
-        traceLine("IOException writing PSRs file:  " + aside);
+        trace::writeLine("IOException writing PSRs file:  " + aside);
         tell(aside);
         return false;
     }
@@ -97,12 +82,12 @@ bool RuleFiles::writePSRs(const QString& psrs, const QString& LanguageName)
     text.replace("\n", "\r\n");
     QString error;
     const bool written = store.writeAfterOpen(
-        path, textcodec::encode(text), &error, [] { traceLine("Writing PSRs"); });
+        path, textcodec::encode(text), &error, [] { trace::writeLine("Writing PSRs"); });
     if (!written) {
-        traceLine("IOException writing PSRs file:  " + error);
+        trace::writeLine("IOException writing PSRs file:  " + error);
         tell("The rules could not be saved: " + error + ". " + path + " was left as it was.");
         return false;
     }
-    traceLine("Finished writing PSRs");
+    trace::writeLine("Finished writing PSRs");
     return true;
 }

@@ -207,4 +207,14 @@ QStringList splitLines(const QString& text, LineEnds ends, bool dropUnended)
     return lines;
 }
 
+Decoded decodeRead(const FileStore::ReadResult& file, Decoded (*decoder)(const QByteArray&))
+{
+    if (file.status != FileStore::ReadResult::Failed)
+        return decoder(file.bytes);
+    Decoded decoded;
+    decoded.complete = false;
+    decoded.error = file.error;
+    return decoded;
+}
+
 } // namespace textcodec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FileStore.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,9 @@ Decoded decode(const QByteArray& bytes);
 
 // Strict UTF-8: stops at the first malformed sequence.
 Decoded decodeUtf8(const QByteArray& bytes);
+
+// What a read gave: the decoded bytes, or nothing read with the read's error.
+Decoded decodeRead(const FileStore::ReadResult& file, Decoded (*decoder)(const QByteArray&));
 
 // Offset of the first malformed UTF-8 sequence, or -1.
 int firstInvalidUtf8(const QByteArray& bytes);

@@ -8,11 +8,6 @@
 
 namespace {
 
-void traceLine(const QString& text)
-{
-    trace::write(text + "\n");
-}
-
 #ifdef Q_OS_WIN
 const char lineEnd[] = "\r\n";
 #else
@@ -85,24 +80,18 @@ void options::tell(const QString& message) const
 
 void options::readOptions()
 {
-    traceLine("Reading options");
+    trace::writeLine("Reading options");
     readProblems.clear();
     const FileStore::ReadResult file = store.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
-        traceLine("Options file doesn't exist");
+        trace::writeLine("Options file doesn't exist");
         Languages.push_back(defaultEnglish());
         // No window exists yet to hear a report; the note reaches it instead.
         if (!writeOptions())
             readProblems.append(path + " could not be created; changed settings will not be kept.");
         return;
     }
-    textcodec::Decoded decoded;
-    if (file.status == FileStore::ReadResult::Failed) {
-        decoded.complete = false;
-        decoded.error = file.error;
-    } else {
-        decoded = textcodec::decode(file.bytes);
-    }
+    const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decode);
 
     // Index of the record the per-language keys fill; -1 before any
     // "Language=" line and after a refused one.
@@ -232,7 +221,7 @@ void options::readOptions()
     }
 
     if (!decoded.complete) {
-        traceLine("Exception reading options file:  " + decoded.error);
+        trace::writeLine("Exception reading options file:  " + decoded.error);
         unreadable.markUnread(path, decoded.error);
         readProblems.append(path + " could not be read in full (" + decoded.error
             + "); defaults are used for the rest. The original will be kept aside before the "
@@ -251,7 +240,7 @@ void options::readOptions()
         LanguageName = Languages.front().LanguageName;
     }
     if (decoded.complete)
-        traceLine("Finished reading options file");
+        trace::writeLine("Finished reading options file");
 }
 
 QString options::toText() const
