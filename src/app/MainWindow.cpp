@@ -434,20 +434,17 @@ void Ui_MainWindow::buildTreeFromParsed()
 
 void Ui_MainWindow::moveEvent(QMoveEvent*)
 {
-    QStringList parts = opt.windowRect.split(',');
-    if (parts.size() < 4) {
-        debugParse("Exception: the stored window rectangle \"" + opt.windowRect
-                   + "\" has fewer than four parts");
-        return;
-    }
-    parts[0] = QString::number(pos().x());
-    parts[1] = QString::number(pos().y());
-    opt.windowRect = parts.join(',');
-    if (!opt.writeOptions())
-        debugParse("Exception: the settings file could not be written");
+    keepWindowRect(0, pos().x(), pos().y());
 }
 
 void Ui_MainWindow::resizeEvent(QResizeEvent*)
+{
+    keepWindowRect(2, width(), height());
+}
+
+// Replaces two neighbouring parts of the stored "x,y,w,h", leaving the other
+// two as they are stored.
+void Ui_MainWindow::keepWindowRect(int firstPart, int a, int b)
 {
     QStringList parts = opt.windowRect.split(',');
     if (parts.size() < 4) {
@@ -455,8 +452,8 @@ void Ui_MainWindow::resizeEvent(QResizeEvent*)
                    + "\" has fewer than four parts");
         return;
     }
-    parts[2] = QString::number(width());
-    parts[3] = QString::number(height());
+    parts[firstPart] = QString::number(a);
+    parts[firstPart + 1] = QString::number(b);
     opt.windowRect = parts.join(',');
     if (!opt.writeOptions())
         debugParse("Exception: the settings file could not be written");

@@ -167,6 +167,8 @@ private:
     void retranslateUi();
     void connectEditHandlers();
     void placeWindow();
+    void keepWindowRect(int firstPart, int a, int b);
+    void pageTo(int index);
     void pickColor(QPushButton* btn, QColor& setting);
     void tabBarClicked(int index);
     void showNoLanguageState();

@@ -69,19 +69,19 @@ void Ui_MainWindow::clickedNextClause()
 {
     if (clauseInx >= clauses.clauses.size() - 1)
         return;
-    ++clauseInx;
-    textEdit_sentence->setText(toTabbedText(clauses.clauses[clauseInx]));
-    setLabel();
-    SaveCurrentClauseIndex();
-    setEnabledButtons();
-    DoBuild();
+    pageTo(clauseInx + 1);
 }
 
 void Ui_MainWindow::clickedPrevClause()
 {
     if (clauseInx <= 0)
         return;
-    --clauseInx;
+    pageTo(clauseInx - 1);
+}
+
+void Ui_MainWindow::pageTo(int index)
+{
+    clauseInx = index;
     textEdit_sentence->setText(toTabbedText(clauses.clauses[clauseInx]));
     setLabel();
     SaveCurrentClauseIndex();
