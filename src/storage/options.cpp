@@ -285,27 +285,27 @@ bool options::writeOptions()
     return true;
 }
 
+Language* options::firstCurrentRecord()
+{
+    for (Language& lang : Languages)
+        if (lang.LanguageName == LanguageName)
+            return &lang;
+    return nullptr;
+}
+
 void options::setFontFamily(const QString& family)
 {
     FontName = family;
-    for (Language& lang : Languages) {
-        if (lang.LanguageName == LanguageName) {
-            lang.FontName = family;
-            break;
-        }
-    }
+    if (Language* lang = firstCurrentRecord())
+        lang->FontName = family;
     writeOptions();
 }
 
 void options::setFontSize(int sz)
 {
     FontSize = sz;
-    for (Language& lang : Languages) {
-        if (lang.LanguageName == LanguageName) {
-            lang.FontSize = sz;
-            break;
-        }
-    }
+    if (Language* lang = firstCurrentRecord())
+        lang->FontSize = sz;
     writeOptions();
 }
 

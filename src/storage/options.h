@@ -56,6 +56,8 @@ public:
     std::function<void(const QString&)> report;
 
 private:
+    // The first record named like the current language; null when none is.
+    Language* firstCurrentRecord();
     void tell(const QString& message) const;
 
     FileStore& store;
