@@ -53,7 +53,13 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
         markError(raw);
     };
 
-    for (const QString& raw : PSRs) {
+    rulesStoppedAt = -1;
+    for (int lineIndex = 0; lineIndex < PSRs.size(); ++lineIndex) {
+        const QString& raw = PSRs.at(lineIndex);
+        auto stop = [&](const QString& text) {
+            fail(text, raw);
+            rulesStoppedAt = lineIndex;
+        };
         if (raw.isEmpty())
             continue;
         QString line = raw;
@@ -66,12 +72,12 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 
         const QStringList pieces = line.split(QLatin1Char(' '));
         if (pieces.size() < 3) {
-            fail(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" not complete."), raw);
+            stop(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" not complete."));
             return;
         }
         const QString& arrow = rtl ? pieces.at(pieces.size() - 2) : pieces.at(1);
         if (arrow != QLatin1String("<-") && arrow != QLatin1String("->")) {
-            fail(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" missing arrow."), raw);
+            stop(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" missing arrow."));
             return;
         }
 
@@ -88,9 +94,8 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
         }
         const auto found = PSRWithHead.find(head);
         if (found != PSRWithHead.end()) {
-            fail(QStringLiteral("Already encountered PSR with head ") + head
-                    + QStringLiteral(" in ") + found->second->getPSRString(rtl),
-                raw);
+            stop(QStringLiteral("Already encountered PSR with head ") + head
+                + QStringLiteral(" in ") + found->second->getPSRString(rtl));
             return;
         }
         PSRWithHead.emplace(head, std::move(rule));

@@ -25,6 +25,12 @@ public:
     NodeList constituent;
     // Step counter of the last parse, left at its final value.
     int nbrIterationsOverLoop = 0;
+    // Which limit, if any, ended the last parse.
+    enum class Limit { None, Steps, Levels };
+    Limit limitReached = Limit::None;
+    // Index of the rule line whose error stopped the last reading; the lines
+    // after it were not read. -1 when the reading went through every line.
+    int rulesStoppedAt = -1;
 
     // One rebuild: PSRs are the rules pane's lines; rtl is the current language's direction.
     void DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw);

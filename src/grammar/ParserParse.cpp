@@ -19,6 +19,7 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     // A negative start would make the scan read before the list.
     start = std::max(start, 0);
     nbrIterationsOverLoop = 0;
+    limitReached = Limit::None;
     debugParse(QStringLiteral("\n------------------------\nParsing ...\n"));
     bool bChanged = true;
     while (bChanged) {
@@ -39,6 +40,7 @@ bool Parser::stepLimitReached(ParserHost& mw)
 {
     if (nbrIterationsOverLoop <= maxIterations)
         return false;
+    limitReached = Limit::Steps;
     mw.msg(QStringLiteral("Parser"), QStringLiteral("Error: Infinite loop"));
     return true;
 }
@@ -233,6 +235,7 @@ bool Parser::tryHead(
             // The phrase is dropped, so the run stays top-level.
             for (int j = runFirst; j <= k; ++j)
                 constituent[size_t(j)]->parent = nullptr;
+            limitReached = Limit::Levels;
             mw.statusBarMsg(QStringLiteral("Error: Infinite loop. Exceeded maximum levels of ")
                 + num(maxLevels));
             return false;

@@ -23,12 +23,13 @@ Sink& currentSink()
 // initialisation in other files.
 struct Held {
     int depth = 0;
+    int silenced = 0;
     QString text;
 };
 
 Held& held()
 {
-    static Held h;
+    thread_local Held h;
     return h;
 }
 
@@ -40,6 +41,8 @@ const int heldBackLimit = 1 << 20;
 void write(const QString& text)
 {
     Held& h = held();
+    if (h.silenced > 0)
+        return;
     if (h.depth == 0) {
         currentSink()(text);
         return;
@@ -76,6 +79,17 @@ Sink setSink(Sink sink)
     Sink previous = currentSink();
     currentSink() = sink ? std::move(sink) : Sink(writeToStdout);
     return previous;
+}
+
+Silence::Silence()
+{
+    Batch::flush();
+    ++held().silenced;
+}
+
+Silence::~Silence()
+{
+    --held().silenced;
 }
 
 Capture::Capture()

@@ -20,8 +20,20 @@ inline void writeLine(const QString& text)
 }
 
 // Installs a sink and returns the previous one. An empty sink restores the
-// default (standard output).
+// default (standard output). The sink is shared by every thread that is not
+// silenced; install it while no other thread writes.
 Sink setSink(Sink sink);
+
+// Silences the trace of the calling thread while it lives: background work
+// and the command line parse without writing to the log. Batches are per
+// thread as well, so a worker never mixes its text into the window's.
+class Silence {
+public:
+    Silence();
+    ~Silence();
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+};
 
 // Holds back what is written while it lives and hands it to the sink as one
 // text when the outermost batch ends or flush() is called: the same text, in
