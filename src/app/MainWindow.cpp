@@ -267,6 +267,8 @@ void Ui_MainWindow::setupUi()
     connect(textEdit_sentence, &MyTextEdit::pageUpPressed, this, &Ui_MainWindow::clickedPrevClause);
     connect(textEdit_sentence, &MyTextEdit::pageDownPressed, this,
             &Ui_MainWindow::clickedNextClause);
+    connect(textEdit_sentence, &MyTextEdit::bracketsRefused, this,
+            &Ui_MainWindow::refuseBrackets);
 
     textEdit_parsed = new QTextEdit(splitterVertical);
     textEdit_parsed->setObjectName("textEdit_parsed");

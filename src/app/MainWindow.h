@@ -169,9 +169,14 @@ private:
     void placeWindow();
     void keepWindowRect(int firstPart, int a, int b);
     void pageTo(int index);
+    void refuseBrackets(const QString& refused, const QString& item);
+    QString tabbedTextOfClause(int index);
+    void fillClausePane(const QString& text);
+    bool storesClausePane(const QString& text);
     void pickColor(QPushButton* btn, QColor& setting);
     void tabBarClicked(int index);
     void showNoLanguageState();
+    void loadFoundLanguage(const QString& name);
     QString currentRecordName() const;
 
     options& opt;
@@ -179,5 +184,10 @@ private:
     RuleFiles& psr;
     Clauses& clauses;
     std::unique_ptr<TreeBuilder> treeBuilder;
+    // The shown clause came from its file with a piece the notation cannot
+    // show; it is stored back only once the user changes the pane's text
+    // (null while the pane is being filled).
+    bool shownClauseCut = false;
+    QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MyTextEdit.h"
+#include "grammar/ClauseNotation.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
@@ -13,7 +14,8 @@
 
 void Ui_MainWindow::psrsChanged()
 {
-    if (!doingSave)
+    // Without a language there is no file to save to.
+    if (!doingSave || opt.Languages.empty())
         return;
     // Cleared during our own rebuild: its re-colouring of this pane comes
     // straight back here.
@@ -27,16 +29,69 @@ void Ui_MainWindow::psrsChanged()
 
 void Ui_MainWindow::clausesChanged()
 {
-    if (doingSave) {
+    if (doingSave && !opt.Languages.empty()) {
         const QString text = textEdit_sentence->toPlainText();
         debugParse("Clause " + QString::number(clauseInx) + " changed for language "
                    + currentRecordName() + " to " + text);
-        if (clauses.clauses.size() <= clauseInx)
-            clauses.clauses.append(QString());
-        clauses.clauses[clauseInx] = fromTabbedText(text);
-        clauses.writeClauses(opt.LanguageName);
+        if (storesClausePane(text)) {
+            if (clauses.clauses.size() <= clauseInx)
+                clauses.clauses.append(QString());
+            clauses.clauses[clauseInx] = fromTabbedText(text);
+            clauses.writeClauses(opt.LanguageName);
+        }
     }
     DoBuild();
+}
+
+// Whether the pane's text may replace the shown clause: never when it would
+// lose a piece of it.
+bool Ui_MainWindow::storesClausePane(const QString& text)
+{
+    if (shownClauseCut) {
+        // Filling the pane, or only formatting it, is no edit of the clause.
+        if (cutClausePaneText.isNull() || text == cutClausePaneText)
+            return false;
+        shownClauseCut = false;
+    }
+    // Typing and pasting brackets is refused; anything else that brings one
+    // in must not be saved, since the notation would cut the clause there.
+    if (text.contains('(') || text.contains(')')) {
+        statusBarMsg("A clause cannot hold brackets: \"" + textEdit_sentence->itemAtCursor()
+                     + "\" and the rest of this change were not saved.");
+        return false;
+    }
+    return true;
+}
+
+void Ui_MainWindow::refuseBrackets(const QString& refused, const QString& item)
+{
+    if (item.isNull())
+        statusBarMsg("A clause cannot hold brackets: \"" + refused + "\" was not pasted.");
+    else
+        statusBarMsg("A clause cannot hold brackets: \"" + refused + "\" was not added to \""
+                     + item + "\".");
+}
+
+// The shown clause's text for the pane. A piece the notation cannot show is
+// reported by the conversion and left out of the pane, but kept in the store.
+QString Ui_MainWindow::tabbedTextOfClause(int index)
+{
+    bool cut = false;
+    const QString text = ::toTabbedText(clauses.clauses[index], opt.rtl,
+                                        [&](const QString& title, const QString& body) {
+                                            cut = true;
+                                            msg(title, body);
+                                        });
+    shownClauseCut = cut;
+    cutClausePaneText = QString();
+    return text;
+}
+
+void Ui_MainWindow::fillClausePane(const QString& text)
+{
+    textEdit_sentence->setText(text);
+    if (shownClauseCut)
+        cutClausePaneText = textEdit_sentence->toPlainText();
 }
 
 void Ui_MainWindow::setLabel()
@@ -82,7 +137,7 @@ void Ui_MainWindow::clickedPrevClause()
 void Ui_MainWindow::pageTo(int index)
 {
     clauseInx = index;
-    textEdit_sentence->setText(toTabbedText(clauses.clauses[clauseInx]));
+    fillClausePane(tabbedTextOfClause(clauseInx));
     setLabel();
     SaveCurrentClauseIndex();
     setEnabledButtons();
@@ -95,7 +150,7 @@ void Ui_MainWindow::clickedAddClause()
     clauses.clauses.insert(qBound(0, clauseInx, clauses.clauses.size()), empty);
     SaveCurrentClauseIndex();
     setLabel();
-    textEdit_sentence->setText(toTabbedText(clauses.clauses[clauseInx]));
+    fillClausePane(tabbedTextOfClause(clauseInx));
     setEnabledButtons();
 }
 
@@ -108,7 +163,7 @@ void Ui_MainWindow::clickedRemClause()
     clauseInx = clauses.clauses.isEmpty() ? 0 : qMin(clauseInx, clauses.clauses.size() - 1);
     SaveCurrentClauseIndex();
     setLabel();
-    textEdit_sentence->setText(clauses.clauses.isEmpty() ? QString()
-                                                          : toTabbedText(clauses.clauses[clauseInx]));
+    shownClauseCut = false;
+    fillClausePane(clauses.clauses.isEmpty() ? QString() : tabbedTextOfClause(clauseInx));
     setEnabledButtons();
 }

@@ -59,17 +59,18 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     textEdit_psrs->setText(psr.readPSRs(opt.LanguageName));
     clauses.clauses = clauses.readClauses(opt.LanguageName);
     clauseInx = opt.Languages[getLangIndex()].currentClause;
+    shownClauseCut = false;
     QString text;
     if (!clauses.clauses.isEmpty()) {
         if (clauseInx >= clauses.clauses.size())
             clauseInx = clauses.clauses.size() - 1;
         if (clauseInx < 0)
             clauseInx = 0;
-        text = toTabbedText(clauses.clauses[clauseInx]);
+        text = tabbedTextOfClause(clauseInx);
     } else {
         clauseInx = 0;
     }
-    textEdit_sentence->setText(text);
+    fillClausePane(text);
 
     setLabel();
     setFont();
@@ -134,15 +135,37 @@ void Ui_MainWindow::addLanguage()
         textEdit_sentence->setEnabled(true);
         toolBar->setEnabled(true);
     }
+    // Removing a language leaves its files, so adding the name again is how
+    // a user gets it back: then nothing may be written over them.
+    const bool filesFound = psr.fileExists(name) || clauses.fileExists(name);
     opt.Languages.push_back(Language(name));
     opt.LanguageName = name;
     addTab(name);
+    if (filesFound) {
+        loadFoundLanguage(name);
+        return;
+    }
     tabWidget->setCurrentIndex(int(opt.Languages.size()) - 1);
     textEdit_sentence->setText(QString());
     // The empty clause just stored is the language's first: count it.
     setLabel();
     setEnabledButtons();
     opt.writeOptions();
+}
+
+// Loads a new language's existing files as they are: no clause is emptied,
+// and neither file is rewritten until the user edits it.
+void Ui_MainWindow::loadFoundLanguage(const QString& name)
+{
+    doingSave = false;
+    tabWidget->setCurrentIndex(int(opt.Languages.size()) - 1);
+    setLanguage(name);
+    doingSave = false;
+    DoBuild();
+    doingSave = true;
+    opt.writeOptions();
+    statusBarMsg("The files of " + name + " were found and loaded: "
+        + QString::number(clauses.clauses.size()) + " clauses.");
 }
 
 void Ui_MainWindow::tabCloseRequested(int langInx)
@@ -179,6 +202,8 @@ void Ui_MainWindow::tabCloseRequested(int langInx)
 // the "+" tab stays the way to add one.
 void Ui_MainWindow::showNoLanguageState()
 {
+    // Cleared for the whole of it: the panes' last text belongs to the
+    // removed language, whose files must not be written from here.
     doingSave = false;
     textEdit_psrs->clear();
     textEdit_sentence->clear();
@@ -190,7 +215,7 @@ void Ui_MainWindow::showNoLanguageState()
     setLabel();
     if (!nodeMetrics)
         setFont();
-    doingSave = true;
     DoBuild();
+    doingSave = true;
     statusBarMsg("No language left. Choose the \"+\" tab to add one.");
 }

@@ -16,6 +16,11 @@ void Clauses::tell(const QString& message) const
         report(message);
 }
 
+bool Clauses::fileExists(const QString& lang) const
+{
+    return isSafeLanguageName(lang, nullptr) && store.exists(fileName(lang));
+}
+
 QStringList Clauses::readClauses(const QString& lang)
 {
     trace::writeLine("Reading clauses for " + lang);

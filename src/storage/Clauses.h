@@ -23,6 +23,8 @@ public:
     bool writeClauses(const QString& lang);
 
     static QString fileName(const QString& lang) { return lang + "Clauses.txt"; }
+    // False also for a name that cannot be a file name here.
+    bool fileExists(const QString& lang) const;
 
     // Called with a message for the user when a file could not be read in
     // full, was kept aside, or could not be written.

@@ -16,6 +16,11 @@ void RuleFiles::tell(const QString& message) const
         report(message);
 }
 
+bool RuleFiles::fileExists(const QString& LanguageName) const
+{
+    return isSafeLanguageName(LanguageName, nullptr) && store.exists(fileName(LanguageName));
+}
+
 QString RuleFiles::readPSRs(const QString& LanguageName)
 {
     trace::writeLine("Reading PSRs");

@@ -21,6 +21,8 @@ public:
     bool writePSRs(const QString& psrs, const QString& LanguageName);
 
     static QString fileName(const QString& LanguageName) { return LanguageName + "PSRs.txt"; }
+    // False also for a name that cannot be a file name here.
+    bool fileExists(const QString& LanguageName) const;
 
     // Called with a message for the user when a file could not be read in
     // full, was kept aside, or could not be written.
