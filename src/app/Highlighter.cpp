@@ -9,6 +9,7 @@
 
 QTextCharFormat Highlighter::lineCorrectFormat;
 QTextCharFormat Highlighter::lineIncorrectFormat;
+QTextCharFormat Highlighter::lineUnreadFormat;
 
 namespace {
 
@@ -16,6 +17,7 @@ void setLineColours()
 {
     Highlighter::lineCorrectFormat.setForeground(QBrush(Qt::darkGreen, Qt::SolidPattern));
     Highlighter::lineIncorrectFormat.setForeground(QBrush(Qt::red, Qt::SolidPattern));
+    Highlighter::lineUnreadFormat.setForeground(QBrush(Qt::gray, Qt::SolidPattern));
 }
 
 } // namespace
@@ -26,18 +28,41 @@ Highlighter::Highlighter(QTextDocument* document, const Parser& parser)
 {
 }
 
-const QTextCharFormat* Highlighter::formatFor(const QString& text) const
+const QTextCharFormat* Highlighter::formatFor(const QString& text, int blockNumber) const
 {
     if (text.isEmpty())
         return nullptr;
-    return parser.PSRErrors.contains(text) ? &lineIncorrectFormat : &lineCorrectFormat;
+    // A line equal to one in error is red wherever it stands.
+    if (parser.PSRErrors.contains(text))
+        return &lineIncorrectFormat;
+    if (firstUnreadBlock >= 0 && blockNumber >= firstUnreadBlock)
+        return &lineUnreadFormat;
+    return &lineCorrectFormat;
 }
 
 void Highlighter::highlightBlock(const QString& text)
 {
     setLineColours();
-    if (const QTextCharFormat* format = formatFor(text))
+    if (const QTextCharFormat* format = formatFor(text, currentBlock().blockNumber()))
         setFormat(0, text.length(), *format);
+}
+
+void Highlighter::findFirstUnreadBlock()
+{
+    firstUnreadBlock = -1;
+    const QTextDocument* doc = document();
+    if (!doc || parser.rulesStoppedAt < 0)
+        return;
+    // The parser's lines are the plain text cut at line ends; a line
+    // separator typed inside a block makes one block hold several.
+    int line = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (line > parser.rulesStoppedAt) {
+            firstUnreadBlock = block.blockNumber();
+            return;
+        }
+        line += 1 + block.text().count(QChar::LineSeparator);
+    }
 }
 
 bool Highlighter::hasItsColour(const QTextBlock& block) const
@@ -47,7 +72,7 @@ bool Highlighter::hasItsColour(const QTextBlock& block) const
         return false;
     const QString text = block.text();
     const QVector<QTextLayout::FormatRange> formats = layout->formats();
-    const QTextCharFormat* format = formatFor(text);
+    const QTextCharFormat* format = formatFor(text, block.blockNumber());
     if (!format)
         return formats.isEmpty();
     return formats.size() == 1 && formats[0].start == 0 && formats[0].length == text.length()
@@ -56,6 +81,7 @@ bool Highlighter::hasItsColour(const QTextBlock& block) const
 
 void Highlighter::rehighlightLines()
 {
+    findFirstUnreadBlock();
     // The first one must be Qt's own: it also cancels the complete
     // re-colouring Qt queued when the highlighter was attached.
     if (!colouredOnce) {

@@ -7,7 +7,7 @@ class Parser;
 class QTextBlock;
 
 // Colours each rule line dark green, or red when the last rebuild found that
-// very line in error.
+// very line in error, or grey when the reading stopped before it.
 class Highlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
 
     static QTextCharFormat lineCorrectFormat;
     static QTextCharFormat lineIncorrectFormat;
+    static QTextCharFormat lineUnreadFormat;
 
     // What rehighlight() does for every rebuild, without its cost: lines
     // whose colour is already right are not coloured and laid out again. The
@@ -27,9 +28,12 @@ protected:
 
 private:
     // The format a line gets; null for an empty line, which gets none.
-    const QTextCharFormat* formatFor(const QString& text) const;
+    const QTextCharFormat* formatFor(const QString& text, int blockNumber) const;
     bool hasItsColour(const QTextBlock& block) const;
+    // The first line the last reading did not reach, as a block number.
+    void findFirstUnreadBlock();
 
     const Parser& parser;
     bool colouredOnce = false;
+    int firstUnreadBlock = -1; // -1: every line was read
 };

@@ -4,6 +4,7 @@
 #include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -23,13 +24,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -95,6 +100,7 @@ Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Claus
     tabWidget->setCurrentIndex(current < 0 ? 0 : current);
 
     setUpToolBar();
+    fitOutputPaneToOneLine();
 
     // Storage problems reach the user, not only the trace.
     auto report = [this](const QString& text) { statusBarMsg(text); };
@@ -273,6 +279,10 @@ void Ui_MainWindow::setupUi()
     textEdit_parsed = new QTextEdit(splitterVertical);
     textEdit_parsed->setObjectName("textEdit_parsed");
     setUpClauseLikePane(textEdit_parsed);
+    // Nothing reads what would be typed here; the result stays selectable.
+    textEdit_parsed->setReadOnly(true);
+    textEdit_parsed->setTextInteractionFlags(Qt::TextSelectableByMouse
+                                             | Qt::TextSelectableByKeyboard);
 
     verticalLayout->addWidget(splitterVertical);
     verticalLayout_2->addWidget(frameMain);
@@ -358,6 +368,36 @@ void Ui_MainWindow::connectEditHandlers()
     connect(checkboxRTL, &QCheckBox::stateChanged, this, &Ui_MainWindow::clickedRTL);
 }
 
+// No pane may be squeezed under another, and the output pane always shows
+// its one line whole, whatever sizes the settings file stores.
+void Ui_MainWindow::fitOutputPaneToOneLine()
+{
+    textEdit_parsed->ensurePolished();
+    // Measured as the pane lays its text out, margins included.
+    QTextDocument probe;
+    probe.setDefaultFont(textEdit_parsed->font());
+    probe.setDocumentMargin(textEdit_parsed->document()->documentMargin());
+    probe.setPlainText("(S)");
+    // One line that scrolls sideways when it is longer than the pane.
+    textEdit_parsed->setLineWrapMode(QTextEdit::NoWrap);
+    const int oneLine = int(std::ceil(probe.size().height())) + 2 * textEdit_parsed->frameWidth()
+        + textEdit_parsed->horizontalScrollBar()->sizeHint().height();
+    textEdit_parsed->setMinimumHeight(oneLine);
+    for (int i = 0; i < splitterVertical->count(); ++i)
+        splitterVertical->setCollapsible(i, false);
+}
+
+void Ui_MainWindow::showEvent(QShowEvent* event)
+{
+    // Only a shown window has the sizes its style and fonts give it. The
+    // layout counts the toolbar at its minimum height, but a toolbar that
+    // cannot grow or shrink always takes its preferred one.
+    const int height = menubar->sizeHint().height() + toolBar->sizeHint().height()
+        + centralwidget->minimumSizeHint().height() + statusbar->sizeHint().height();
+    setMinimumSize(minimumSizeHint().width(), height);
+    QMainWindow::showEvent(event);
+}
+
 void Ui_MainWindow::applySplitterSizes()
 {
     QList<int> sizes;
@@ -393,10 +433,15 @@ void Ui_MainWindow::debugParse(const QString& text)
 
 void Ui_MainWindow::DoBuild()
 {
+    // Between two rebuilds, so the log always holds the latest one whole.
+    if (rebuildDepth == 0 && RollingLog::standardOutput)
+        RollingLog::standardOutput->rollIfFull();
+    ++rebuildDepth;
     // Thousands of trace lines per rebuild: one write each was most of a
     // keystroke. A rebuild nested in this one joins its batch.
     trace::Batch batch;
     parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
+    --rebuildDepth;
 }
 
 QString Ui_MainWindow::toTabbedText(const QString& text)

@@ -160,6 +160,7 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUi();
@@ -167,6 +168,7 @@ private:
     void retranslateUi();
     void connectEditHandlers();
     void placeWindow();
+    void fitOutputPaneToOneLine();
     void keepWindowRect(int firstPart, int a, int b);
     void pageTo(int index);
     void refuseBrackets(const QString& refused, const QString& item);
@@ -184,6 +186,7 @@ private:
     RuleFiles& psr;
     Clauses& clauses;
     std::unique_ptr<TreeBuilder> treeBuilder;
+    int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     // The shown clause came from its file with a piece the notation cannot
     // show; it is stored back only once the user changes the pane's text
     // (null while the pane is being filled).

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
 #include "grammar/Parser.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
@@ -102,6 +103,7 @@ void Ui_MainWindow::pickColor(QPushButton* btn, QColor& setting)
     setting = chosen;
     setButtonColor(btn, chosen);
     opt.writeOptions();
+    treeDiagram->update();
 }
 
 void Ui_MainWindow::clickedTerminalNodesColorButton()

@@ -21,6 +21,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName("Quorvane");
     redirectStandardStreams("Quorvane.stdout.log.txt", "Quorvane.stderr.log.txt");
+    RollingLog stdoutLog(stdout, "Quorvane.stdout.log.txt", "Quorvane.stdout.log.old.txt",
+                         RollingLog::defaultLimit);
+    RollingLog::standardOutput = &stdoutLog;
     setApplicationIdentity("vhmo.quorvane.1");
 
     Ui_MainWindow mainWindow(opt, parser, psr, clauses);

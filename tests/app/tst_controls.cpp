@@ -136,6 +136,24 @@ private Q_SLOTS:
         QVERIFY(f.readFile("Quorvane.opt").contains("OtherNodeColor=#0a141e\n"));
     }
 
+    // The diagram shows a new colour at once, without waiting for an edit,
+    // and a colour is no reason to rebuild.
+    void chosenColourRepaintsTheDiagram()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        f.resetCounts();
+        f.dialogs.colors << QColor(10, 20, 30);
+        w.pushButtonLinesColor->click();
+        QCoreApplication::processEvents();
+        QVERIFY(f.capture.text().contains("paint "));
+        QCOMPARE(f.rebuilds(), 0);
+    }
+
     void rtlClickMirrorsAndRewritesRules()
     {
         AppFixture f;

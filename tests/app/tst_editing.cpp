@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
         QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor());
         QCOMPARE(lineColour(w.textEdit_psrs, 2), QColor(Qt::red));
-        QCOMPARE(lineColour(w.textEdit_psrs, 3), QColor(Qt::darkGreen));
+        QCOMPARE(lineColour(w.textEdit_psrs, 3), QColor(Qt::gray)); // never read
         QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray("NP <- N\r\n\r\nNP <- N\r\nVP <- V"));
     }
 
@@ -216,6 +216,39 @@ private Q_SLOTS:
         cursor.deletePreviousChar();
         QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::red));
         QCOMPARE(lineColour(w.textEdit_psrs, 1), QColor(Qt::red));
+    }
+
+    // Reading stops at a line that is not complete, has no arrow or repeats
+    // a head: the lines after it were never read and are grey, neither
+    // correct nor in error. A line without a head does not stop it.
+    void unreadLinesAreGrey_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("colours"); // g green, r red, u grey, - none
+        QTest::newRow("first line") << "NP =\nVP <- V\n\nAP <- A"
+                                    << "ru-u";
+        QTest::newRow("middle line") << "NP <- N\nVP <- N\nAP <- A\nbad"
+                                     << "gruu";
+        QTest::newRow("last line") << "NP <- N\nVP <- V\nAP" << "ggr";
+        QTest::newRow("no head reads on") << "NP <- (Det) NP\nVP <- V" << "rg";
+        QTest::newRow("no error") << "NP <- N\nVP <- V" << "gg";
+    }
+    void unreadLinesAreGrey()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, colours);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText(rules);
+        const QMap<QChar, QColor> meaning { { 'g', QColor(Qt::darkGreen) }, { 'r', QColor(Qt::red) },
+            { 'u', QColor(Qt::gray) }, { '-', QColor() } };
+        for (int line = 0; line < colours.size(); ++line)
+            QCOMPARE(lineColour(w.textEdit_psrs, line), meaning.value(colours.at(line)));
+
+        // Mending the error brings the lines below it back.
+        w.textEdit_psrs->setPlainText("NP <- N");
+        QCOMPARE(lineColour(w.textEdit_psrs, 0), QColor(Qt::darkGreen));
     }
 
     void badRuleTurnsRedAndStatusSaysWhy()

@@ -7,6 +7,7 @@
 #include "app/TreeDiagram.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -204,6 +206,67 @@ private Q_SLOTS:
         QCOMPARE(f.opt->SplitterPosnHorizontal,
                  "300," + QString::number(w.splitterHorizontal->width() - 300));
         QCOMPARE(f.settingsWrites(), 2);
+    }
+
+    // At the smallest size the window allows, and whatever splitter sizes
+    // the settings file stores, no pane lies over another and the output
+    // pane shows its line whole.
+    void smallestWindowFitsEveryPane_data()
+    {
+        QTest::addColumn<QString>("splitter");
+        QTest::newRow("first start") << "306,173";
+        QTest::newRow("upper pane dragged far down") << "5000,10";
+        QTest::newRow("lower pane dragged far up") << "0,5000";
+        QTest::newRow("nothing stored") << "";
+    }
+    void smallestWindowFitsEveryPane()
+    {
+        QFETCH(QString, splitter);
+        AppFixture f;
+        QString settings = QString::fromLatin1(f.readFile("Quorvane.opt"));
+        settings.replace(QRegularExpression("SplitterPosnVertical=[^\n]*"),
+                         "SplitterPosnVertical=" + splitter);
+        settings.replace(QRegularExpression("WindowRect=[^\n]*"), "WindowRect=0,0,200,100");
+        f.writeFile("Quorvane.opt", settings.toLatin1());
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.applySplitterSizes();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(1, 1);
+        QTRY_COMPARE(w.size(), w.minimumSize());
+        QVERIFY(w.minimumWidth() > 200 && w.minimumHeight() > 100);
+
+        QTextEdit* output = w.textEdit_parsed;
+        QVERIFY(output->viewport()->height() >= output->document()->size().height());
+        QVERIFY(!output->verticalScrollBar()->isVisible());
+
+        const QList<QWidget*> panes { w.menubar, w.toolBar, w.tabWidget, w.groupBox_psrs,
+            w.groupBox_tree_diagram, w.groupBox_sentence, w.textEdit_parsed, w.statusbar };
+        for (int i = 0; i < panes.size(); ++i) {
+            const QRect a(panes[i]->mapTo(&w, QPoint(0, 0)), panes[i]->size());
+            QVERIFY2(a.height() > 0, qPrintable(panes[i]->objectName()));
+            for (int j = i + 1; j < panes.size(); ++j) {
+                const QRect b(panes[j]->mapTo(&w, QPoint(0, 0)), panes[j]->size());
+                QVERIFY2(!a.intersects(b),
+                         qPrintable(panes[i]->objectName() + " over " + panes[j]->objectName()));
+            }
+        }
+        // The clause pane stays below its group's title.
+        QVERIFY(w.textEdit_sentence->y() >= w.groupBox_sentence->fontMetrics().height());
+    }
+
+    void outputPaneIsReadOnlyButCopyable()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        const QString result = w.textEdit_parsed->toPlainText();
+        QTest::keyClicks(w.textEdit_parsed, "typed");
+        QCOMPARE(w.textEdit_parsed->toPlainText(), result);
+        w.textEdit_parsed->selectAll();
+        w.textEdit_parsed->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), result);
     }
 
     void windowSavedOffEveryScreenComesBack()
