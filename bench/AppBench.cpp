@@ -55,7 +55,7 @@ public:
         ++boxes;
         return false;
     }
-    QColor getColor() override { return QColor(); }
+    QColor getColor(const QColor&) override { return QColor(); }
     std::optional<QString> getText(QWidget*, const QString&, const QString&) override
     {
         return std::nullopt;

@@ -19,7 +19,7 @@ public:
             == QMessageBox::Ok;
     }
 
-    QColor getColor() override { return QColorDialog::getColor(); }
+    QColor getColor(const QColor& initial) override { return QColorDialog::getColor(initial); }
 
     std::optional<QString> getText(QWidget* parent, const QString& title,
                                    const QString& label) override

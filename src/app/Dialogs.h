@@ -17,8 +17,9 @@ public:
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // A warning box with Ok and Cancel; true only for Ok.
     virtual bool warningOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
-    // The colour dialog opened on white; an invalid colour means cancelled.
-    virtual QColor getColor() = 0;
+    // The colour dialog opened on `initial`, the colour in use; an invalid
+    // colour means cancelled.
+    virtual QColor getColor(const QColor& initial) = 0;
     // A one-line text input; empty optional means cancelled.
     virtual std::optional<QString> getText(QWidget* parent, const QString& title,
                                            const QString& label) = 0;

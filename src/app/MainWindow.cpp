@@ -100,6 +100,7 @@ Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Claus
     tabWidget->setCurrentIndex(current < 0 ? 0 : current);
 
     setUpToolBar();
+    setUpMoreMenus();
     fitOutputPaneToOneLine();
 
     // Storage problems reach the user, not only the trace.

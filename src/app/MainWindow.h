@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class Parser;
 class options;
@@ -15,6 +16,7 @@ class Highlighter;
 class MyTextEdit;
 class TreeDiagram;
 class TreeBuilder;
+class NotationHelp;
 class FontLabelMetrics;
 
 class QAction;
@@ -156,6 +158,9 @@ public Q_SLOTS:
     void clickedLinesColorButton();
     void copyTreeDiagram();
     void copyTreeDiagramRTF();
+    void restoreRemovedClause();
+    void undoInFocusedPane();
+    void showNotationHelp();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +170,7 @@ protected:
 private:
     void setupUi();
     void setUpToolBar();
+    void setUpMoreMenus();
     void retranslateUi();
     void connectEditHandlers();
     void placeWindow();
@@ -175,6 +181,7 @@ private:
     QString tabbedTextOfClause(int index);
     void fillClausePane(const QString& text);
     bool storesClausePane(const QString& text);
+    void hintAtSpacesWithoutTabs();
     void pickColor(QPushButton* btn, QColor& setting);
     void tabBarClicked(int index);
     void showNoLanguageState();
@@ -187,6 +194,16 @@ private:
     Clauses& clauses;
     std::unique_ptr<TreeBuilder> treeBuilder;
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
+    NotationHelp* notationHelp = nullptr;
+    QString spacesHint; // shown while a clause line has spaces but no tab
+    // The clause removed last, so that undo can bring it back.
+    struct RemovedClause {
+        QString language;
+        int index = 0;
+        QString clause;
+        bool leftPlaceholder = false; // the removal left the language one empty clause
+    };
+    std::optional<RemovedClause> removedClause;
     // The shown clause came from its file with a piece the notation cannot
     // show; it is stored back only once the user changes the pane's text
     // (null while the pane is being filled).

@@ -59,6 +59,7 @@ void Ui_MainWindow::setRTL()
     QTextOption option = textEdit_sentence->document()->defaultTextOption();
     option.setTextDirection(opt.rtl ? Qt::RightToLeft : Qt::LeftToRight);
     textEdit_sentence->document()->setDefaultTextOption(option);
+    textEdit_sentence->alignColumns();
     debugParse(QString("Clause dir=") + (opt.rtl ? "1" : "0"));
     textEdit_sentence->setLineWrapMode(QTextEdit::NoWrap);
 }
@@ -97,7 +98,7 @@ void Ui_MainWindow::clickedRTL()
 
 void Ui_MainWindow::pickColor(QPushButton* btn, QColor& setting)
 {
-    const QColor chosen = Dialogs::current().getColor();
+    const QColor chosen = Dialogs::current().getColor(setting);
     if (!chosen.isValid())
         return;
     setting = chosen;

@@ -10,7 +10,10 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
+
+#include <utility>
 
 void Ui_MainWindow::psrsChanged()
 {
@@ -41,6 +44,26 @@ void Ui_MainWindow::clausesChanged()
         }
     }
     DoBuild();
+    if (doingSave)
+        hintAtSpacesWithoutTabs();
+}
+
+// Spaces where a Tab was meant make one long word: say so, since the
+// tree shows nothing wrong; and take the hint back once it no longer holds.
+void Ui_MainWindow::hintAtSpacesWithoutTabs()
+{
+    const QStringList lines = textEdit_sentence->toPlainText().remove(QChar(0x200F)).split('\n');
+    for (const QString& line : lines.mid(0, 2)) {
+        if (line.trimmed().contains(' ') && !line.contains('\t')) {
+            spacesHint = "Words and categories are separated by a Tab, not by spaces: \""
+                + line.trimmed() + "\" is read as one.";
+            statusBarMsg(spacesHint);
+            return;
+        }
+    }
+    if (!spacesHint.isEmpty() && statusbar->currentMessage() == spacesHint)
+        statusbar->clearMessage();
+    spacesHint.clear();
 }
 
 // Whether the pane's text may replace the shown clause: never when it would
@@ -154,12 +177,37 @@ void Ui_MainWindow::clickedAddClause()
     setEnabledButtons();
 }
 
+// Undo of a removal: the clause goes back to its place exactly as it was
+// stored, and is shown.
+void Ui_MainWindow::restoreRemovedClause()
+{
+    if (!removedClause || removedClause->language != opt.LanguageName || opt.Languages.empty())
+        return;
+    const RemovedClause removed = *std::exchange(removedClause, std::nullopt);
+    if (removed.leftPlaceholder && clauses.clauses == QStringList(QString()))
+        clauses.clauses.clear();
+    clauseInx = qBound(0, removed.index, int(clauses.clauses.size()));
+    clauses.clauses.insert(clauseInx, removed.clause);
+    clauses.writeClauses(opt.LanguageName);
+    // Shown, not stored back: the store already holds it as it was.
+    doingSave = false;
+    fillClausePane(tabbedTextOfClause(clauseInx));
+    doingSave = true;
+    setLabel();
+    SaveCurrentClauseIndex();
+    setEnabledButtons();
+    statusBarMsg("Clause " + QString::number(clauseInx + 1) + " was brought back.");
+}
+
 void Ui_MainWindow::clickedRemClause()
 {
     if (!ask("Remove Clause", "Do you want to remove this clause?"))
         return;
-    if (clauseInx < clauses.clauses.size())
+    if (clauseInx < clauses.clauses.size()) {
+        removedClause = RemovedClause { opt.LanguageName, clauseInx, clauses.clauses[clauseInx],
+                                        clauses.clauses.size() == 1 };
         clauses.clauses.removeAt(clauseInx);
+    }
     clauseInx = clauses.clauses.isEmpty() ? 0 : qMin(clauseInx, clauses.clauses.size() - 1);
     SaveCurrentClauseIndex();
     setLabel();

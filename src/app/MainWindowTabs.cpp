@@ -51,6 +51,9 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     const int font = comboFont->findText(opt.FontName, Qt::MatchFixedString);
     if (font >= 0)
         comboFont->setCurrentIndex(font);
+    // The language's own font by its stored name, also when another stands
+    // in for it here; left as it was, the box would show another language's.
+    comboFont->setEditText(opt.FontName);
     const int size = comboSize->findText(QString::number(opt.FontSize), Qt::MatchFixedString);
     if (size >= 0)
         comboSize->setCurrentIndex(size);

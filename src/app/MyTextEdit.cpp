@@ -1,8 +1,15 @@
 #include "app/MyTextEdit.h"
 
+#include "app/ClauseColumns.h"
+
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QSignalBlocker>
 #include <QTextBlock>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +19,99 @@ bool holdsBracket(const QString& text)
 }
 
 } // namespace
+
+MyTextEdit::MyTextEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChanged, this, &MyTextEdit::alignColumns);
+}
+
+QString MyTextEdit::notationHint()
+{
+    return tr("Words on the first line, their categories on the second, a Tab between "
+              "each: the\u21E5dog over Det\u21E5N.");
+}
+
+bool MyTextEdit::holdsNoClause() const
+{
+    const QString text = toPlainText();
+    for (QChar c : text) {
+        if (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QChar(0x200F))
+            return false;
+    }
+    return true;
+}
+
+// The editor lays a line out by the tab stops of its block format alone, so
+// that is where the columns go. Changing it is an edit of the document: it
+// joins the edit that caused it, for undo, and is kept from the handlers of
+// the clause, since no text changed.
+void MyTextEdit::alignColumns()
+{
+    if (aligning)
+        return;
+    QTextDocument* doc = document();
+    if (doc->availableUndoSteps() == 0)
+        undoBaseline = 0;
+    const QList<QList<QTextOption::Tab>> tabs = clauseColumnTabs(doc, QFontMetricsF(font()));
+    auto tabsOf
+        = [&](const QTextBlock& block) { return tabs.value(std::min(block.blockNumber(), 1)); };
+    bool aligned = true;
+    for (QTextBlock block = doc->begin(); block.isValid() && aligned; block = block.next())
+        aligned = block.blockFormat().tabPositions() == tabsOf(block);
+    if (aligned)
+        return;
+
+    aligning = true;
+    const bool fresh = doc->availableUndoSteps() == 0;
+    {
+        const QSignalBlocker quiet(doc);
+        QTextCursor cursor(doc);
+        cursor.joinPreviousEditBlock();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setTabPositions(tabsOf(block));
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        cursor.endEditBlock();
+    }
+    // A freshly filled pane's first undo step is this one, not the user's.
+    if (fresh)
+        undoBaseline = doc->availableUndoSteps();
+    aligning = false;
+}
+
+bool MyTextEdit::hasUndoOfItsOwn() const
+{
+    return document()->availableUndoSteps() > undoBaseline;
+}
+
+void MyTextEdit::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        alignColumns();
+}
+
+void MyTextEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    // An empty pane's two lines are invisible: say what goes where, below them.
+    if (!holdsNoClause())
+        return;
+    QPainter painter(viewport());
+    QFont small = QWidget::font();
+    small.setPointSizeF(std::max(8.0, QWidget::font().pointSizeF() * 0.6));
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = int(document()->documentMargin());
+    const QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    const bool rtl = document()->defaultTextOption().textDirection() == Qt::RightToLeft;
+    painter.drawText(area,
+        Qt::AlignBottom | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextWordWrap,
+        notationHint());
+}
 
 QString MyTextEdit::itemAtCursor() const
 {
@@ -52,6 +152,11 @@ bool MyTextEdit::event(QEvent* event)
 
 void MyTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Undo) && !hasUndoOfItsOwn()) {
+        event->accept();
+        Q_EMIT undoBeyondHistory();
+        return;
+    }
     if (!isReadOnly() && holdsBracket(event->text())) {
         event->accept();
         Q_EMIT bracketsRefused(event->text(), itemAtCursor());

@@ -69,6 +69,7 @@ public:
     QStringList shown; // "title: text" of every box, in order
     QList<bool> okAnswers;
     QList<QColor> colors;
+    QList<QColor> initialColors; // what each colour dialog opened on
     QList<std::optional<QString>> texts;
 
     void about(QWidget*, const QString& title, const QString& text) override
@@ -80,7 +81,11 @@ public:
         shown << title + ": " + text;
         return okAnswers.isEmpty() ? false : okAnswers.takeFirst();
     }
-    QColor getColor() override { return colors.isEmpty() ? QColor() : colors.takeFirst(); }
+    QColor getColor(const QColor& initial) override
+    {
+        initialColors << initial;
+        return colors.isEmpty() ? QColor() : colors.takeFirst();
+    }
     std::optional<QString> getText(QWidget*, const QString& title, const QString&) override
     {
         shown << title;

@@ -128,12 +128,34 @@ private Q_SLOTS:
         AppFixture f;
         f.start();
         Ui_MainWindow& w = *f.window;
+        const QColor before = f.opt->otherNodeColor;
         f.dialogs.colors << QColor(10, 20, 30);
         w.pushButtonOtherNodesColor->click();
+        QCOMPARE(f.dialogs.initialColors, QList<QColor>({ before })); // opens on the colour in use
         QCOMPARE(f.opt->otherNodeColor, QColor(10, 20, 30));
         QCOMPARE(w.pushButtonOtherNodesColor->styleSheet(),
                  QString("QWidget { color: rgb(245,235,225); background-color: rgb(10,20,30) }"));
         QVERIFY(f.readFile("Quorvane.opt").contains("OtherNodeColor=#0a141e\n"));
+    }
+
+    // The font box names the current language's font as stored, installed
+    // or not, and showing it never changes a stored font.
+    void fontBoxShowsTheLanguagesOwnFont()
+    {
+        AppFixture f;
+        QByteArray settings = f.readFile("Quorvane.opt");
+        settings.replace("FontName=Times New Roman", "FontName=No Such Face Regular");
+        f.writeFile("Quorvane.opt", settings);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.comboFont->currentText(), QString("No Such Face Regular"));
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(w.comboFont->currentText(), QString("Amiri"));
+        w.tabWidget->setCurrentIndex(0);
+        QCOMPARE(w.comboFont->currentText(), QString("No Such Face Regular"));
+        const QByteArray after = f.readFile("Quorvane.opt");
+        QVERIFY(after.contains("Language=English\nFontName=No Such Face Regular\n"));
+        QVERIFY(after.contains("Language=Arabic\nFontName=Amiri\n"));
     }
 
     // The diagram shows a new colour at once, without waiting for an edit,

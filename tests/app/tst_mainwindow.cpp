@@ -127,7 +127,8 @@ private Q_SLOTS:
         for (QAction* action : w.menubar->actions())
             menus << action->text();
         QCOMPARE(menus, QStringList({ "File", "Edit", "Help" }));
-        QCOMPARE(w.menuEdit->actions().size(), 3);
+        // Cut, Copy and Paste, after the newer Undo and Redo.
+        QCOMPARE(w.menuEdit->actions().mid(3), QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
         QCOMPARE(w.actionAbout_Quorvane->objectName(), QString("actionAboutQuorvane"));
         QCOMPARE(w.textEdit_sentence->placeholderText(), QString("Test"));
         QCOMPARE(w.groupBox_psrs->title(), QString("PSRs"));
@@ -142,9 +143,8 @@ private Q_SLOTS:
         AppFixture f;
         f.start();
         QList<QAction*> help = f.window->menuHelp->actions();
-        QCOMPARE(help.size(), 1);
-        QCOMPARE(help[0]->text(), QString("About Quorvane"));
-        help[0]->trigger();
+        QCOMPARE(help.last()->text(), QString("About Quorvane"));
+        help.last()->trigger();
         QCOMPARE(f.dialogs.shown,
                  QStringList("About: Quorvane is a tool to build grammar trees from a sentence "
                              "and a set of PSRs."));

@@ -1,0 +1,55 @@
+#include "app/ClauseColumns.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+QList<qreal> clauseTabStops(
+    const QList<qreal>& wordWidths, const QList<qreal>& categoryWidths, qreal gap)
+{
+    QList<qreal> stops;
+    const int columns = std::max(wordWidths.size(), categoryWidths.size());
+    qreal at = 0;
+    // The last column needs no tab after it.
+    for (int i = 0; i + 1 < columns; ++i) {
+        at += std::max(wordWidths.value(i), categoryWidths.value(i)) + gap;
+        stops << at;
+    }
+    return stops;
+}
+
+namespace {
+
+QList<qreal> itemWidths(const QTextBlock& block, const QFontMetricsF& metrics)
+{
+    QList<qreal> widths;
+    if (!block.isValid())
+        return widths;
+    const QString line = block.text().remove(QChar(0x200F));
+    for (const QString& item : line.split(QLatin1Char('\t')))
+        widths << metrics.horizontalAdvance(item);
+    return widths;
+}
+
+} // namespace
+
+QList<QList<QTextOption::Tab>> clauseColumnTabs(
+    const QTextDocument* document, const QFontMetricsF& metrics)
+{
+    const QTextBlock wordsLine = document->begin();
+    const QList<qreal> words = itemWidths(wordsLine, metrics);
+    const QList<qreal> categories = itemWidths(wordsLine.next(), metrics);
+    const QList<qreal> starts = clauseTabStops(words, categories, 2 * metrics.averageCharWidth());
+    const bool rtl = document->defaultTextOption().textDirection() == Qt::RightToLeft;
+
+    // Right to left, the editor turns a right tab into one that begins the
+    // text after it at the stop, counted from the right edge: what a left
+    // tab does left to right.
+    QList<QTextOption::Tab> tabs;
+    for (qreal start : starts)
+        tabs << QTextOption::Tab(start, rtl ? QTextOption::RightTab : QTextOption::LeftTab);
+    return { tabs, tabs };
+}

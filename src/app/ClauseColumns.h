@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QTextOption>
+
+class QTextDocument;
+class QFontMetricsF;
+
+// The clause pane as a table: each word stands over its category. A column
+// is as wide as the wider of its word and its category, plus a gap; the tab
+// after it stops where the next column begins.
+QList<qreal> clauseTabStops(
+    const QList<qreal>& wordWidths, const QList<qreal>& categoryWidths, qreal gap);
+
+// The tab stops of a document's lines, the first two measured with the
+// metrics: one list per line, every line after the second with the second's.
+QList<QList<QTextOption::Tab>> clauseColumnTabs(
+    const QTextDocument* document, const QFontMetricsF& metrics);

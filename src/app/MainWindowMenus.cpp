@@ -1,0 +1,63 @@
+#include "app/MainWindow.h"
+
+#include "app/MyTextEdit.h"
+#include "app/NotationHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTextEdit>
+
+// Menu entries beyond the ones every window of this program has had: undo
+// and redo for the pane with focus, the notation page, and shortcuts.
+void Ui_MainWindow::setUpMoreMenus()
+{
+    actionExit->setShortcut(QKeySequence::Quit);
+
+    QAction* undo = new QAction(tr("Undo"), this);
+    undo->setObjectName("actionUndo");
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &Ui_MainWindow::undoInFocusedPane);
+    QAction* redo = new QAction(tr("Redo"), this);
+    redo->setObjectName("actionRedo");
+    redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo });
+    connect(redo, &QAction::triggered, this, [] {
+        if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+            edit->redo();
+    });
+    QAction* first = menuEdit->actions().value(0);
+    menuEdit->insertAction(first, undo);
+    menuEdit->insertAction(first, redo);
+    menuEdit->insertSeparator(first);
+    // With nothing left to undo in the clause pane, undo brings back the
+    // clause removed last.
+    connect(textEdit_sentence, &MyTextEdit::undoBeyondHistory, this,
+        &Ui_MainWindow::restoreRemovedClause);
+
+    QAction* notation = new QAction(tr("Notation"), this);
+    notation->setObjectName("actionNotation");
+    notation->setShortcut(QKeySequence::HelpContents);
+    connect(notation, &QAction::triggered, this, &Ui_MainWindow::showNotationHelp);
+    menuHelp->insertAction(menuHelp->actions().value(0), notation);
+}
+
+void Ui_MainWindow::undoInFocusedPane()
+{
+    auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    const bool own = edit == textEdit_sentence ? textEdit_sentence->hasUndoOfItsOwn()
+                                               : edit && edit->document()->isUndoAvailable();
+    if (edit && !edit->isReadOnly() && own) {
+        edit->undo();
+        return;
+    }
+    restoreRemovedClause();
+}
+
+void Ui_MainWindow::showNotationHelp()
+{
+    if (!notationHelp)
+        notationHelp = new NotationHelp(this);
+    notationHelp->show();
+    notationHelp->raise();
+    notationHelp->activateWindow();
+}

@@ -1,0 +1,238 @@
+// The panes for real work: words over their categories, the notation shown
+// where it is used, undo, and the shortcuts.
+
+#include "AppFixture.h"
+
+#include "app/ClauseColumns.h"
+#include "app/MyTextEdit.h"
+#include "app/NotationHelp.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QGlyphRun>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+
+namespace {
+
+// Where each word of a line begins as the pane draws it: the left edge of
+// its ink, or the right edge in a right-to-left line. Words are told apart
+// by the gaps between columns, wider than any gap inside a word.
+QList<int> itemStarts(QTextEdit* pane, int line, bool rtl)
+{
+    const QImage image = pane->viewport()->grab().toImage();
+    const QTextBlock block = pane->document()->findBlockByNumber(line);
+    const QRectF box = pane->document()->documentLayout()->blockBoundingRect(block);
+    const int top = int(box.top()) - pane->verticalScrollBar()->value();
+    const int left = -pane->horizontalScrollBar()->value();
+    QList<int> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = qMax(0, top); y < qMin(image.height(), top + int(box.height())); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                inked << x - left;
+                break;
+            }
+        }
+    }
+    QList<QPair<int, int>> words;
+    for (int x : inked) {
+        if (words.isEmpty() || x - words.last().second > 8)
+            words << qMakePair(x, x);
+        else
+            words.last().second = x;
+    }
+    QList<int> starts;
+    for (const auto& word : words)
+        starts << (rtl ? word.second : word.first);
+    if (rtl)
+        std::reverse(starts.begin(), starts.end());
+    return starts;
+}
+
+} // namespace
+
+class TestPanes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tabStops_data()
+    {
+        QTest::addColumn<QList<qreal>>("words");
+        QTest::addColumn<QList<qreal>>("categories");
+        QTest::addColumn<QList<qreal>>("stops");
+        QTest::newRow("word wider")
+            << QList<qreal> { 50, 20 } << QList<qreal> { 10, 30 } << QList<qreal> { 54 };
+        QTest::newRow("category wider")
+            << QList<qreal> { 5, 20, 7 } << QList<qreal> { 30, 10, 9 } << QList<qreal> { 34, 58 };
+        QTest::newRow("more categories than words")
+            << QList<qreal> { 10 } << QList<qreal> { 12, 8, 20 } << QList<qreal> { 16, 28 };
+        QTest::newRow("one column") << QList<qreal> { 10 } << QList<qreal>() << QList<qreal>();
+    }
+    void tabStops()
+    {
+        QFETCH(QList<qreal>, words);
+        QFETCH(QList<qreal>, categories);
+        QFETCH(QList<qreal>, stops);
+        QCOMPARE(clauseTabStops(words, categories, 4), stops);
+    }
+
+    // Each word stands over its category as the user types, whichever of
+    // the two is wider, in both directions.
+    void wordsStandOverTheirCategories_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("categories");
+        QTest::newRow("left to right") << 0 << "a\textraordinarily\tdog\tx"
+                                       << "Det\tAdj\tNounPhraseHead\tV";
+        QTest::newRow("right to left")
+            << 1 << QString::fromUtf8("ال\tالكتابالجديدجدا\tب") << "Det\tN\tAdjectivePhrase";
+        QTest::newRow("shipped right-to-left clause, as loaded") << 1 << QString() << QString();
+        QTest::newRow("shipped right-to-left clause, at start-up") << 2 << QString() << QString();
+    }
+    void wordsStandOverTheirCategories()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, words);
+        QFETCH(QString, categories);
+        AppFixture f;
+        if (tab == 2) {
+            QByteArray settings = f.readFile("Quorvane.opt");
+            settings.replace("CurrentLanguage=English", "CurrentLanguage=Arabic");
+            f.writeFile("Quorvane.opt", settings);
+            tab = 1;
+        }
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.tabWidget->setCurrentIndex(tab);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString mark = tab == 1 ? QString(QChar(0x200F)) : QString();
+        if (!words.isEmpty()) {
+            w.textEdit_sentence->setPlainText(mark + words + "\n" + mark);
+            w.textEdit_sentence->moveCursor(QTextCursor::End);
+            QTest::keyClicks(w.textEdit_sentence, categories);
+        }
+        const QList<int> top = itemStarts(w.textEdit_sentence, 0, tab == 1);
+        const QList<int> bottom = itemStarts(w.textEdit_sentence, 1, tab == 1);
+        QCOMPARE(top.size(), bottom.size());
+        for (int i = 0; i < top.size(); ++i)
+            // Ink starts a pixel or a few from a letter's advance.
+            QVERIFY2(qAbs(top[i] - bottom[i]) <= 6,
+                qPrintable(QString("column %1: %2 over %3").arg(i).arg(top[i]).arg(bottom[i])));
+        // Right to left, the columns run from the right.
+        if (tab == 1)
+            QVERIFY(top.first() > top.last());
+    }
+
+    void spacesWithoutTabsGetAHint()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_sentence->clear();
+        QTest::keyClicks(w.textEdit_sentence, "the big dog");
+        QVERIFY(w.statusbar->currentMessage().contains("Tab"));
+        QVERIFY(w.statusbar->currentMessage().contains("\"the big dog\""));
+        w.textEdit_sentence->clear();
+        QTest::keyClicks(w.textEdit_sentence, "the\tdog");
+        QVERIFY(!w.statusbar->currentMessage().contains("Tab"));
+    }
+
+    void emptyClauseShowsTheNotation()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.clickedAddClause(); // a new clause: two invisible lines
+        QVERIFY(w.textEdit_sentence->holdsNoClause());
+        w.resize(900, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage withHint = w.textEdit_sentence->viewport()->grab().toImage();
+        QTest::keyClicks(w.textEdit_sentence, " ");
+        QVERIFY(!w.textEdit_sentence->holdsNoClause());
+        const QImage typed = w.textEdit_sentence->viewport()->grab().toImage();
+        // The hint sits at the bottom of the pane, where typed text is not.
+        const int y = withHint.height() - 12;
+        bool differs = false;
+        for (int x = 0; x < withHint.width() && !differs; ++x)
+            differs = withHint.pixel(x, y) != typed.pixel(x, y);
+        QVERIFY(differs);
+        QVERIFY(MyTextEdit::notationHint().contains("Tab"));
+    }
+
+    // Undo brings a removed clause back to its place, and the file is as it
+    // was before the removal.
+    void undoOfARemovedClause_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("fromMenu");
+        const QByteArray bom("\xc3\xaf\xc2\xbb\xc2\xbf");
+        QTest::newRow("a middle clause, Ctrl+Z in the pane") << bom
+                + "(N(a))\n(N(b))(V(odd))\n(N(c))\n" << 1 << false;
+        QTest::newRow("the only clause, from the menu") << bom + "(N(a)) (V(b))\n" << 0 << true;
+        QTest::newRow("the last clause, from the menu") << bom + "(N(a))\n(N(b))\n" << 1 << true;
+    }
+    void undoOfARemovedClause()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, shown);
+        QFETCH(bool, fromMenu);
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt", file);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        for (int i = 0; i < shown; ++i)
+            w.clickedNextClause();
+        const QByteArray before = f.readFile("EnglishClauses.txt");
+        const QString pane = w.textEdit_sentence->toPlainText();
+        f.dialogs.okAnswers << true;
+        w.clickedRemClause();
+        QVERIFY(f.readFile("EnglishClauses.txt") != before);
+
+        if (fromMenu) {
+            w.pushButton_remClause->setFocus();
+            w.findChild<QAction*>("actionUndo")->trigger();
+        } else {
+            w.textEdit_sentence->setFocus();
+            QTest::keyClick(w.textEdit_sentence, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(f.readFile("EnglishClauses.txt"), before);
+        QCOMPARE(w.clauseInx, shown);
+        QCOMPARE(w.textEdit_sentence->toPlainText(), pane);
+        // Once only.
+        w.findChild<QAction*>("actionUndo")->trigger();
+        QCOMPARE(f.readFile("EnglishClauses.txt"), before);
+    }
+
+    void shortcutsAndTheNotationPage()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.actionExit->shortcut(), QKeySequence(QKeySequence::Quit));
+        QAction* notation = w.findChild<QAction*>("actionNotation");
+        QVERIFY(notation);
+        QCOMPARE(notation->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(w.menuHelp->actions().contains(notation));
+        notation->trigger();
+        auto* page = w.findChild<QTextBrowser*>("notationPage");
+        QVERIFY(page && page->isVisible());
+        const QString text = page->toPlainText();
+        for (const char* example : { "NP <- (Det) (AdjP)* N (PP)*", "(PP)* N (AdjP)* (Det) -> NP",
+                 "the\tdog\tbarks\nDet\tN\tV" })
+            QVERIFY2(text.contains(example), example);
+        QVERIFY(w.findChild<QAction*>("actionRedo"));
+    }
+};
+
+QTEST_MAIN(TestPanes)
+#include "tst_panes.moc"
