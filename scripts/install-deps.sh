@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools
+  # SVG export, and reading it back in the tests.
+  libqt5svg5-dev
+  # pdftotext and pdffonts: the tests read the exported PDF as a reader does.
+  poppler-utils
   # "Times New Roman" resolves to Liberation Serif, which has the same metrics.
   fonts-liberation
   # Covers the Arabic script of the right-to-left example language.

@@ -47,14 +47,5 @@ void TreeDiagram::paintEvent(QPaintEvent*)
     xOfst = g.xOfst;
 
     QPainter painter(this);
-    for (const DiagramItem& item : g.items) {
-        if (item.kind == DiagramItem::Line) {
-            painter.setPen(s.lineColor);
-            painter.drawLine(item.from, item.to);
-        } else {
-            painter.setPen(item.terminal ? s.terminalNodeColor : s.otherNodeColor);
-            painter.setFont(item.terminal ? s.terminalNodeFont : s.otherNodeFont);
-            painter.drawText(item.at, item.text);
-        }
-    }
+    paintDiagram(painter, g, s);
 }

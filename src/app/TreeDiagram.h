@@ -1,24 +1,13 @@
 #pragma once
 
 #include "grammar/NODE.h"
+#include "tree/DiagramPainter.h"
 
-#include <QColor>
-#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-
-// What a paint reads from the window and the settings.
-struct DiagramStyle {
-    QFont terminalNodeFont;
-    QFont otherNodeFont;
-    QColor terminalNodeColor = Qt::black;
-    QColor otherNodeColor = Qt::black;
-    QColor lineColor = Qt::black;
-    bool rtl = false;
-};
 
 // Draws the current tree, centred, mirrored for right-to-left languages.
 class TreeDiagram : public QWidget {

@@ -306,8 +306,10 @@ QByteArray RtfDrawing::textToRTF(const QString& txt, bool terminal) const
         return out;
     }
     // A right-to-left run between two right-to-left marks, whatever the
-    // language's direction; \uc0 because no fallback characters follow.
-    out += R"({\uc0\rtlch\cs10\f643\fs)"
+    // language's direction; \uc0 because no fallback characters follow. No
+    // character style here: LibreOffice resets a group naming \cs10 to plain
+    // text, and the label would lose its colour, font and size.
+    out += R"({\uc0\rtlch\f643\fs)"
         + num((terminal ? style.terminalPointSize : style.otherPointSize) * 3) + R"(\cf)"
         + num(terminal ? 3 : 2) + R"(\f)" + num(terminal ? 2 : 0) + R"(\lang1025\u8207)";
     for (const QChar ch : txt)

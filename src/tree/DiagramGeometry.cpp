@@ -16,7 +16,7 @@ struct Frame {
 } // namespace
 
 DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers f, bool rtl,
-    const std::function<void(const QString&, const QString&)>& msg)
+    const std::function<void(const QString&, const QString&)>& msg, bool writeTrace)
 {
     DiagramGeometry g;
     const int R = f.H * 2;
@@ -29,8 +29,9 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
     auto mirrored = [&](int p) { return rtl ? W - p : p; };
 
     auto enter = [&](const NODE* node) {
-        trace::write(QStringLiteral("paint ") + node->str + QStringLiteral(" level=")
-            + QString::number(node->level) + QLatin1Char('\n'));
+        if (writeTrace)
+            trace::write(QStringLiteral("paint ") + node->str + QStringLiteral(" level=")
+                + QString::number(node->level) + QLatin1Char('\n'));
         const int L = node->level;
         const int c = nodeCentre(*node);
         const int y = R * (L - 1) + f.H;
@@ -71,7 +72,8 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
                 stack.push_back(enter(child));
             } else {
                 const QString text = QStringLiteral("Error: Problem traversing tree");
-                trace::write(text + QLatin1Char('\n'));
+                if (writeTrace)
+                    trace::write(text + QLatin1Char('\n'));
                 if (msg)
                     msg(QStringLiteral("paintNode"),
                         QStringLiteral("<p>") + text + QStringLiteral("</p>"));

@@ -346,22 +346,22 @@ void TestRtfDrawing::textToRTF_data()
     QTest::newRow("empty") << QString() << false << QByteArray();
     QTest::newRow("leaf n e-acute")
         << QStringLiteral("né") << true
-        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u110\u233\u8207})");
+        << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u110\u233\u8207})");
     QTest::newRow("other node names font 0")
         << QStringLiteral("é") << false
-        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs30\cf2\f0\lang1025\u8207\u233\u8207})");
+        << QByteArray(R"({\uc0\rtlch\f643\fs30\cf2\f0\lang1025\u8207\u233\u8207})");
     QTest::newRow("backslash and braces escaped")
         << QStringLiteral("a\\b{c}") << true << QByteArray(R"(a\\b\{c\})");
     QTest::newRow("braces with non-ascii are plain escapes")
         << QStringLiteral("{é}") << true
-        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u123\u233\u125\u8207})");
+        << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u123\u233\u125\u8207})");
     QTest::newRow("basic plane above 32767 stays positive")
         << QString(QChar(0xFEFB)) << true
-        << QByteArray(R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u65275\u8207})");
+        << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u65275\u8207})");
     QTest::newRow("beyond U+FFFF as signed surrogates")
         << QString::fromUcs4(U"a\U00020000") << true
         << QByteArray(
-               R"({\uc0\rtlch\cs10\f643\fs36\cf3\f2\lang1025\u8207\u97\u-10176\u-9216\u8207})");
+               R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u97\u-10176\u-9216\u8207})");
 }
 
 void TestRtfDrawing::textToRTF()

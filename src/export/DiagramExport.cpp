@@ -1,0 +1,59 @@
+#include "export/DiagramExport.h"
+
+#include "export/DiagramFigure.h"
+#include "export/LatexExport.h"
+#include "export/PdfExport.h"
+#include "export/PngExport.h"
+#include "export/SvgExport.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+QByteArray exportBytes(
+    const NODE* topNode, const DiagramStyle& style, const ExportOptions& options, QString* error)
+{
+    auto nothing = [&] {
+        if (error)
+            *error = QStringLiteral("the tree has nothing to draw");
+        return QByteArray();
+    };
+    if (options.format == ExportFormat::Latex) {
+        const QString text = latexDocument(
+            topNode, options, LatexSetup { style.rtl, style.terminalNodeFont.family() });
+        return text.isEmpty() ? nothing() : text.toUtf8();
+    }
+    const DiagramFigure figure = makeDiagramFigure(topNode, style);
+    if (figure.isEmpty())
+        return nothing();
+    switch (options.format) {
+    case ExportFormat::Svg:
+        return svgDocument(figure, options);
+    case ExportFormat::Pdf:
+        return pdfDocument(figure, options);
+    case ExportFormat::Png: {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        pngImage(figure, options).save(&buffer, "PNG");
+        return buffer.data();
+    }
+    case ExportFormat::Latex:
+        break;
+    }
+    return QByteArray();
+}
+
+bool exportDiagram(const NODE* topNode, const DiagramStyle& style, const ExportOptions& options,
+    const QString& path, QString* error)
+{
+    const QByteArray bytes = exportBytes(topNode, style, options, error);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ")
+                + file.errorString();
+        return false;
+    }
+    return true;
+}

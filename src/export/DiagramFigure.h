@@ -1,0 +1,35 @@
+#pragma once
+
+#include "export/ExportOptions.h"
+#include "grammar/NODE.h"
+#include "tree/DiagramGeometry.h"
+#include "tree/DiagramPainter.h"
+
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
+
+// A tree ready for the picture writers: the screen's geometry, laid out at the
+// tree's own width so that nothing is cut, with the box around everything it
+// draws. Units are the screen's pixels ("layout pixels").
+struct DiagramFigure {
+    DiagramGeometry geometry;
+    DiagramStyle style;
+    QRectF bounds; // every label and line, plus the margin
+    double layoutDpi = 96; // the dpi the fonts were measured at
+
+    bool isEmpty() const { return geometry.items.empty(); }
+    // Output units per layout pixel for the options' width: 1 for the natural size.
+    double scale(const ExportOptions& options) const;
+    // The figure's size at that scale, in millimetres.
+    QSizeF sizeMm(const ExportOptions& options) const;
+    // Paints the figure with its top left margin corner at the painter's
+    // origin, `scale` output units per layout pixel, antialiased.
+    void paint(QPainter& painter, double scale) const;
+};
+
+// The margin around the drawing, in millimetres.
+constexpr double figureMarginMm = 2.0;
+
+DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style);

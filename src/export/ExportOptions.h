@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class ExportFormat { Svg, Pdf, Png, Latex };
+enum class LatexPackage { Forest, Qtree };
+
+// How an exported figure looks. The defaults are what a paper needs.
+struct ExportOptions {
+    ExportFormat format = ExportFormat::Svg;
+    // 0 keeps the natural size (the screen's pixels at the screen's dpi);
+    // otherwise the figure, margins included, is scaled to this width.
+    double widthCm = 0;
+    int dpi = 300; // PNG only
+    bool transparent = false; // PNG and SVG; PDF and LaTeX stay on paper white
+    LatexPackage latexPackage = LatexPackage::Forest;
+    bool latexStandalone = false; // a whole document instead of a snippet to paste
+};
+
+// "svg", "pdf", "png", "latex" (also "tex"), any case.
+std::optional<ExportFormat> exportFormatNamed(const QString& name);
+// From the file name's suffix: .svg, .pdf, .png, .tex.
+std::optional<ExportFormat> exportFormatOfPath(const QString& path);
+QString exportFormatName(ExportFormat format);
+// Without the dot.
+QString exportSuffix(ExportFormat format);
+
+// "English-03.svg": the language, the clause number counted from 1 and padded
+// to the digits of the last number, so the files sort in clause order.
+QString exportFileName(
+    const QString& language, int clauseNumber, int clauseCount, ExportFormat format);
