@@ -59,7 +59,8 @@ QString written(const QString& label, LatexPackage package)
     if (package == LatexPackage::Forest)
         brace = brace || label.contains(QLatin1Char(',')) || label.contains(QLatin1Char('='));
     else
-        brace = brace || label.contains(QLatin1Char(' ')) || label.startsWith(QLatin1Char('.'));
+        brace = brace || label.contains(QLatin1Char(' ')) || label.startsWith(QLatin1Char('.'))
+            || labelIsRightToLeft(label);
     return brace ? QLatin1Char('{') + text + QLatin1Char('}') : text;
 }
 
@@ -194,9 +195,11 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
                     + QStringLiteral("\n\\end{forest}");
         } else {
             const QString tree = QStringLiteral("\\Tree ") + writer.node(*top, 0);
+            // qtree reads up to a blank after the last bracket, so the group's
+            // brace goes on a line of its own.
             trees << (font.isEmpty()
                     ? tree
-                    : QLatin1Char('{') + font + QLatin1Char(' ') + tree + QLatin1Char('}'));
+                    : QLatin1Char('{') + font + QLatin1Char('\n') + tree + QStringLiteral("\n}"));
         }
     }
     const QString body = trees.join(QStringLiteral("\n\\quad\n")) + QLatin1Char('\n');
