@@ -6,6 +6,7 @@
 #include "grammar/Parser.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
+#include "tree/NodeFonts.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -31,12 +32,8 @@ void placeCursorAfterFirstCharacter(QTextEdit* pane)
 
 void Ui_MainWindow::setFont()
 {
-    terminalNodeFont.setFamily(opt.FontName);
-    terminalNodeFont.setFixedPitch(true);
-    terminalNodeFont.setPointSize(opt.FontSize);
-    otherNodeFont.setFamily("Times New Roman");
-    otherNodeFont.setFixedPitch(true);
-    otherNodeFont.setPointSize(10);
+    terminalNodeFont = terminalNodeFontFor(opt.FontName, opt.FontSize);
+    otherNodeFont = otherNodeFontFor();
     nodeMetrics = std::make_unique<FontLabelMetrics>(terminalNodeFont, otherNodeFont);
     spacerPixels = nodeMetrics->otherNodeFontMetrics.averageCharWidth() * 2;
     parser.spacer = spacerPixels;

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
+#include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
@@ -9,9 +11,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
+    // The command line reads the settings itself, read-only, and must reach
+    // neither a window nor the log files.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (wantsCommandLine(arguments))
+        return runCommandLine(argc, argv);
+
     options opt;
     opt.readOptions();
     Parser parser;

@@ -1,5 +1,7 @@
 #include "export/DiagramFigure.h"
 
+#include "grammar/Trace.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -37,7 +39,11 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
     const QFontMetrics other(style.otherNodeFont);
     const FontNumbers f { other.height(), other.ascent(),
         QFontMetrics(style.terminalNodeFont).descent() };
-    figure.geometry = layOutDiagram(topNode, topNode->width, f, style.rtl, {}, false);
+    {
+        // The log tells of what the screen painted, not of exports.
+        trace::Silence quiet;
+        figure.geometry = layOutDiagram(topNode, topNode->width, f, style.rtl, {});
+    }
 
     QRectF box;
     for (const DiagramItem& item : figure.geometry.items) {

@@ -16,7 +16,7 @@ struct Frame {
 } // namespace
 
 DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers f, bool rtl,
-    const std::function<void(const QString&, const QString&)>& msg, bool writeTrace)
+    const std::function<void(const QString&, const QString&)>& msg)
 {
     DiagramGeometry g;
     const int R = f.H * 2;
@@ -29,9 +29,8 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
     auto mirrored = [&](int p) { return rtl ? W - p : p; };
 
     auto enter = [&](const NODE* node) {
-        if (writeTrace)
-            trace::write(QStringLiteral("paint ") + node->str + QStringLiteral(" level=")
-                + QString::number(node->level) + QLatin1Char('\n'));
+        trace::write(QStringLiteral("paint ") + node->str + QStringLiteral(" level=")
+            + QString::number(node->level) + QLatin1Char('\n'));
         const int L = node->level;
         const int c = nodeCentre(*node);
         const int y = R * (L - 1) + f.H;
@@ -72,8 +71,7 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
                 stack.push_back(enter(child));
             } else {
                 const QString text = QStringLiteral("Error: Problem traversing tree");
-                if (writeTrace)
-                    trace::write(text + QLatin1Char('\n'));
+                trace::write(text + QLatin1Char('\n'));
                 if (msg)
                     msg(QStringLiteral("paintNode"),
                         QStringLiteral("<p>") + text + QStringLiteral("</p>"));

@@ -36,9 +36,8 @@ struct DiagramGeometry {
 // Walks the tree in painting order (a node's label, then for each child its
 // subtree and the line to it), writing one "paint ..." trace line per node.
 // A child slot without a node is reported through `msg` and counts as centre 0.
-// Exports pass writeTrace false: the log tells of what the screen painted.
 DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers f, bool rtl,
-    const std::function<void(const QString&, const QString&)>& msg, bool writeTrace = true);
+    const std::function<void(const QString&, const QString&)>& msg);
 
 // The image copy's rectangle: 10 pixels left of the centred tree, 15 right of
 // it, from the top edge down to totalHeight.

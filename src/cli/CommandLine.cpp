@@ -1,0 +1,194 @@
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+const QString exportCommand = QStringLiteral("export");
+
+struct Options {
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and exit.") };
+    QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the version and exit.") };
+    QCommandLineOption language { QStringLiteral("language"),
+        QStringLiteral("The language to export (default: the current one)."),
+        QStringLiteral("name") };
+    QCommandLineOption clause { QStringLiteral("clause"),
+        QStringLiteral("The clause to export, counted from 1 (default: the current one)."),
+        QStringLiteral("n") };
+    QCommandLineOption all { QStringLiteral("all"),
+        QStringLiteral("Export every clause of the language into the folder --output.") };
+    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("The file to write; with --all, the folder."), QStringLiteral("path") };
+    QCommandLineOption format { QStringLiteral("format"),
+        QStringLiteral(
+            "svg, pdf, png or latex (default: from the output's suffix; svg for --all)."),
+        QStringLiteral("format") };
+    QCommandLineOption widthCm { QStringLiteral("width-cm"),
+        QStringLiteral("Scale the figure to this width (default: natural size)."),
+        QStringLiteral("cm") };
+    QCommandLineOption dpi { QStringLiteral("dpi"),
+        QStringLiteral("Resolution of PNG output (default: 300)."), QStringLiteral("dpi") };
+    QCommandLineOption background { QStringLiteral("background"),
+        QStringLiteral("white or transparent (PNG and SVG; default: white)."),
+        QStringLiteral("colour") };
+    QCommandLineOption latexPackage { QStringLiteral("latex-package"),
+        QStringLiteral("forest or qtree (default: forest)."), QStringLiteral("package") };
+    QCommandLineOption latexDocument { QStringLiteral("latex-document"),
+        QStringLiteral("Write a whole LaTeX document instead of a snippet.") };
+    QCommandLineOption dir { QStringLiteral("dir"),
+        QStringLiteral("Read the settings, rule and clause files from this folder (default: the "
+                       "current one)."),
+        QStringLiteral("folder") };
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
+            background, latexPackage, latexDocument, dir });
+    }
+};
+
+void makeParser(QCommandLineParser& parser, const Options& options)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
+                       "the window opens; with the command below it exports without a window."));
+    parser.addPositionalArgument(QStringLiteral("export"),
+        QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG or LaTeX."),
+        QStringLiteral("export [options]"));
+    options.addTo(parser);
+}
+
+CommandLine usage(const QString& error)
+{
+    CommandLine line;
+    line.action = CommandLine::Usage;
+    line.error = error;
+    return line;
+}
+
+} // namespace
+
+bool wantsCommandLine(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    const QString first = arguments.at(1);
+    if (!first.startsWith(QLatin1Char('-')))
+        return true;
+    static const QStringList ours { QStringLiteral("-h"), QStringLiteral("--help"),
+        QStringLiteral("-help"), QStringLiteral("-v"), QStringLiteral("--version"),
+        QStringLiteral("-version") };
+    return ours.contains(first);
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    if (parser.isSet(o.help))
+        return CommandLine { CommandLine::Help, {}, {} };
+    if (parser.isSet(o.version))
+        return CommandLine { CommandLine::Version, {}, {} };
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usage(QStringLiteral("no command given; try --help"));
+    if (positional.first() != exportCommand)
+        return usage(QStringLiteral("unknown command \"") + positional.first()
+            + QStringLiteral("\"; the command is export"));
+    if (positional.size() > 1)
+        return usage(
+            QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"'));
+
+    CommandLine line;
+    line.action = CommandLine::Export;
+    ExportParameters& p = line.parameters;
+    p.language = parser.value(o.language);
+    p.all = parser.isSet(o.all);
+    p.output = parser.value(o.output);
+    p.dir = parser.value(o.dir);
+    if (p.output.isEmpty())
+        return usage(QStringLiteral("no --output given"));
+    if (parser.isSet(o.clause)) {
+        if (p.all)
+            return usage(QStringLiteral("--clause and --all exclude each other"));
+        bool ok = false;
+        p.clause = parser.value(o.clause).toInt(&ok);
+        if (!ok || p.clause < 1)
+            return usage(QStringLiteral("--clause wants a clause number from 1 on, not \"")
+                + parser.value(o.clause) + QLatin1Char('"'));
+    }
+    if (parser.isSet(o.format)) {
+        const auto format = exportFormatNamed(parser.value(o.format));
+        if (!format)
+            return usage(QStringLiteral("unknown format \"") + parser.value(o.format)
+                + QStringLiteral("\"; use svg, pdf, png or latex"));
+        p.options.format = *format;
+        p.formatGiven = true;
+    } else if (!p.all) {
+        const auto format = exportFormatOfPath(p.output);
+        if (!format)
+            return usage(QStringLiteral("unknown format: \"") + p.output
+                + QStringLiteral("\" has no .svg, .pdf, .png or .tex suffix; give --format"));
+        p.options.format = *format;
+    }
+    if (parser.isSet(o.widthCm)) {
+        bool ok = false;
+        p.options.widthCm = parser.value(o.widthCm).toDouble(&ok);
+        if (!ok || p.options.widthCm <= 0 || p.options.widthCm > 1000)
+            return usage(QStringLiteral("--width-cm wants a width in centimetres, not \"")
+                + parser.value(o.widthCm) + QLatin1Char('"'));
+    }
+    if (parser.isSet(o.dpi)) {
+        bool ok = false;
+        p.options.dpi = parser.value(o.dpi).toInt(&ok);
+        if (!ok || p.options.dpi < 10 || p.options.dpi > 2400)
+            return usage(QStringLiteral("--dpi wants a whole number from 10 to 2400, not \"")
+                + parser.value(o.dpi) + QLatin1Char('"'));
+    }
+    if (parser.isSet(o.background)) {
+        const QString b = parser.value(o.background).toLower();
+        if (b != QLatin1String("white") && b != QLatin1String("transparent"))
+            return usage(QStringLiteral("--background is white or transparent, not \"")
+                + parser.value(o.background) + QLatin1Char('"'));
+        p.options.transparent = b == QLatin1String("transparent");
+    }
+    if (parser.isSet(o.latexPackage)) {
+        const QString name = parser.value(o.latexPackage).toLower();
+        if (name != QLatin1String("forest") && name != QLatin1String("qtree"))
+            return usage(QStringLiteral("--latex-package is forest or qtree, not \"")
+                + parser.value(o.latexPackage) + QLatin1Char('"'));
+        p.options.latexPackage
+            = name == QLatin1String("qtree") ? LatexPackage::Qtree : LatexPackage::Forest;
+    }
+    p.options.latexStandalone = parser.isSet(o.latexDocument);
+    return line;
+}
+
+QString commandLineHelp()
+{
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    return parser.helpText()
+        + QStringLiteral(
+            "\nExamples:\n"
+            "  quorvane export --language English --clause 3 --format svg --output tree.svg\n"
+            "  quorvane export --language Arabic --all --format pdf --width-cm 12 --output figs/\n"
+            "\nExit status: 0 when everything asked for was written; 2 for a mistake in the\n"
+            "arguments; 1 when the files cannot give what was asked (unknown language, clause\n"
+            "out of range, unwritable output, a parse that cannot be drawn). Every problem is\n"
+            "one line on standard error. Only the outputs are written.\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("Quorvane 2020-07-08");
+}

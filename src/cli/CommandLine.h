@@ -1,0 +1,35 @@
+#pragma once
+
+#include "export/ExportOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+// What `quorvane export ...` asks for.
+struct ExportParameters {
+    QString language; // empty: the settings' current language
+    int clause = 0; // counted from 1; 0: the language's current clause
+    bool all = false;
+    QString output; // a file, or with `all` a folder
+    bool formatGiven = false;
+    ExportOptions options;
+    QString dir; // the working directory to read; empty: the current one
+};
+
+struct CommandLine {
+    enum Action { Export, Help, Version, Usage } action = Usage;
+    ExportParameters parameters;
+    QString error; // for Usage: one line naming the problem
+};
+
+// True when the arguments ask for the command line rather than the window:
+// a subcommand, --help or --version. Qt's own window options (-style ...)
+// still start the window.
+bool wantsCommandLine(const QStringList& arguments);
+
+// Reads the arguments (the program name first) into parameters, checking
+// everything that can be checked without reading a file.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QString commandLineHelp();
+QString versionText();

@@ -1,0 +1,148 @@
+#include "cli/ExportCommand.h"
+
+#include "export/DiagramExport.h"
+#include "export/ExportAll.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/ReadOnlyFileStore.h"
+#include "storage/RuleFiles.h"
+#include "storage/options.h"
+#include "tree/ClauseTree.h"
+#include "tree/NodeFonts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+const Language* recordNamed(const options& opt, const QString& name)
+{
+    for (const Language& record : opt.Languages)
+        if (record.LanguageName == name)
+            return &record;
+    return nullptr;
+}
+
+QString languageList(const options& opt)
+{
+    QStringList names;
+    for (const Language& record : opt.Languages)
+        if (!names.contains(record.LanguageName))
+            names << record.LanguageName;
+    return names.join(QStringLiteral(", "));
+}
+
+// Qt's own chatter (the offscreen platform's notes and the like) would break
+// the one-line-per-problem promise on standard error.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "quorvane: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+int runExport(const ExportParameters& p, QStringList& errors)
+{
+    auto fail = [&](const QString& line) {
+        errors << line;
+        return 1;
+    };
+    // Outputs are named from where the command was given, the files read
+    // from --dir.
+    const QString output = QFileInfo(p.output).absoluteFilePath();
+    const QString previous = QDir::currentPath();
+    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir))
+        return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back { previous };
+
+    ReadOnlyFileStore store;
+    options opt(store);
+    opt.readOptions();
+    const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
+    const Language* record = recordNamed(opt, name);
+    if (!record)
+        return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
+            + languageList(opt) + QLatin1Char(')'));
+
+    RuleFiles psr(store);
+    Clauses clauses(store);
+    LanguageExport language;
+    language.language = name;
+    language.ruleLines = plainTextOfPane(psr.readPSRs(name)).split(QLatin1Char('\n'));
+    language.clauses = clauses.readClauses(name);
+    language.style.terminalNodeFont = terminalNodeFontFor(record->FontName, record->FontSize);
+    language.style.otherNodeFont = otherNodeFontFor();
+    language.style.terminalNodeColor = opt.terminalNodeColor;
+    language.style.otherNodeColor = opt.otherNodeColor;
+    language.style.lineColor = opt.lineColor;
+    language.style.rtl = record->rtl;
+
+    ExportOptions options = p.options;
+    if (p.all) {
+        if (!p.formatGiven)
+            options.format = ExportFormat::Svg;
+        if (!QDir().mkpath(output) || !QFileInfo(output).isDir())
+            return fail(
+                QStringLiteral("cannot write to the folder \"") + p.output + QLatin1Char('"'));
+        const ExportAllReport report = exportAllClauses(language, options, output);
+        for (const QString& problem : report.problems)
+            errors << name + QLatin1Char(' ') + problem;
+        return report.problems.isEmpty() ? 0 : 1;
+    }
+
+    const int count = language.clauses.size();
+    const int number = p.clause > 0 ? p.clause : record->currentClause + 1;
+    if (number < 1 || number > count)
+        return fail(QStringLiteral("clause ") + QString::number(number)
+            + QStringLiteral(" is out of range: ") + name + QStringLiteral(" has ")
+            + QString::number(count)
+            + (count == 1 ? QStringLiteral(" clause") : QStringLiteral(" clauses")));
+    const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
+    const ClauseTree tree
+        = treeOfClause(language.ruleLines, language.clauses[number - 1], record->rtl, metrics);
+    if (!tree.drawable)
+        return fail(name + QStringLiteral(" clause ") + QString::number(number)
+            + QStringLiteral(" cannot be drawn: ") + tree.problem);
+    QString error;
+    if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
+        return fail(error);
+    return 0;
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    // No display is needed, nor looked for: fonts come from fontconfig.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Quorvane"));
+    // The rebuild writes a verbose trace; here standard output is the user's.
+    trace::Silence quiet;
+
+    const CommandLine line = parseCommandLine(app.arguments());
+    switch (line.action) {
+    case CommandLine::Help:
+        std::fputs(qPrintable(commandLineHelp()), stdout);
+        return 0;
+    case CommandLine::Version:
+        std::printf("%s\n", qPrintable(versionText()));
+        return 0;
+    case CommandLine::Usage:
+        std::fprintf(stderr, "quorvane: %s\n", qPrintable(line.error));
+        return 2;
+    case CommandLine::Export:
+        break;
+    }
+    QStringList errors;
+    const int status = runExport(line.parameters, errors);
+    for (const QString& error : errors)
+        std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
+    return status;
+}

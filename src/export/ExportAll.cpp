@@ -1,0 +1,36 @@
+#include "export/ExportAll.h"
+
+#include "export/DiagramExport.h"
+#include "tree/ClauseTree.h"
+
+#include <QDir>
+
+ExportAllReport exportAllClauses(const LanguageExport& language, const ExportOptions& options,
+    const QString& folder, const std::function<bool(int done, int total)>& progress)
+{
+    ExportAllReport report;
+    const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
+    const int total = language.clauses.size();
+    const QDir dir(folder);
+    for (int i = 0; i < total; ++i) {
+        if (progress && !progress(i, total)) {
+            report.cancelled = true;
+            return report;
+        }
+        const QString name = exportFileName(language.language, i + 1, total, options.format);
+        const ClauseTree tree
+            = treeOfClause(language.ruleLines, language.clauses[i], language.style.rtl, metrics);
+        QString error = tree.problem;
+        if (tree.drawable
+            && exportDiagram(
+                tree.topNode.get(), language.style, options, dir.filePath(name), &error)) {
+            report.files << dir.filePath(name);
+            continue;
+        }
+        report.problems << QStringLiteral("clause ") + QString::number(i + 1) + QStringLiteral(": ")
+                + error;
+    }
+    if (progress)
+        progress(total, total);
+    return report;
+}

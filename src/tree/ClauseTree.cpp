@@ -1,0 +1,45 @@
+#include "tree/ClauseTree.h"
+
+#include "grammar/Trace.h"
+#include "tree/TreeBuilder.h"
+
+#include <QTextDocument>
+
+QString plainTextOfPane(const QString& text)
+{
+    QTextDocument document;
+    if (Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    return document.toPlainText();
+}
+
+ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedClause, bool rtl,
+    const FontLabelMetrics& metrics)
+{
+    ClauseTree result;
+    const int spacer = metrics.spacer();
+    Parser parser;
+    result.run = runParse(parser, ruleLines, rtl, clausePaneTextFor(bracketedClause, rtl), spacer);
+
+    trace::Silence quiet;
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    const QString text = TreeBuilder::normalise(
+        TreeBuilder::cutPieces(plainTextOfPane(result.run.bracketedParse)));
+    // The failure is told by the result; no box opens off the window.
+    const bool read = TreeBuilder::readTree(top.get(), text, {});
+    if (read) {
+        TreeBuilder::traverseNodesWidth(top.get(), metrics, spacer);
+        TreeBuilder::traverseNodesX(top.get(), 0, spacer);
+    }
+    if (!read) {
+        result.problem = QStringLiteral("its parse cannot be read back into a tree");
+    } else if (top->child.empty()) {
+        result.problem = QStringLiteral("it has no words to draw");
+    } else {
+        result.drawable = true;
+    }
+    result.topNode = std::move(top);
+    return result;
+}

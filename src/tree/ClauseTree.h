@@ -1,0 +1,32 @@
+#pragma once
+
+#include "grammar/NODE.h"
+#include "grammar/ParseRun.h"
+#include "tree/LabelMetrics.h"
+#include "tree/TreeTeardown.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// One stored clause parsed and laid out off the window, as paging to it
+// would draw it: its own parser, no widget, no file, no trace.
+struct ClauseTree {
+    std::unique_ptr<NODE> topNode; // laid out when `drawable`
+    ParseRun run;
+    bool drawable = false;
+    QString problem; // why not, for the user
+
+    ClauseTree() = default;
+    ClauseTree(ClauseTree&&) = default;
+    ClauseTree& operator=(ClauseTree&&) = default;
+    ~ClauseTree() { destroyTree(std::move(topNode)); }
+};
+
+ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedClause, bool rtl,
+    const FontLabelMetrics& metrics);
+
+// What a pane's toPlainText gives back after its setText(text): rich text is
+// read as such, and the plain text goes through the document as it does.
+QString plainTextOfPane(const QString& text);
