@@ -1,8 +1,12 @@
 #include "app/Dialogs.h"
 
+#include "app/ExportDialog.h"
+
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 
@@ -21,8 +25,8 @@ public:
 
     QColor getColor(const QColor& initial) override { return QColorDialog::getColor(initial); }
 
-    std::optional<QString> getText(QWidget* parent, const QString& title,
-                                   const QString& label) override
+    std::optional<QString> getText(
+        QWidget* parent, const QString& title, const QString& label) override
     {
         bool ok = false;
         const QString text
@@ -31,6 +35,52 @@ public:
             return std::nullopt;
         return text;
     }
+
+    bool exportDiagram(QWidget* parent, ExportChoice& choice) override
+    {
+        ExportDialog dialog(choice, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        choice = dialog.choice();
+        return true;
+    }
+
+    QString getSaveFileName(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, path, filter);
+    }
+
+    QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, title, dir);
+    }
+
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum) override
+    {
+        return std::make_unique<QtProgress>(parent, label, maximum);
+    }
+
+private:
+    class QtProgress : public Progress {
+    public:
+        QtProgress(QWidget* parent, const QString& label, int maximum)
+            : dialog(label, QStringLiteral("Cancel"), 0, maximum, parent)
+        {
+            dialog.setWindowModality(Qt::WindowModal);
+            dialog.setMinimumDuration(500);
+        }
+        bool step(int done) override
+        {
+            // A window-modal box handles its events in setValue, the Cancel
+            // button's click included.
+            dialog.setValue(done);
+            return !dialog.wasCanceled();
+        }
+
+    private:
+        QProgressDialog dialog;
+    };
 };
 
 QtDialogs& qtDialogs()
@@ -42,6 +92,30 @@ QtDialogs& qtDialogs()
 Dialogs* installed = nullptr;
 
 } // namespace
+
+bool Dialogs::exportDiagram(QWidget*, ExportChoice&)
+{
+    return false;
+}
+
+QString Dialogs::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString Dialogs::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return QString();
+}
+
+std::unique_ptr<Progress> Dialogs::progress(QWidget*, const QString&, int)
+{
+    class Silent : public Progress {
+    public:
+        bool step(int) override { return true; }
+    };
+    return std::make_unique<Silent>();
+}
 
 Dialogs& Dialogs::current()
 {

@@ -3,9 +3,19 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
+struct ExportChoice;
+
+// A progress box that can be cancelled; closes when destroyed.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Shows `done` of the maximum; false once the user has cancelled.
+    virtual bool step(int done) = 0;
+};
 
 // Every modal box the program opens goes through here, so tests can answer
 // them without a nested event loop waiting for a click.
@@ -21,8 +31,24 @@ public:
     // colour means cancelled.
     virtual QColor getColor(const QColor& initial) = 0;
     // A one-line text input; empty optional means cancelled.
-    virtual std::optional<QString> getText(QWidget* parent, const QString& title,
-                                           const QString& label) = 0;
+    virtual std::optional<QString> getText(
+        QWidget* parent, const QString& title, const QString& label)
+        = 0;
+
+    // The ones below answer "cancelled" (and a progress box that is never
+    // cancelled) unless overridden, so a test that did not script them
+    // cannot wait on a window.
+
+    // The export dialog, opened on `choice`; true with `choice` updated when
+    // the user asks for the export.
+    virtual bool exportDiagram(QWidget* parent, ExportChoice& choice);
+    // A file to write; empty when cancelled.
+    virtual QString getSaveFileName(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter);
+    // An existing folder; empty when cancelled.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir);
+    // A progress box over `maximum` steps.
+    virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum);
 
     // The dialogs in force; Qt's real ones unless a test installed others.
     static Dialogs& current();

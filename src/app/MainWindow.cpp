@@ -311,6 +311,7 @@ void Ui_MainWindow::setupUi()
     menubar->addAction(menuFile->menuAction());
     menubar->addAction(menuEdit->menuAction());
     menubar->addAction(menuHelp->menuAction());
+    setUpExportMenu();
     menuFile->addAction(actionExit);
     menuEdit->addAction(actionCut);
     menuEdit->addAction(actionCopy);

@@ -18,6 +18,7 @@ class TreeDiagram;
 class TreeBuilder;
 class NotationHelp;
 class FontLabelMetrics;
+struct ExportChoice;
 
 class QAction;
 class QCheckBox;
@@ -98,6 +99,7 @@ public:
     QAction* actionCopy = nullptr;
     QAction* actionPaste = nullptr;
     QAction* actionAbout_Quorvane = nullptr;
+    QAction* actionExportDiagram = nullptr;
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
     QTabWidget* tabWidget = nullptr;
@@ -161,6 +163,7 @@ public Q_SLOTS:
     void restoreRemovedClause();
     void undoInFocusedPane();
     void showNotationHelp();
+    void exportTreeDiagram();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -171,6 +174,8 @@ private:
     void setupUi();
     void setUpToolBar();
     void setUpMoreMenus();
+    void setUpExportMenu();
+    void exportAllClauses(const ExportChoice& choice);
     void retranslateUi();
     void connectEditHandlers();
     void placeWindow();

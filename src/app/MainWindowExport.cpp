@@ -1,17 +1,36 @@
 #include "app/MainWindow.h"
 
+#include "app/Dialogs.h"
+#include "app/ExportDialog.h"
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
+#include "export/DiagramExport.h"
+#include "export/ExportAll.h"
 #include "export/RtfDrawing.h"
+#include "storage/Clauses.h"
 #include "storage/options.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextEdit>
 
 void Ui_MainWindow::copyTreeDiagram()
 {
-    QGuiApplication::clipboard()->setPixmap(treeDiagram->grabTreeImage());
+    auto* data = new QMimeData;
+    data->setImageData(treeDiagram->grabTreeImage());
+    // The same tree as a vector picture, for programs that take SVG pastes.
+    const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+    const QByteArray svg = exportBytes(treeDiagram->topNode.get(), style, ExportOptions(), nullptr);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    QGuiApplication::clipboard()->setMimeData(data);
+    statusBarMsg("Diagram copied as an image");
 }
 
 void Ui_MainWindow::copyTreeDiagramRTF()
@@ -32,4 +51,71 @@ void Ui_MainWindow::copyTreeDiagramRTF()
     QString error;
     if (!putRtfOnClipboard(document, &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);
+    else
+        statusBarMsg("Diagram copied as an RTF drawing");
+}
+
+void Ui_MainWindow::setUpExportMenu()
+{
+    actionExportDiagram = new QAction(tr("Export Diagram…"), this);
+    actionExportDiagram->setObjectName("actionExportDiagram");
+    actionExportDiagram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    menuFile->addAction(actionExportDiagram);
+    menuFile->addSeparator();
+    connect(actionExportDiagram, &QAction::triggered, this, &Ui_MainWindow::exportTreeDiagram);
+}
+
+void Ui_MainWindow::exportTreeDiagram()
+{
+    ExportChoice choice = loadExportChoice();
+    choice.language = opt.LanguageName;
+    if (choice.path.isEmpty())
+        choice.path = QDir::home().filePath(exportFileName(
+            opt.LanguageName, clauseInx + 1, clauses.clauses.size(), choice.options.format));
+    if (choice.folder.isEmpty())
+        choice.folder = QDir::homePath();
+    if (!Dialogs::current().exportDiagram(this, choice))
+        return;
+    saveExportChoice(choice);
+    if (choice.all) {
+        exportAllClauses(choice);
+        return;
+    }
+    const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+    QString error;
+    if (exportDiagram(treeDiagram->topNode.get(), style, choice.options, choice.path, &error))
+        statusBarMsg("Diagram exported to " + QDir::toNativeSeparators(choice.path));
+    else
+        statusBarMsg("The diagram could not be exported: " + error);
+}
+
+void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
+{
+    if (!QDir().mkpath(choice.folder)) {
+        statusBarMsg("The diagrams could not be exported: cannot make the folder "
+            + QDir::toNativeSeparators(choice.folder));
+        return;
+    }
+    // Each clause gets a parser of its own from the stored clauses and the
+    // rules as the pane holds them; the window's panes, tree, clause index
+    // and files stay as they are.
+    LanguageExport language;
+    language.language = opt.LanguageName;
+    language.ruleLines = textEdit_psrs->toPlainText().split('\n');
+    language.clauses = clauses.clauses;
+    language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+
+    const std::unique_ptr<Progress> progress = Dialogs::current().progress(
+        this, "Exporting the diagrams of " + opt.LanguageName + "…", language.clauses.size());
+    const ExportAllReport report = ::exportAllClauses(language, choice.options, choice.folder,
+        [&](int done, int) { return progress->step(done); });
+
+    const QString where = QDir::toNativeSeparators(choice.folder);
+    QString text = report.cancelled
+        ? "Export cancelled: " + QString::number(report.files.size()) + " diagrams written to "
+            + where
+        : "Exported " + QString::number(report.files.size()) + " diagrams to " + where;
+    if (!report.problems.isEmpty())
+        text += "; not exported: " + report.problems.join("; ");
+    statusBarMsg(text);
 }

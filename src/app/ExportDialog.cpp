@@ -1,0 +1,254 @@
+#include "app/ExportDialog.h"
+
+#include "app/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSettings exportSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvane"),
+        QStringLiteral("Export"));
+}
+
+const ExportFormat formats[]
+    = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Latex };
+
+QString withSuffix(const QString& path, ExportFormat format)
+{
+    if (path.isEmpty())
+        return path;
+    const QFileInfo info(path);
+    const QString base
+        = info.suffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
+    return base + QLatin1Char('.') + exportSuffix(format);
+}
+
+} // namespace
+
+ExportChoice loadExportChoice()
+{
+    QSettings s = exportSettings();
+    ExportChoice c;
+    c.options.format = exportFormatNamed(s.value(QStringLiteral("format")).toString())
+                           .value_or(ExportFormat::Svg);
+    c.options.widthCm = s.value(QStringLiteral("widthCm"), 0.0).toDouble();
+    c.options.dpi = s.value(QStringLiteral("dpi"), 300).toInt();
+    c.options.transparent = s.value(QStringLiteral("transparent"), false).toBool();
+    c.options.latexPackage
+        = s.value(QStringLiteral("latexPackage")).toString() == QLatin1String("qtree")
+        ? LatexPackage::Qtree
+        : LatexPackage::Forest;
+    c.options.latexStandalone = s.value(QStringLiteral("latexDocument"), false).toBool();
+    c.path = s.value(QStringLiteral("path")).toString();
+    c.folder = s.value(QStringLiteral("folder")).toString();
+    return c;
+}
+
+void saveExportChoice(const ExportChoice& c)
+{
+    QSettings s = exportSettings();
+    s.setValue(QStringLiteral("format"), exportFormatName(c.options.format));
+    s.setValue(QStringLiteral("widthCm"), c.options.widthCm);
+    s.setValue(QStringLiteral("dpi"), c.options.dpi);
+    s.setValue(QStringLiteral("transparent"), c.options.transparent);
+    s.setValue(QStringLiteral("latexPackage"),
+        c.options.latexPackage == LatexPackage::Qtree ? QStringLiteral("qtree")
+                                                      : QStringLiteral("forest"));
+    s.setValue(QStringLiteral("latexDocument"), c.options.latexStandalone);
+    s.setValue(QStringLiteral("path"), c.path);
+    s.setValue(QStringLiteral("folder"), c.folder);
+}
+
+ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
+    : QDialog(parent)
+    , file(initial.path)
+    , folder(initial.folder)
+    , language(initial.language)
+{
+    setObjectName(QStringLiteral("exportDialog"));
+    setWindowTitle(QStringLiteral("Export Diagram"));
+
+    formatBox = new QComboBox(this);
+    formatBox->addItem(QStringLiteral("SVG (vector, for editing and the web)"));
+    formatBox->addItem(QStringLiteral("PDF (vector, fonts embedded)"));
+    formatBox->addItem(QStringLiteral("PNG (image)"));
+    formatBox->addItem(QStringLiteral("LaTeX (forest or qtree code)"));
+    for (int i = 0; i < 4; ++i)
+        if (formats[i] == initial.options.format)
+            formatBox->setCurrentIndex(i);
+
+    allCheck = new QCheckBox(
+        QStringLiteral("Every clause of %1, one file each, into a folder").arg(language), this);
+    allCheck->setChecked(initial.all);
+    pathEdit = new QLineEdit(this);
+    pathEdit->setMinimumWidth(320);
+    browseButton = new QPushButton(QStringLiteral("Browse…"), this);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(pathEdit);
+    pathRow->addWidget(browseButton);
+
+    naturalRadio = new QRadioButton(QStringLiteral("Natural size"), this);
+    fitRadio = new QRadioButton(QStringLiteral("Fit to width"), this);
+    widthSpin = new QDoubleSpinBox(this);
+    widthSpin->setRange(1, 100);
+    widthSpin->setDecimals(1);
+    widthSpin->setSingleStep(0.5);
+    widthSpin->setSuffix(QStringLiteral(" cm"));
+    widthSpin->setValue(initial.options.widthCm > 0 ? initial.options.widthCm : 12);
+    (initial.options.widthCm > 0 ? fitRadio : naturalRadio)->setChecked(true);
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(naturalRadio);
+    widthRow->addWidget(fitRadio);
+    widthRow->addWidget(widthSpin);
+    widthRow->addStretch();
+
+    dpiSpin = new QSpinBox(this);
+    dpiSpin->setRange(10, 2400);
+    dpiSpin->setSuffix(QStringLiteral(" dpi"));
+    dpiSpin->setValue(initial.options.dpi);
+    backgroundBox = new QComboBox(this);
+    backgroundBox->addItems({ QStringLiteral("White"), QStringLiteral("Transparent") });
+    backgroundBox->setCurrentIndex(initial.options.transparent ? 1 : 0);
+    latexPackageBox = new QComboBox(this);
+    latexPackageBox->addItems({ QStringLiteral("forest"), QStringLiteral("qtree") });
+    latexPackageBox->setCurrentIndex(initial.options.latexPackage == LatexPackage::Qtree ? 1 : 0);
+    latexDocumentCheck = new QCheckBox(
+        QStringLiteral("Whole document (pdflatex or xelatex), not a snippet"), this);
+    latexDocumentCheck->setChecked(initial.options.latexStandalone);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Format:"), formatBox);
+    form->addRow(QString(), allCheck);
+    form->addRow(QStringLiteral("Save to:"), pathRow);
+    form->addRow(QStringLiteral("Width:"), widthRow);
+    form->addRow(QStringLiteral("PNG resolution:"), dpiSpin);
+    form->addRow(QStringLiteral("Background:"), backgroundBox);
+    form->addRow(QStringLiteral("LaTeX package:"), latexPackageBox);
+    form->addRow(QString(), latexDocumentCheck);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    pathEdit->setText(initial.all ? folder : file);
+    connect(formatBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &ExportDialog::formatChosen);
+    connect(pathEdit, &QLineEdit::textEdited, this, &ExportDialog::pathEdited);
+    connect(pathEdit, &QLineEdit::textChanged, this, &ExportDialog::updateEnabled);
+    connect(allCheck, &QCheckBox::toggled, this, &ExportDialog::allToggled);
+    connect(fitRadio, &QRadioButton::toggled, this, &ExportDialog::updateEnabled);
+    connect(browseButton, &QPushButton::clicked, this, &ExportDialog::browse);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    formatChosen();
+}
+
+ExportFormat ExportDialog::format() const
+{
+    return formats[qBound(0, formatBox->currentIndex(), 3)];
+}
+
+ExportChoice ExportDialog::choice() const
+{
+    ExportChoice c;
+    c.language = language;
+    c.options.format = format();
+    c.options.widthCm = fitRadio->isChecked() ? widthSpin->value() : 0;
+    c.options.dpi = dpiSpin->value();
+    c.options.transparent = backgroundBox->currentIndex() == 1
+        && (format() == ExportFormat::Png || format() == ExportFormat::Svg);
+    c.options.latexPackage
+        = latexPackageBox->currentIndex() == 1 ? LatexPackage::Qtree : LatexPackage::Forest;
+    c.options.latexStandalone = latexDocumentCheck->isChecked();
+    c.all = allCheck->isChecked();
+    c.path = c.all ? file : pathEdit->text();
+    c.folder = c.all ? pathEdit->text() : folder;
+    return c;
+}
+
+void ExportDialog::formatChosen()
+{
+    if (!allCheck->isChecked() && !pathEdit->text().isEmpty())
+        pathEdit->setText(withSuffix(pathEdit->text(), format()));
+    updateEnabled();
+}
+
+void ExportDialog::pathEdited(const QString& text)
+{
+    if (allCheck->isChecked())
+        return;
+    const auto byName = exportFormatOfPath(text);
+    if (byName && *byName != format()) {
+        const QSignalBlocker quiet(formatBox);
+        for (int i = 0; i < 4; ++i)
+            if (formats[i] == *byName)
+                formatBox->setCurrentIndex(i);
+        updateEnabled();
+    }
+}
+
+void ExportDialog::allToggled()
+{
+    // The field shows the file or the folder; each is kept for the other way.
+    if (allCheck->isChecked()) {
+        file = pathEdit->text();
+        pathEdit->setText(folder);
+    } else {
+        folder = pathEdit->text();
+        pathEdit->setText(withSuffix(file, format()));
+    }
+    updateEnabled();
+}
+
+void ExportDialog::browse()
+{
+    QString chosen;
+    if (allCheck->isChecked()) {
+        chosen = Dialogs::current().getExistingDirectory(
+            this, QStringLiteral("Export every clause into"), pathEdit->text());
+    } else {
+        const QString filter
+            = QStringLiteral("%1 files (*.%2)")
+                  .arg(exportFormatName(format()).toUpper(), exportSuffix(format()));
+        chosen = Dialogs::current().getSaveFileName(
+            this, QStringLiteral("Export diagram as"), pathEdit->text(), filter);
+        if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+            chosen = withSuffix(chosen, format());
+    }
+    if (chosen.isEmpty())
+        return;
+    pathEdit->setText(QDir::toNativeSeparators(chosen));
+    pathEdited(chosen);
+}
+
+void ExportDialog::updateEnabled()
+{
+    const ExportFormat f = format();
+    widthSpin->setEnabled(fitRadio->isChecked() && f != ExportFormat::Latex);
+    naturalRadio->setEnabled(f != ExportFormat::Latex);
+    fitRadio->setEnabled(f != ExportFormat::Latex);
+    dpiSpin->setEnabled(f == ExportFormat::Png);
+    backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
+    latexPackageBox->setEnabled(f == ExportFormat::Latex);
+    latexDocumentCheck->setEnabled(f == ExportFormat::Latex);
+    for (QAbstractButton* b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            b->setEnabled(!pathEdit->text().trimmed().isEmpty());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "export/ExportOptions.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// What the user asked the export dialog for.
+struct ExportChoice {
+    ExportOptions options;
+    bool all = false; // every clause of the language into `folder`
+    QString path; // the file, for one diagram
+    QString folder; // the folder, for all
+    QString language; // shown, and used to name files
+};
+
+// The choice as last made, remembered between runs with QSettings (apart
+// from the settings file, which holds the languages).
+ExportChoice loadExportChoice();
+void saveExportChoice(const ExportChoice& choice);
+
+// File > Export Diagram: format, file or folder, width, resolution,
+// background and the LaTeX form. The file's suffix and the format follow
+// each other.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ExportDialog(const ExportChoice& initial, QWidget* parent = nullptr);
+
+    ExportChoice choice() const;
+
+    QComboBox* formatBox = nullptr;
+    QCheckBox* allCheck = nullptr;
+    QLineEdit* pathEdit = nullptr;
+    QPushButton* browseButton = nullptr;
+    QRadioButton* naturalRadio = nullptr;
+    QRadioButton* fitRadio = nullptr;
+    QDoubleSpinBox* widthSpin = nullptr;
+    QSpinBox* dpiSpin = nullptr;
+    QComboBox* backgroundBox = nullptr;
+    QComboBox* latexPackageBox = nullptr;
+    QCheckBox* latexDocumentCheck = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+
+private:
+    void formatChosen();
+    void pathEdited(const QString& text);
+    void allToggled();
+    void browse();
+    void updateEnabled();
+    ExportFormat format() const;
+
+    QString file; // kept while the path field shows the folder
+    QString folder;
+    QString language;
+};
