@@ -11,7 +11,7 @@ namespace {
 // Qt writes SVG Tiny 1.2: a version and profile of its own, vector-effect
 // attributes, and every line as a two-point polyline. Rewrites that as plain
 // SVG 1.1 with <line> elements; everything else goes through unchanged.
-QByteArray asSvg11(const QByteArray& tiny)
+QByteArray asSvg11(const QByteArray& tiny, QSizeF sizeMm)
 {
     QByteArray out;
     QXmlStreamReader reader(tiny);
@@ -34,8 +34,16 @@ QByteArray asSvg11(const QByteArray& tiny)
                                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const bool line = name == QLatin1String("polyline") && points.size() == 2;
             writer.writeStartElement(line ? QStringLiteral("line") : name.toString());
-            if (name == QLatin1String("svg"))
+            const bool root = name == QLatin1String("svg");
+            if (root) {
+                // Qt gives the size in whole pixels; a figure fitted to a
+                // width gets that width exactly.
                 writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+                writer.writeAttribute(
+                    QStringLiteral("width"), QString::number(sizeMm.width(), 'g', 6) + "mm");
+                writer.writeAttribute(
+                    QStringLiteral("height"), QString::number(sizeMm.height(), 'g', 6) + "mm");
+            }
             if (line) {
                 const QStringList from = points[0].split(QLatin1Char(','));
                 const QStringList to = points[1].split(QLatin1Char(','));
@@ -48,8 +56,9 @@ QByteArray asSvg11(const QByteArray& tiny)
                 const QStringRef n = a.qualifiedName();
                 if (n == QLatin1String("vector-effect") || (line && n == QLatin1String("points"))
                     || (line && n == QLatin1String("fill"))
-                    || (name == QLatin1String("svg")
-                        && (n == QLatin1String("version") || n == QLatin1String("baseProfile"))))
+                    || (root
+                        && (n == QLatin1String("version") || n == QLatin1String("baseProfile")
+                            || n == QLatin1String("width") || n == QLatin1String("height"))))
                     continue;
                 writer.writeAttribute(n.toString(), a.value().toString());
             }
@@ -83,7 +92,8 @@ QByteArray asSvg11(const QByteArray& tiny)
 QByteArray svgDocument(const DiagramFigure& figure, const ExportOptions& options)
 {
     const double k = figure.scale(options);
-    const QSize size = (figure.bounds.size() * k).toSize();
+    const QSizeF exact = figure.bounds.size() * k;
+    const QSize size = exact.toSize();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
@@ -94,12 +104,12 @@ QByteArray svgDocument(const DiagramFigure& figure, const ExportOptions& options
     // keep the widths the layout gave them.
     generator.setResolution(qRound(figure.layoutDpi));
     generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(), size));
+    generator.setViewBox(QRectF(QPointF(), exact));
     {
         QPainter painter(&generator);
         if (!options.transparent)
-            painter.fillRect(QRect(QPoint(), size), Qt::white);
+            painter.fillRect(QRectF(QPointF(), exact), Qt::white);
         figure.paint(painter, k);
     }
-    return asSvg11(buffer.data());
+    return asSvg11(buffer.data(), figure.sizeMm(options));
 }
