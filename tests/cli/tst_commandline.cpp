@@ -1,0 +1,260 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Every file under `root` with its bytes, by relative path.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(root).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The settings of the shipped examples and a language whose only clause
+// holds a word glued to a bracket: its parse cannot be read back.
+struct Workspace {
+    QTemporaryDir dir;
+    QTemporaryDir outputs;
+
+    Workspace()
+    {
+        const QDir examples(QUORVANE_SOURCE_DIR "/examples");
+        for (const QString& name : examples.entryList(QDir::Files))
+            QFile::copy(examples.filePath(name), dir.filePath(name));
+        QFile settings(dir.filePath("Quorvane.opt"));
+        settings.open(QIODevice::Append);
+        settings.write("Language=Broken\r\nFontName=Times New Roman\r\nFontSize=12\r\n"
+                       "Keyboard=en\r\nRTL=false\r\nCurrentClause=0\r\n");
+        settings.close();
+        QFile clauses(dir.filePath("BrokenClauses.txt"));
+        clauses.open(QIODevice::WriteOnly);
+        clauses.write("\xc3\xaf\xc2\xbb\xc2\xbf(N(x)y)\n");
+        clauses.close();
+        QFile rules(dir.filePath("BrokenPSRs.txt"));
+        rules.open(QIODevice::WriteOnly);
+        rules.write("NP -> N\r\n");
+    }
+
+    QString out(const QString& name) const { return outputs.filePath(name); }
+
+    // The program with no display at all: nothing set for Qt's platform.
+    Result run(const QStringList& arguments, const QString& workingDir = QString()) const
+    {
+        QProcess program;
+        program.setWorkingDirectory(workingDir.isEmpty() ? dir.path() : workingDir);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(env);
+        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
+        Result r;
+        if (!program.waitForFinished(120000))
+            return r;
+        r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        r.out = program.readAllStandardOutput();
+        r.err = program.readAllStandardError();
+        return r;
+    }
+};
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each mistake: its exit status, one line on standard error naming it,
+    // nothing on standard output, and the working directory as it was.
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // %1 is the outputs folder
+        QTest::newRow("unknown language")
+            << QStringList { "export", "--language", "Klingon", "--output", "%1/t.svg" } << 1
+            << "quorvane: unknown language \"Klingon\" (known: English, Arabic, Broken)";
+        QTest::newRow("clause past the last") << QStringList {
+            "export", "--language", "English", "--clause", "7", "--output", "%1/t.svg"
+        } << 1 << "quorvane: clause 7 is out of range: English has 6 clauses";
+        QTest::newRow("clause zero") << QStringList { "export", "--clause", "0", "--output",
+            "%1/t.svg" } << 2 << "quorvane: --clause wants a clause number from 1 on, not \"0\"";
+        QTest::newRow("unknown format") << QStringList { "export", "--format", "bmp", "--output",
+            "%1/t.bmp" } << 2 << "quorvane: unknown format \"bmp\"; use svg, pdf, png or latex";
+        QTest::newRow("suffix names no format")
+            << QStringList { "export", "--output", "%1/t.doc" } << 2
+            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png or .tex suffix; "
+               "give --format";
+        QTest::newRow("unwritable output")
+            << QStringList { "export", "--output", "%1/missing/t.svg" } << 1
+            << "quorvane: cannot write %1/missing/t.svg: No such file or directory";
+        QTest::newRow("parse that cannot be drawn")
+            << QStringList { "export", "--language", "Broken", "--clause", "1", "--output",
+                   "%1/t.svg" }
+            << 1
+            << "quorvane: Broken clause 1 cannot be drawn: its parse cannot be read back "
+               "into a tree";
+        QTest::newRow("export all with a clause that cannot be drawn")
+            << QStringList { "export", "--language", "Broken", "--all", "--output", "%1" } << 1
+            << "quorvane: Broken clause 1: its parse cannot be read back into a tree";
+        QTest::newRow("no output")
+            << QStringList { "export" } << 2 << "quorvane: no --output given";
+        QTest::newRow("unknown command") << QStringList { "exprt", "--output",
+            "%1/t.svg" } << 2 << "quorvane: unknown command \"exprt\"; the command is export";
+        QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
+            "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
+        QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",
+            "%1/t.svg" } << 2 << "quorvane: --width-cm wants a width in centimetres, not \"-3\"";
+        QTest::newRow("dpi not a number")
+            << QStringList { "export", "--dpi", "high", "--output", "%1/t.png" } << 2
+            << "quorvane: --dpi wants a whole number from 10 to 2400, not \"high\"";
+        QTest::newRow("unknown background")
+            << QStringList { "export", "--background", "pink", "--output", "%1/t.png" } << 2
+            << "quorvane: --background is white or transparent, not \"pink\"";
+        QTest::newRow("clause with all") << QStringList { "export", "--all", "--clause", "2",
+            "--output", "%1" } << 2 << "quorvane: --clause and --all exclude each other";
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        const Workspace w;
+        const auto before = snapshot(w.dir.path());
+        for (QString& a : arguments)
+            a.replace("%1", w.outputs.path());
+        const Result r = w.run(arguments);
+        QCOMPARE(r.status, status);
+        QCOMPARE(QString::fromLocal8Bit(r.err), error.replace("%1", w.outputs.path()) + "\n");
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
+    }
+
+    // One clause in each format, chosen by the suffix or by --format.
+    void oneClause_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("svg by suffix") << QStringList() << "t.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf by suffix") << QStringList() << "t.pdf" << QByteArray("%PDF-");
+        QTest::newRow("png by suffix")
+            << QStringList { "--dpi", "150" } << "t.png" << QByteArray("\x89PNG");
+        QTest::newRow("latex by suffix") << QStringList() << "t.tex" << QByteArray("% Needs");
+        QTest::newRow("format over suffix") << QStringList { "--format", "latex",
+            "--latex-document" } << "t.txt" << QByteArray("\\documentclass");
+        QTest::newRow("right-to-left language") << QStringList { "--language", "Arabic",
+            "--width-cm", "8" } << "t.pdf" << QByteArray("%PDF-");
+    }
+    void oneClause()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        const Workspace w;
+        const auto before = snapshot(w.dir.path());
+        const Result r
+            = w.run(QStringList { "export", "--clause", "2", "--output", w.out(file) } + options);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { file });
+        QVERIFY(snapshot(w.outputs.path()).value(file).startsWith(start));
+        QCOMPARE(snapshot(w.dir.path()), before);
+    }
+
+    // Every clause, one file each, named by language and number; nothing
+    // else written anywhere.
+    void allClauses_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("English as SVG")
+            << "English"
+            << "svg"
+            << QStringList { "English-1.svg", "English-2.svg", "English-3.svg", "English-4.svg",
+                   "English-5.svg", "English-6.svg" };
+        QTest::newRow("Arabic as PNG")
+            << "Arabic"
+            << "png" << QStringList { "Arabic-1.png", "Arabic-2.png", "Arabic-3.png" };
+    }
+    void allClauses()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        QFETCH(QStringList, files);
+        const Workspace w;
+        const auto before = snapshot(w.dir.path());
+        const Result r = w.run({ "export", "--language", language, "--all", "--format", format,
+            "--output", w.out("figures") });
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QStringList expected;
+        for (const QString& f : files)
+            expected << "figures/" + f;
+        QCOMPARE(snapshot(w.outputs.path()).keys(), expected);
+        QCOMPARE(snapshot(w.dir.path()), before);
+    }
+
+    // --dir reads another folder; outputs are named from where the command
+    // was given.
+    void otherFolder()
+    {
+        const Workspace w;
+        const auto before = snapshot(w.dir.path());
+        const Result r = w.run({ "export", "--dir", w.dir.path(), "--language", "English",
+                                   "--clause", "1", "--output", "tree.svg" },
+            w.outputs.path());
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { "tree.svg" });
+        QCOMPARE(snapshot(w.dir.path()), before);
+    }
+
+    // A folder without settings: the defaults are read, nothing is created.
+    void emptyFolderStaysEmpty()
+    {
+        const Workspace w;
+        QTemporaryDir empty;
+        const Result r = w.run({ "export", "--output", w.out("t.svg") }, empty.path());
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QByteArray("quorvane: clause 1 is out of range: English has 0 clauses\n"));
+        QCOMPARE(snapshot(empty.path()).keys(), QStringList());
+    }
+
+    void helpAndVersion()
+    {
+        const Workspace w;
+        const Result help = w.run({ "--help" });
+        QCOMPARE(help.status, 0);
+        QCOMPARE(help.err, QByteArray());
+        for (const char* option : { "--language", "--clause", "--all", "--output", "--format",
+                 "--width-cm", "--dpi", "--background", "--dir" })
+            QVERIFY2(help.out.contains(option), option);
+        const Result version = w.run({ "--version" });
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("Quorvane 2020-07-08\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
