@@ -4,6 +4,7 @@
 // answered by script, every file write counted and the trace captured.
 
 #include "app/Dialogs.h"
+#include "app/ExportDialog.h"
 #include "app/MainWindow.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -90,6 +91,52 @@ public:
     {
         shown << title;
         return texts.isEmpty() ? std::nullopt : texts.takeFirst();
+    }
+
+    // The export dialog: what it was opened on, and the answer to give
+    // (none: cancelled).
+    QList<ExportChoice> exportOffered;
+    std::optional<ExportChoice> exportAnswer;
+    bool exportDiagram(QWidget*, ExportChoice& choice) override
+    {
+        exportOffered << choice;
+        if (!exportAnswer)
+            return false;
+        choice = *exportAnswer;
+        return true;
+    }
+    QStringList fileAnswers; // for the file and folder choosers, in order
+    QString getSaveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        shown << title;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString getExistingDirectory(QWidget*, const QString& title, const QString&) override
+    {
+        shown << title;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    // The steps a progress box was shown; it is cancelled once it has shown
+    // `cancelAtStep` (never when negative).
+    QList<int> progressSteps;
+    int cancelAtStep = -1;
+    std::unique_ptr<Progress> progress(QWidget*, const QString& label, int maximum) override
+    {
+        shown << label + " (" + QString::number(maximum) + ")";
+        class Scripted : public Progress {
+        public:
+            explicit Scripted(ScriptedDialogs& d)
+                : d(d)
+            {
+            }
+            bool step(int done) override
+            {
+                d.progressSteps << done;
+                return d.cancelAtStep < 0 || done < d.cancelAtStep;
+            }
+            ScriptedDialogs& d;
+        };
+        return std::make_unique<Scripted>(*this);
     }
 };
 

@@ -1,0 +1,298 @@
+#include "AppFixture.h"
+
+#include "app/ExportDialog.h"
+#include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QString status(const AppFixture& f)
+{
+    return f.window->statusbar->currentMessage();
+}
+
+QStringList svgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == QLatin1String("text"))
+            texts << reader.readElementText();
+        else if (!reader.isStartElement())
+            reader.readNext();
+    }
+    return texts;
+}
+
+// Every label of the window's current tree, in painting order.
+QStringList labels(const NODE* node)
+{
+    QStringList out;
+    if (node->level > 0)
+        out << node->str;
+    for (const auto& child : node->child)
+        out += labels(child.get());
+    return out;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+ExportChoice choiceFor(ExportFormat format, const QString& path)
+{
+    ExportChoice c;
+    c.options.format = format;
+    c.path = path;
+    return c;
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The export dialog's remembered choices go to a folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
+    // One clipboard item holds both the image and the SVG of the same tree.
+    void copyHoldsImageAndSvg()
+    {
+        AppFixture f;
+        f.start();
+        // The image is grabbed as the last paint left it.
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->treeDiagram->repaint();
+        f.window->copyTreeDiagram();
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QVERIFY(mime->hasImage());
+        QVERIFY(!qvariant_cast<QPixmap>(mime->imageData()).isNull());
+        QVERIFY(mime->hasFormat("image/svg+xml"));
+        QCOMPARE(
+            svgTexts(mime->data("image/svg+xml")), labels(f.window->treeDiagram->topNode.get()));
+        QCOMPARE(status(f), QStringLiteral("Diagram copied as an image"));
+    }
+
+    void rtfCopySaysSo()
+    {
+        AppFixture f;
+        f.start();
+        f.window->copyTreeDiagramRTF();
+        QCOMPARE(status(f), QStringLiteral("Diagram copied as an RTF drawing"));
+    }
+
+    void menuEntry()
+    {
+        AppFixture f;
+        f.start();
+        QAction* action = f.window->findChild<QAction*>("actionExportDiagram");
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(f.window->menuFile->actions().contains(action));
+    }
+
+    // The current tree goes to the file asked for; the status bar says where.
+    void exportOne_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("svg") << int(ExportFormat::Svg) << "tree.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf") << int(ExportFormat::Pdf) << "tree.pdf" << QByteArray("%PDF-");
+        QTest::newRow("png") << int(ExportFormat::Png) << "tree.png" << QByteArray("\x89PNG");
+        QTest::newRow("latex") << int(ExportFormat::Latex) << "tree.tex" << QByteArray("% Needs");
+    }
+    void exportOne()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        f.dialogs.exportAnswer = choiceFor(ExportFormat(format), out.filePath(name));
+        f.window->exportTreeDiagram();
+        QCOMPARE(filesIn(out.path()), QStringList { name });
+        QFile file(out.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(start));
+        QCOMPARE(status(f), "Diagram exported to " + QDir::toNativeSeparators(out.filePath(name)));
+        QCOMPARE(f.store.writes, (QMap<QString, int>()));
+    }
+
+    void exportFailureIsTold()
+    {
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        const QString path = out.filePath("missing/tree.svg");
+        f.dialogs.exportAnswer = choiceFor(ExportFormat::Svg, path);
+        f.window->exportTreeDiagram();
+        QVERIFY2(status(f).startsWith("The diagram could not be exported: cannot write " + path),
+            qPrintable(status(f)));
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        AppFixture f;
+        f.start();
+        f.window->exportTreeDiagram();
+        QCOMPARE(f.dialogs.exportOffered.size(), 1);
+        QCOMPARE(f.dialogs.exportOffered[0].language, QStringLiteral("English"));
+        QCOMPARE(status(f), QString());
+    }
+
+    // The options come back next time, and the program's settings file is
+    // not where they are kept.
+    void choicesRemembered()
+    {
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        ExportChoice c = choiceFor(ExportFormat::Png, out.filePath("t.png"));
+        c.options.dpi = 600;
+        c.options.widthCm = 7.5;
+        c.options.transparent = true;
+        f.dialogs.exportAnswer = c;
+        f.window->exportTreeDiagram();
+        f.dialogs.exportAnswer.reset();
+        f.window->exportTreeDiagram();
+        QCOMPARE(f.dialogs.exportOffered.size(), 2);
+        const ExportChoice again = f.dialogs.exportOffered[1];
+        QCOMPARE(int(again.options.format), int(ExportFormat::Png));
+        QCOMPARE(again.options.dpi, 600);
+        QCOMPARE(again.options.widthCm, 7.5);
+        QVERIFY(again.options.transparent);
+        QCOMPARE(again.path, out.filePath("t.png"));
+        QCOMPARE(f.settingsWrites(), 0);
+        QVERIFY(!f.readFile("Quorvane.opt").contains("dpi"));
+    }
+
+    // Every clause into the folder, and the window exactly as it was: panes,
+    // tree, clause index, and no file of the working directory written.
+    void exportAllLeavesTheWindowAlone()
+    {
+        AppFixture f;
+        f.start();
+        f.window->clickedNextClause();
+        f.resetCounts();
+        const QString rules = f.window->textEdit_psrs->toPlainText();
+        const QString clause = f.window->textEdit_sentence->toPlainText();
+        const QString parsed = f.window->textEdit_parsed->toPlainText();
+        const int index = f.window->clauseInx;
+        const NODE* tree = f.window->treeDiagram->topNode.get();
+        const QByteArray ruleFile = f.readFile("EnglishPSRs.txt");
+        const QByteArray clauseFile = f.readFile("EnglishClauses.txt");
+        const QByteArray settingsFile = f.readFile("Quorvane.opt");
+
+        QTemporaryDir out;
+        ExportChoice c;
+        c.all = true;
+        c.folder = out.filePath("figures");
+        c.options.format = ExportFormat::Svg;
+        f.dialogs.exportAnswer = c;
+        f.window->exportTreeDiagram();
+
+        QCOMPARE(filesIn(c.folder),
+            QStringList({ "English-1.svg", "English-2.svg", "English-3.svg", "English-4.svg",
+                "English-5.svg", "English-6.svg" }));
+        QCOMPARE(status(f), "Exported 6 diagrams to " + QDir::toNativeSeparators(c.folder));
+        QCOMPARE(f.dialogs.progressSteps, QList<int>({ 0, 1, 2, 3, 4, 5, 6 }));
+        QCOMPARE(f.window->textEdit_psrs->toPlainText(), rules);
+        QCOMPARE(f.window->textEdit_sentence->toPlainText(), clause);
+        QCOMPARE(f.window->textEdit_parsed->toPlainText(), parsed);
+        QCOMPARE(f.window->clauseInx, index);
+        QCOMPARE(f.window->treeDiagram->topNode.get(), tree);
+        QCOMPARE(f.store.writes, (QMap<QString, int>()));
+        QCOMPARE(f.rebuilds(), 0);
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), ruleFile);
+        QCOMPARE(f.readFile("EnglishClauses.txt"), clauseFile);
+        QCOMPARE(f.readFile("Quorvane.opt"), settingsFile);
+
+        // The second clause's file draws what the window shows for it.
+        QFile second(QDir(c.folder).filePath("English-2.svg"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(svgTexts(second.readAll()), labels(tree));
+    }
+
+    void exportAllCancelled()
+    {
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        ExportChoice c;
+        c.all = true;
+        c.folder = out.path();
+        c.options.format = ExportFormat::Latex;
+        f.dialogs.exportAnswer = c;
+        f.dialogs.cancelAtStep = 2;
+        f.window->exportTreeDiagram();
+        QCOMPARE(filesIn(out.path()), QStringList({ "English-1.tex", "English-2.tex" }));
+        QCOMPARE(status(f),
+            "Export cancelled: 2 diagrams written to " + QDir::toNativeSeparators(out.path()));
+    }
+
+    // The file's suffix and the format follow each other; options that do
+    // not apply to a format are greyed out.
+    void dialogFollowsSuffixAndFormat()
+    {
+        AppFixture f;
+        ExportChoice c = choiceFor(ExportFormat::Svg, QStringLiteral("/figures/tree.svg"));
+        c.folder = QStringLiteral("/figures");
+        c.language = QStringLiteral("English");
+        ExportDialog dialog(c);
+        QVERIFY(!dialog.dpiSpin->isEnabled());
+        QVERIFY(dialog.backgroundBox->isEnabled());
+
+        dialog.formatBox->setCurrentIndex(1);
+        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures/tree.pdf"));
+        QVERIFY(!dialog.backgroundBox->isEnabled());
+
+        dialog.pathEdit->clear();
+        QTest::keyClicks(dialog.pathEdit, "/figures/t.png");
+        QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Png));
+        QVERIFY(dialog.dpiSpin->isEnabled());
+        QCOMPARE(dialog.choice().path, QStringLiteral("/figures/t.png"));
+
+        dialog.allCheck->setChecked(true);
+        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures"));
+        f.dialogs.fileAnswers << QStringLiteral("/elsewhere");
+        dialog.browseButton->click();
+        const ExportChoice all = dialog.choice();
+        QVERIFY(all.all);
+        QCOMPARE(all.folder, QStringLiteral("/elsewhere"));
+        QCOMPARE(all.path, QStringLiteral("/figures/t.png"));
+
+        dialog.allCheck->setChecked(false);
+        f.dialogs.fileAnswers << QStringLiteral("/out/picture");
+        dialog.browseButton->click();
+        QCOMPARE(dialog.choice().path, QStringLiteral("/out/picture.png"));
+        QCOMPARE(dialog.choice().folder, QStringLiteral("/elsewhere"));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
