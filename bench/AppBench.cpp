@@ -6,6 +6,8 @@
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "export/DiagramExport.h"
+#include "export/ExportAll.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -14,6 +16,7 @@
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
+#include "tree/TreeTeardown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -472,6 +475,61 @@ std::pair<Row, Row> measureSaves(int repeats)
     return { a, b };
 }
 
+// One export of a laid-out tree in the English window's fonts and colours,
+// to a file as the user gets it (QSaveFile, flushed).
+Row measureExport(
+    Session& s, int nodes, const ExportOptions& options, const QString& what, int repeats)
+{
+    Ui_MainWindow& w = *s.window;
+    const FontLabelMetrics metrics(w.terminalNodeFont, w.otherNodeFont);
+    TreeBuilder builder;
+    std::unique_ptr<NODE> top
+        = builder.buildTreeFromParsed(treeText(nodes), metrics, metrics.spacer(), {});
+    const DiagramStyle style = w.treeDiagram->style();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tree." + exportSuffix(options.format));
+    std::vector<double> samples;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        QString error;
+        if (!exportDiagram(top.get(), style, options, path, &error))
+            qFatal("export failed: %s", qPrintable(error));
+        samples.push_back(msSince(start));
+    }
+    destroyTree(std::move(top));
+    Row row;
+    row.name = QStringLiteral("export, %1-node tree, %2").arg(nodes).arg(what);
+    row.stats = summarise(samples);
+    return row;
+}
+
+// Export-all of an English language of `clauses` clauses (the shipped ones
+// over and over) as SVG into an empty folder, each clause parsed on its own.
+Row measureExportAll(Session& s, int clauses, int repeats)
+{
+    Ui_MainWindow& w = *s.window;
+    LanguageExport language;
+    language.language = QStringLiteral("English");
+    language.ruleLines = w.textEdit_psrs->toPlainText().split('\n');
+    const QStringList shipped = s.clauses->clauses;
+    for (int i = 0; i < clauses; ++i)
+        language.clauses << shipped[i % shipped.size()];
+    language.style = w.treeDiagram->style();
+    std::vector<double> samples;
+    for (int i = 0; i < repeats; ++i) {
+        QTemporaryDir dir;
+        const auto start = Clock::now();
+        const ExportAllReport report = exportAllClauses(language, ExportOptions(), dir.path());
+        samples.push_back(msSince(start));
+        if (report.files.size() != clauses)
+            qFatal("export-all wrote %d of %d files", int(report.files.size()), clauses);
+    }
+    Row row;
+    row.name = QStringLiteral("export all, %1 English clauses, SVG").arg(clauses);
+    row.stats = summarise(samples);
+    return row;
+}
+
 bool wanted(const AppBenchSettings& settings, const char* name)
 {
     return settings.only.isEmpty() || settings.only == QLatin1String(name);
@@ -578,6 +636,34 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row row = measurePaint(s, 300, settings.paintRepeats);
         report.add(row);
         report.figure("paint_300_nodes_median", row.stats.median, "ms");
+    }
+
+    if (wanted(settings, "export")) {
+        Session s(englishFiles());
+        const int repeats = std::max(20, settings.paintRepeats / 3);
+        ExportOptions svg;
+        const Row svgRow = measureExport(s, 300, svg, "SVG", repeats);
+        report.add(svgRow);
+        report.figure("export_svg_300_nodes_median", svgRow.stats.median, "ms");
+        ExportOptions pdf;
+        pdf.format = ExportFormat::Pdf;
+        const Row pdfRow = measureExport(s, 300, pdf, "PDF", repeats);
+        report.add(pdfRow);
+        report.figure("export_pdf_300_nodes_median", pdfRow.stats.median, "ms");
+        ExportOptions png;
+        png.format = ExportFormat::Png;
+        const Row pngRow = measureExport(s, 300, png, "PNG at 300 dpi", repeats);
+        report.add(pngRow);
+        report.figure("export_png_300dpi_300_nodes_median", pngRow.stats.median, "ms");
+        // The natural width of that tree is over a metre and a half; the
+        // same export fitted to a page's text width, as a paper has it.
+        png.widthCm = 16;
+        const Row pagePng = measureExport(s, 300, png, "PNG at 300 dpi, 16 cm wide", repeats);
+        report.add(pagePng);
+        report.figure("export_png_300dpi_300_nodes_16cm_median", pagePng.stats.median, "ms");
+        const Row all = measureExportAll(s, 100, 5);
+        report.add(all);
+        report.figure("export_all_100_clauses_svg", all.stats.median, "ms");
     }
 
     if (wanted(settings, "series")) {

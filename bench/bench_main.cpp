@@ -5,7 +5,8 @@
 //   --keystrokes N          keystrokes per headline figure (default 1000)
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
-//   --only NAME             one app figure: clause, rules, stress, steplimit, paint, series
+//   --only NAME             one app figure: clause, rules, stress, steplimit, paint, export,
+//                           series
 //   --no-engine             skip the Google Benchmark part
 //   --write-stress DIR      write the stress language files into DIR and stop
 
