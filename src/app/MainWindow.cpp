@@ -4,6 +4,7 @@
 #include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
@@ -257,7 +258,11 @@ void Ui_MainWindow::setupUi()
         return s;
     };
     treeDiagram->msg = [this](const QString& title, const QString& text) { msg(title, text); };
-    horizontalLayout->addWidget(treeDiagram);
+    treeView = new TreeView(treeDiagram, groupBox_tree_diagram);
+    connect(treeView, &TreeView::zoomChanged, this, [this](double zoom) {
+        statusBarMsg("Zoom " + QString::number(qRound(zoom * 100)) + " %");
+    });
+    horizontalLayout->addWidget(treeView);
     gridLayout->addWidget(splitterHorizontal, 0, 0);
 
     groupBox_sentence = new QGroupBox(splitterVertical);

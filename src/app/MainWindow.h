@@ -15,6 +15,7 @@ class Clauses;
 class Highlighter;
 class MyTextEdit;
 class TreeDiagram;
+class TreeView;
 class TreeBuilder;
 class NotationHelp;
 class FontLabelMetrics;
@@ -116,6 +117,7 @@ public:
     QGroupBox* groupBox_tree_diagram = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
     TreeDiagram* treeDiagram = nullptr;
+    TreeView* treeView = nullptr; // scrolls and zooms the diagram
     QGroupBox* groupBox_sentence = nullptr;
     QFormLayout* formLayout = nullptr;
     MyTextEdit* textEdit_sentence = nullptr;

@@ -7,7 +7,23 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
+
+namespace {
+
+FontNumbers fontNumbers(const DiagramStyle& s)
+{
+    const QFontMetrics other(s.otherNodeFont);
+    return { other.height(), other.ascent(), QFontMetrics(s.terminalNodeFont).descent() };
+}
+
+// Room around the tree when it is larger than the pane: the image copy's
+// margins at the sides, and a little below the deepest words.
+const int sideRoom = 25;
+const int bottomRoom = 10;
+
+} // namespace
 
 TreeDiagram::~TreeDiagram()
 {
@@ -18,27 +34,67 @@ void TreeDiagram::setTree(std::unique_ptr<NODE> top)
 {
     destroyTree(std::exchange(topNode, std::move(top)));
     update();
+    Q_EMIT treeChanged();
+}
+
+void TreeDiagram::setZoom(double zoom)
+{
+    if (zoom <= 0 || zoom == zoomFactor)
+        return;
+    zoomFactor = zoom;
+    update();
+}
+
+int TreeDiagram::unscaledWidth() const
+{
+    return zoomFactor == 1.0 ? width() : int(std::lround(width() / zoomFactor));
+}
+
+QSize TreeDiagram::naturalSize() const
+{
+    if (!topNode)
+        return QSize();
+    const DiagramStyle s = style ? style() : DiagramStyle();
+    DiagramGeometry g;
+    {
+        trace::Silence quiet; // measuring, not painting
+        g = layOutDiagram(topNode.get(), topNode->width, fontNumbers(s), s.rtl, {});
+    }
+    return QSize(topNode->width + sideRoom, g.totalHeight + bottomRoom);
 }
 
 QPixmap TreeDiagram::grabTreeImage()
 {
     if (!topNode)
         return QPixmap();
-    return grab(imageCopyRect(width(), topNode->width, totalHeight));
+    // Drawn afresh at full size rather than grabbed from the screen, so the
+    // copy is the same whatever the zoom and the scrolling.
+    const DiagramStyle s = style ? style() : DiagramStyle();
+    const int W = unscaledWidth();
+    DiagramGeometry g;
+    {
+        trace::Batch batch;
+        g = layOutDiagram(topNode.get(), W, fontNumbers(s), s.rtl, msg);
+    }
+    const QRect rect = imageCopyRect(W, topNode->width, g.totalHeight);
+    if (rect.isEmpty())
+        return QPixmap();
+    QPixmap image(rect.size());
+    image.fill(palette().color(backgroundRole()));
+    QPainter painter(&image);
+    painter.translate(-rect.topLeft());
+    paintDiagram(painter, g, s);
+    return image;
 }
 
 void TreeDiagram::paintEvent(QPaintEvent*)
 {
     const DiagramStyle s = style ? style() : DiagramStyle();
-    const QFontMetrics other(s.otherNodeFont);
-    const FontNumbers f { other.height(), other.ascent(),
-        QFontMetrics(s.terminalNodeFont).descent() };
-
     DiagramGeometry g;
     {
         // One "paint" line per node; the box for a broken tree flushes first.
         trace::Batch batch;
-        g = layOutDiagram(topNode.get(), width(), f, s.rtl, msg);
+        g = layOutDiagram(topNode.get(), unscaledWidth(), fontNumbers(s), s.rtl, msg);
     }
     rowHeight = g.rowHeight;
     totalHeight = g.totalHeight;
@@ -47,5 +103,10 @@ void TreeDiagram::paintEvent(QPaintEvent*)
     xOfst = g.xOfst;
 
     QPainter painter(this);
+    if (zoomFactor != 1.0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(zoomFactor, zoomFactor);
+    }
     paintDiagram(painter, g, s);
 }

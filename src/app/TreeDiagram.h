@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
-// Draws the current tree, centred, mirrored for right-to-left languages.
+// Draws the current tree, centred, mirrored for right-to-left languages. At
+// a zoom other than 1 the same drawing is scaled: positions are laid out for
+// the widget's width divided by the zoom.
 class TreeDiagram : public QWidget {
     Q_OBJECT
 public:
@@ -19,17 +21,31 @@ public:
     std::unique_ptr<NODE> topNode;
     int xOfst = 0;
     int rowHeight = 0;
-    int totalHeight = 0; // as tracked by the last paint; the image copy reads it
+    int totalHeight = 0; // as tracked by the last paint, unscaled
 
     std::function<DiagramStyle()> style;
     std::function<void(const QString&, const QString&)> msg;
 
     // Replaces the tree and schedules a repaint.
     void setTree(std::unique_ptr<NODE> top);
-    // The tree with its margins, as the last paint left totalHeight; a null
+    // The tree with its margins at full size, whatever the zoom: as the last
+    // paint left totalHeight for a widget of this width at zoom 1. A null
     // pixmap without a tree.
     QPixmap grabTreeImage();
 
+    double zoom() const { return zoomFactor; }
+    void setZoom(double zoom);
+    // The room the tree needs at full size, margins included.
+    QSize naturalSize() const;
+
+Q_SIGNALS:
+    void treeChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int unscaledWidth() const;
+
+    double zoomFactor = 1.0;
 };
