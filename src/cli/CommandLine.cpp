@@ -62,11 +62,20 @@ void makeParser(QCommandLineParser& parser, const Options& options)
     options.addTo(parser);
 }
 
+// The problem is told on one line: arguments are quoted in it, and one may
+// hold a line end or another control character.
 CommandLine usage(const QString& error)
 {
     CommandLine line;
     line.action = CommandLine::Usage;
-    line.error = error;
+    for (const QChar c : error.trimmed()) {
+        if (c.category() == QChar::Other_Control)
+            line.error += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            line.error += QLatin1Char(' ');
+        else
+            line.error += c;
+    }
     return line;
 }
 

@@ -64,6 +64,19 @@ QString written(const QString& label, LatexPackage package)
     return brace ? QLatin1Char('{') + text + QLatin1Char('}') : text;
 }
 
+// A font's name as fontspec reads it. The name comes from the settings file;
+// no real family holds a LaTeX special or a control character, and one there
+// would break the preamble, so they are left out.
+QString fontName(const QString& family)
+{
+    QString name;
+    for (const QChar c : family) {
+        if (c.category() != QChar::Other_Control && !QStringLiteral("\\{}%#$&^_~").contains(c))
+            name += c;
+    }
+    return name;
+}
+
 // A node with at most one child all the way down fits on one line.
 bool isChain(const NODE& node)
 {
@@ -147,7 +160,10 @@ QString latexEscape(const QString& label)
             out += c;
             break;
         default:
-            out += c;
+            // LaTeX refuses control characters as invalid input; they have
+            // no picture anyway.
+            if (c.category() != QChar::Other_Control)
+                out += c;
         }
     }
     return out;
@@ -209,7 +225,7 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
     const QString script = scriptOf(topNode);
     const QString fontLine = QStringLiteral("\\newfontfamily\\quorvanefont")
         + (script.isEmpty() ? QString() : QStringLiteral("[Script=") + script + QLatin1Char(']'))
-        + QLatin1Char('{') + setup.fontFamily + QLatin1Char('}');
+        + QLatin1Char('{') + fontName(setup.fontFamily) + QLatin1Char('}');
 
     if (!options.latexStandalone) {
         QString head = QStringLiteral("% Needs \\usepackage{") + packageName

@@ -11,7 +11,8 @@ struct LatexSetup {
     QString fontFamily; // the language's font, named when the labels need xelatex
 };
 
-// Every LaTeX special character of a label made literal: \ { } $ & # ^ _ % ~.
+// Every LaTeX special character of a label made literal: \ { } $ & # ^ _ % ~;
+// control characters, which LaTeX refuses, left out.
 QString latexEscape(const QString& label);
 
 // True when some label holds characters that pdflatex cannot set (beyond the

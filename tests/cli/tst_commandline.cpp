@@ -130,6 +130,9 @@ private Q_SLOTS:
             << "quorvane: --background is white or transparent, not \"pink\"";
         QTest::newRow("clause with all") << QStringList { "export", "--all", "--clause", "2",
             "--output", "%1" } << 2 << "quorvane: --clause and --all exclude each other";
+        QTest::newRow("line end in an argument, still one line")
+            << QStringList { "export", "--format", "s\nvg", "--output", "%1/t.svg" } << 2
+            << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png or latex";
     }
     void badArguments()
     {

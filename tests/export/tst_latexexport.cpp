@@ -192,6 +192,7 @@ private Q_SLOTS:
         QTest::newRow("underscore and percent") << "N_1%"
                                                 << "N\\_1\\%";
         QTest::newRow("utf-8 kept") << QString::fromUtf8("é_ب") << QString::fromUtf8("é\\_ب");
+        QTest::newRow("control characters left out") << QString("a\x01" "b\x7f") << "ab";
     }
     void escapes()
     {
@@ -208,6 +209,16 @@ private Q_SLOTS:
         QCOMPARE(latexDocument(t.top.get(), latex(LatexPackage::Forest, false), LatexSetup()),
             QStringLiteral("% Needs \\usepackage{forest} in the preamble.\n"
                            "\\begin{forest}\n[N\\_1 [50\\%\\{x\\}]]\n\\end{forest}\n"));
+    }
+
+    // The font's name comes from the settings file: whatever it holds, the
+    // preamble still reads.
+    void fontNameCannotBreakThePreamble()
+    {
+        const Tree t(QString::fromUtf8("(NP(N(λόγος)))"));
+        const QString doc = latexDocument(t.top.get(), latex(LatexPackage::Forest, true),
+            LatexSetup { false, QString("Bad}%\\Font\x01 Name") });
+        QVERIFY2(doc.contains("\\newfontfamily\\quorvanefont{BadFont Name}\n"), qPrintable(doc));
     }
 
     void nothingToWrite()
