@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
+#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
 #include "app/TreeView.h"
@@ -118,6 +119,7 @@ Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Claus
     DoBuild();
     retranslateUi();
     connectEditHandlers();
+    workbench = std::make_unique<MainWindowWorkbench>(*this);
 
     if (!opt.readProblems.isEmpty())
         statusBarMsg(opt.readProblems.join(' '));
@@ -449,6 +451,8 @@ void Ui_MainWindow::DoBuild()
     trace::Batch batch;
     parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
     --rebuildDepth;
+    if (rebuildDepth == 0 && workbench)
+        workbench->follow();
 }
 
 QString Ui_MainWindow::toTabbedText(const QString& text)

@@ -20,6 +20,7 @@ class TreeBuilder;
 class NotationHelp;
 class FontLabelMetrics;
 struct ExportChoice;
+class MainWindowWorkbench;
 
 class QAction;
 class QCheckBox;
@@ -46,6 +47,7 @@ class QVBoxLayout;
 // MainWindowControls.cpp and MainWindowExport.cpp.
 class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
+    friend class MainWindowWorkbench; // the clauses overview's glue
 
 public:
     Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses);
@@ -217,4 +219,6 @@ private:
     bool shownClauseCut = false;
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
+    // Last: it goes first, before the window it follows.
+    std::unique_ptr<MainWindowWorkbench> workbench;
 };

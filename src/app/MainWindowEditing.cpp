@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Dialogs.h"
+#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Trace.h"
@@ -171,6 +172,8 @@ void Ui_MainWindow::clickedAddClause()
 {
     const QString empty = opt.rtl ? QString(QChar(0x200F)) + "\n" + QChar(0x200F) : "\n";
     clauses.clauses.insert(qBound(0, clauseInx, clauses.clauses.size()), empty);
+    if (workbench)
+        workbench->clauseInserted(qBound(0, clauseInx, clauses.clauses.size() - 1));
     SaveCurrentClauseIndex();
     setLabel();
     fillClausePane(tabbedTextOfClause(clauseInx));
@@ -207,6 +210,8 @@ void Ui_MainWindow::clickedRemClause()
         removedClause = RemovedClause { opt.LanguageName, clauseInx, clauses.clauses[clauseInx],
                                         clauses.clauses.size() == 1 };
         clauses.clauses.removeAt(clauseInx);
+        if (workbench)
+            workbench->clauseRemoved(clauseInx);
     }
     clauseInx = clauses.clauses.isEmpty() ? 0 : qMin(clauseInx, clauses.clauses.size() - 1);
     SaveCurrentClauseIndex();

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Dialogs.h"
+#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "storage/Clauses.h"
 #include "storage/LanguageName.h"
@@ -80,6 +81,8 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     setRTL();
     setEnabledButtons();
     doingSave = true;
+    if (workbench)
+        workbench->languageLoaded();
 }
 
 void Ui_MainWindow::changedTabButton()

@@ -1,11 +1,14 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CheckArguments.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
 
 const QString exportCommand = QStringLiteral("export");
+const QString checkCommand = QStringLiteral("check");
 
 struct Options {
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
@@ -96,6 +99,17 @@ bool wantsCommandLine(const QStringList& arguments)
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    // The check has options of its own.
+    if (arguments.value(1) == checkCommand) {
+        const CheckArguments check = parseCheckArguments(arguments);
+        CommandLine line;
+        line.check = check.parameters;
+        line.error = check.error;
+        line.action = check.action == CheckArguments::Check ? CommandLine::Check
+            : check.action == CheckArguments::Help          ? CommandLine::CheckHelp
+                                                            : CommandLine::Usage;
+        return line;
+    }
     QCommandLineParser parser;
     const Options o;
     makeParser(parser, o);
@@ -111,7 +125,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return usage(QStringLiteral("no command given; try --help"));
     if (positional.first() != exportCommand)
         return usage(QStringLiteral("unknown command \"") + positional.first()
-            + QStringLiteral("\"; the command is export"));
+            + QStringLiteral("\"; the commands are export and check"));
     if (positional.size() > 1)
         return usage(
             QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"'));
@@ -194,7 +208,9 @@ QString commandLineHelp()
             "\nExit status: 0 when everything asked for was written; 2 for a mistake in the\n"
             "arguments; 1 when the files cannot give what was asked (unknown language, clause\n"
             "out of range, unwritable output, a parse that cannot be drawn). Every problem is\n"
-            "one line on standard error. Only the outputs are written.\n");
+            "one line on standard error. Only the outputs are written.\n"
+            "\nquorvane check --language English [--format tsv] [--dir FOLDER] parses every\n"
+            "clause and compares it with its expected parse; quorvane check --help tells more.\n");
 }
 
 QString versionText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportOptions.h"
+#include "workbench/CheckCommand.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,9 @@ struct ExportParameters {
 };
 
 struct CommandLine {
-    enum Action { Export, Help, Version, Usage } action = Usage;
+    enum Action { Export, Check, CheckHelp, Help, Version, Usage } action = Usage;
     ExportParameters parameters;
+    CheckParameters check; // for Check
     QString error; // for Usage: one line naming the problem
 };
 

@@ -1,5 +1,6 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/CheckArguments.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "grammar/Trace.h"
@@ -137,6 +138,16 @@ int runCommandLine(int argc, char* argv[])
     case CommandLine::Usage:
         std::fprintf(stderr, "quorvane: %s\n", qPrintable(line.error));
         return 2;
+    case CommandLine::CheckHelp:
+        std::fputs(qPrintable(checkHelp()), stdout);
+        return 0;
+    case CommandLine::Check: {
+        const CheckReport report = runCheck(line.check);
+        std::fputs(report.output.toUtf8().constData(), stdout);
+        for (const QString& error : report.errors)
+            std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
+        return report.exitStatus;
+    }
     case CommandLine::Export:
         break;
     }

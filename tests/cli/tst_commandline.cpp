@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTest::newRow("no output")
             << QStringList { "export" } << 2 << "quorvane: no --output given";
         QTest::newRow("unknown command") << QStringList { "exprt", "--output",
-            "%1/t.svg" } << 2 << "quorvane: unknown command \"exprt\"; the command is export";
+            "%1/t.svg" } << 2 << "quorvane: unknown command \"exprt\"; the commands are export and check";
         QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
             "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
         QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",

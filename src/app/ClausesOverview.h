@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDockWidget>
+
+class OverviewModel;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The "Clauses" dock: the overview's rows with their counts above, and the
+// two ways to mark expected parses. Double click or Enter on a row asks to
+// page to that clause.
+class ClausesOverview : public QDockWidget {
+    Q_OBJECT
+
+public:
+    ClausesOverview(OverviewModel& model, QWidget* parent);
+
+    // Selects the window's current clause without paging to it.
+    void showCurrentRow(int row);
+
+    QTableView* table = nullptr;
+    QLabel* counts = nullptr;
+    QPushButton* markCurrent = nullptr;
+    QPushButton* markAllComplete = nullptr;
+
+Q_SIGNALS:
+    void rowChosen(int row);
+
+private:
+    void updateCounts();
+
+    OverviewModel& model;
+};

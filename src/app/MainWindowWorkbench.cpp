@@ -1,0 +1,160 @@
+#include "app/MainWindowWorkbench.h"
+
+#include "app/ClausesOverview.h"
+#include "app/MainWindow.h"
+#include "storage/Clauses.h"
+#include "storage/options.h"
+#include "workbench/OverviewModel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
+    : w(window)
+{
+    model = new OverviewModel(FileStore::disk(), this);
+    connect(model, &OverviewModel::reported, this,
+        [this](const QString& message) { w.statusBarMsg(message); });
+
+    dock = new ClausesOverview(*model, &w);
+    w.addDockWidget(Qt::RightDockWidgetArea, dock);
+    // Closed at start: the window keeps the layout it has always had.
+    dock->hide();
+    connect(dock, &ClausesOverview::rowChosen, this, &MainWindowWorkbench::pageToRow);
+    connect(dock->markCurrent, &QPushButton::clicked, this, &MainWindowWorkbench::markCurrent);
+    connect(
+        dock->markAllComplete, &QPushButton::clicked, this, &MainWindowWorkbench::markAllComplete);
+
+    menu = new QMenu(QStringLiteral("Clauses"), w.menubar);
+    menu->setObjectName(QStringLiteral("menuClauses"));
+    w.menubar->insertMenu(w.menuHelp->menuAction(), menu);
+    actionOverview = menu->addAction(QStringLiteral("Clauses Overview"));
+    actionOverview->setObjectName(QStringLiteral("actionClausesOverview"));
+    actionOverview->setCheckable(true);
+    menu->addSeparator();
+    actionMarkCurrent = menu->addAction(QStringLiteral("Mark Current Parse as Expected"));
+    actionMarkCurrent->setObjectName(QStringLiteral("actionMarkCurrentAsExpected"));
+    actionMarkAllComplete = menu->addAction(QStringLiteral("Mark All Complete Parses as Expected"));
+    actionMarkAllComplete->setObjectName(QStringLiteral("actionMarkAllCompleteAsExpected"));
+    connect(actionOverview, &QAction::toggled, this, &MainWindowWorkbench::setOverviewShown);
+    connect(actionMarkCurrent, &QAction::triggered, this, &MainWindowWorkbench::markCurrent);
+    connect(
+        actionMarkAllComplete, &QAction::triggered, this, &MainWindowWorkbench::markAllComplete);
+    // The dock's own close button.
+    connect(dock, &QDockWidget::visibilityChanged, this, [this] {
+        if (dock->isHidden())
+            setOverviewShown(false);
+    });
+
+    languageLoaded();
+}
+
+MainWindowWorkbench::~MainWindowWorkbench()
+{
+    // The view goes before the model it shows.
+    delete dock;
+}
+
+void MainWindowWorkbench::setOverviewShown(bool shown)
+{
+    if (actionOverview->isChecked() != shown) {
+        actionOverview->setChecked(shown); // comes back here through toggled
+        return;
+    }
+    dock->setVisible(shown);
+    model->setActive(shown);
+    if (shown)
+        dock->showCurrentRow(w.clauseInx);
+}
+
+bool MainWindowWorkbench::overviewShown() const
+{
+    return actionOverview->isChecked();
+}
+
+QStringList MainWindowWorkbench::ruleLines() const
+{
+    // The lines the rebuild reads.
+    return w.textEdit_psrs->toPlainText().split(QLatin1Char('\n'));
+}
+
+void MainWindowWorkbench::follow()
+{
+    if (w.opt.Languages.empty()) {
+        if (model->hasLanguage())
+            model->clear();
+        return;
+    }
+    // Mid-switch the panes may still hold the language being left; the end
+    // of the switch loads the new one.
+    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
+        return;
+    model->setRules(ruleLines(), w.opt.rtl);
+    model->followClauses(w.clauses.clauses);
+    model->setWordsFamily(w.opt.FontName);
+    dock->showCurrentRow(w.clauseInx);
+}
+
+void MainWindowWorkbench::languageLoaded()
+{
+    if (w.opt.Languages.empty()) {
+        model->clear();
+        return;
+    }
+    model->loadLanguage(w.opt.LanguageName, ruleLines(), w.opt.rtl, w.clauses.clauses);
+    model->setWordsFamily(w.opt.FontName);
+    dock->showCurrentRow(w.clauseInx);
+}
+
+void MainWindowWorkbench::clauseInserted(int index)
+{
+    if (model->hasLanguage() && model->language() == w.opt.LanguageName)
+        model->insertClause(index, w.clauses.clauses.value(index));
+}
+
+void MainWindowWorkbench::clauseRemoved(int index)
+{
+    if (model->hasLanguage() && model->language() == w.opt.LanguageName)
+        model->removeClause(index);
+}
+
+void MainWindowWorkbench::markCurrent()
+{
+    if (!model->hasLanguage() || w.clauseInx >= model->rowCount())
+        return;
+    if (model->markExpected(w.clauseInx))
+        w.statusBarMsg(QStringLiteral("The parse of clause %1 is now its expected parse.")
+                           .arg(w.clauseInx + 1));
+}
+
+void MainWindowWorkbench::markAllComplete()
+{
+    if (!model->hasLanguage())
+        return;
+    const int differing = model->completeDiffering();
+    if (differing > 0
+        && !w.ask(QStringLiteral("Mark All Complete Parses"),
+            QStringLiteral("%1 complete %2 another parse than the expected one. Marking "
+                           "all complete parses replaces %3 expected %4 as well.")
+                .arg(differing)
+                .arg(differing == 1 ? QStringLiteral("clause gives")
+                                    : QStringLiteral("clauses give"))
+                .arg(differing == 1 ? QStringLiteral("that") : QStringLiteral("those"))
+                .arg(differing == 1 ? QStringLiteral("parse") : QStringLiteral("parses"))))
+        return;
+    const int marked = model->markAllComplete(true);
+    w.statusBarMsg(QStringLiteral("%1 complete %2 now %3 expected parse.")
+                       .arg(marked)
+                       .arg(marked == 1 ? QStringLiteral("parse is") : QStringLiteral("parses are"))
+                       .arg(marked == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+}
+
+void MainWindowWorkbench::pageToRow(int row)
+{
+    if (row < 0 || row >= w.clauses.clauses.size() || row == w.clauseInx)
+        return;
+    w.pageTo(row);
+}

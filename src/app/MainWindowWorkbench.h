@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class ClausesOverview;
+class OverviewModel;
+class QAction;
+class QMenu;
+class Ui_MainWindow;
+
+// The clauses overview in the main window: its dock, its menu, and the
+// following of the window's rules, clauses and language. It writes no trace,
+// no rule file and no clause file; paging to a row is the window's own
+// paging.
+class MainWindowWorkbench : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MainWindowWorkbench(Ui_MainWindow& window);
+    ~MainWindowWorkbench() override;
+
+    // After every rebuild: takes up what changed in the window.
+    void follow();
+    // At the end of every language switch.
+    void languageLoaded();
+    // A clause added or removed at `index` by the window.
+    void clauseInserted(int index);
+    void clauseRemoved(int index);
+
+    void markCurrent();
+    void markAllComplete();
+    void pageToRow(int row);
+    // Shows or closes the dock; the overview rechecks only while shown.
+    void setOverviewShown(bool shown);
+    bool overviewShown() const;
+
+    OverviewModel* model = nullptr;
+    ClausesOverview* dock = nullptr;
+    QMenu* menu = nullptr;
+    QAction* actionOverview = nullptr;
+    QAction* actionMarkCurrent = nullptr;
+    QAction* actionMarkAllComplete = nullptr;
+
+private:
+    QStringList ruleLines() const;
+
+    Ui_MainWindow& w;
+};

@@ -1,0 +1,99 @@
+#include "cli/CheckArguments.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+struct Options {
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and exit.") };
+    QCommandLineOption language { QStringLiteral("language"),
+        QStringLiteral("The language to check (default: the current one)."),
+        QStringLiteral("name") };
+    QCommandLineOption format { QStringLiteral("format"),
+        QStringLiteral("text (default) or tsv: one tab-separated row per clause under a "
+                       "header row."),
+        QStringLiteral("format") };
+    QCommandLineOption dir { QStringLiteral("dir"),
+        QStringLiteral("Read the settings, rule, clause and expected files from this folder "
+                       "(default: the current one)."),
+        QStringLiteral("folder") };
+};
+
+void makeParser(QCommandLineParser& parser, const Options& o)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Parses every clause of a language with its rules and compares each with "
+                       "its expected parse (kept in <Language>Expected.txt). Writes nothing."));
+    parser.addPositionalArgument(QStringLiteral("check"),
+        QStringLiteral("Check the clauses against their expected parses."),
+        QStringLiteral("check [options]"));
+    parser.addOptions({ o.help, o.language, o.format, o.dir });
+}
+
+} // namespace
+
+CheckArguments parseCheckArguments(const QStringList& arguments)
+{
+    CheckArguments result;
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(o.help)) {
+        result.action = CheckArguments::Help;
+        return result;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.value(0) != QLatin1String("check")) {
+        result.error = QStringLiteral("the command is check");
+        return result;
+    }
+    if (positional.size() > 1) {
+        result.error
+            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
+        return result;
+    }
+    CheckParameters& p = result.parameters;
+    if (parser.isSet(o.language)) {
+        p.language = parser.value(o.language);
+        if (p.language.isEmpty()) {
+            result.error = QStringLiteral("--language wants a language name");
+            return result;
+        }
+    }
+    if (parser.isSet(o.format)) {
+        const QString format = parser.value(o.format).toLower();
+        if (format != QLatin1String("text") && format != QLatin1String("tsv")) {
+            result.error = QStringLiteral("--format is text or tsv, not \"")
+                + parser.value(o.format) + QLatin1Char('"');
+            return result;
+        }
+        p.tsv = format == QLatin1String("tsv");
+    }
+    p.dir = parser.value(o.dir);
+    result.action = CheckArguments::Check;
+    return result;
+}
+
+QString checkHelp()
+{
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    return parser.helpText()
+        + QStringLiteral(
+            "\nEach clause gives one line: its number, its words, its status (complete,\n"
+            "in N pieces, step limit reached, level limit reached, rules in error, no words)\n"
+            "and how it stands to its expected parse, with the first constituent that\n"
+            "differs; a summary line follows. With --format tsv the columns are clause,\n"
+            "status, pieces, expected (match, differ, none), difference, words and parse;\n"
+            "tabs, line feeds and backslashes in a field are written \\t, \\n and \\\\.\n"
+            "\nExit status: 0 when every clause that has an expected parse gives it; 1 when\n"
+            "one does not; 2 for a mistake in the arguments or a file that cannot be read.\n");
+}
+

@@ -1,0 +1,180 @@
+#include "workbench/CheckCommand.h"
+
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/TextCodec.h"
+#include "storage/options.h"
+#include "tree/ClauseTree.h"
+#include "workbench/ClauseCheck.h"
+#include "workbench/ExpectedParses.h"
+#include "workbench/ParseDifference.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+
+namespace {
+
+const QString settingsFile = QStringLiteral("Quorvane.opt");
+
+// The files of one folder, for reading only: every write and rename is
+// refused, so nothing the readers would create or save reaches the disk.
+class ReadOnlyFolder : public FileStore {
+public:
+    ReadOnlyFolder(FileStore& inner, const QString& dir)
+        : inner(inner)
+        , prefix(dir.isEmpty() ? QString() : QDir(dir).path() + QLatin1Char('/'))
+    {
+    }
+
+    ReadResult read(const QString& path) override { return inner.read(prefix + path); }
+    bool write(const QString& path, const QByteArray&, QString* error) override
+    {
+        if (error)
+            *error = path + QStringLiteral(" (not written: the check only reads)");
+        return false;
+    }
+    bool rename(const QString& from, const QString&, QString* error) override
+    {
+        if (error)
+            *error = from + QStringLiteral(" (not renamed: the check only reads)");
+        return false;
+    }
+    bool exists(const QString& path) override { return inner.exists(prefix + path); }
+
+private:
+    FileStore& inner;
+    QString prefix;
+};
+
+QString tsvField(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return text;
+}
+
+// A file the check needs must be there and read in full.
+bool readable(FileStore& store, const QString& path, bool codePage, QString* problem)
+{
+    const FileStore::ReadResult file = store.read(path);
+    if (file.status == FileStore::ReadResult::Missing) {
+        *problem = path + QStringLiteral(" does not exist");
+        return false;
+    }
+    const textcodec::Decoded decoded
+        = textcodec::decodeRead(file, codePage ? textcodec::decode : textcodec::decodeUtf8);
+    if (!decoded.complete) {
+        *problem = path + QStringLiteral(" cannot be read: ") + decoded.error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CheckReport runCheck(const CheckParameters& p, FileStore& disk)
+{
+    CheckReport report;
+    auto trouble = [&](const QString& line) {
+        report.errors << line;
+        report.exitStatus = CheckReport::Trouble;
+        return report;
+    };
+    // The readers trace as they go; here standard output is the user's.
+    trace::Silence quiet;
+
+    if (!p.dir.isEmpty() && !QFileInfo(p.dir).isDir())
+        return trouble(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
+    ReadOnlyFolder store(disk, p.dir);
+    const QString where = p.dir.isEmpty() ? QStringLiteral("the working directory")
+                                          : QLatin1Char('"') + p.dir + QLatin1Char('"');
+
+    QString problem;
+    if (!readable(store, settingsFile, true, &problem))
+        return trouble(problem + QStringLiteral(" in ") + where);
+    options opt(store);
+    opt.readOptions();
+    const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
+    const Language* record = nullptr;
+    QStringList known;
+    for (const Language& lang : opt.Languages) {
+        if (!record && lang.LanguageName == name)
+            record = &lang;
+        known << lang.LanguageName;
+    }
+    if (!record)
+        return trouble(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
+            + known.join(QStringLiteral(", ")) + QLatin1Char(')'));
+
+    QStringList problems;
+    auto collect = [&](const QString& message) { problems << message; };
+    if (!readable(store, RuleFiles::fileName(name), true, &problem)
+        || !readable(store, Clauses::fileName(name), false, &problem))
+        return trouble(problem + QStringLiteral(" in ") + where);
+    RuleFiles psr(store);
+    psr.report = collect;
+    const QString rules = psr.readPSRs(name);
+    Clauses clauses(store);
+    clauses.report = collect;
+    const QStringList clauseList = clauses.readClauses(name);
+    ExpectedParses expectedFile(store);
+    expectedFile.report = collect;
+    const QStringList expected = expectedFile.read(name).lines;
+    if (!problems.isEmpty()) {
+        for (const QString& message : problems)
+            report.errors << message;
+        report.exitStatus = CheckReport::Trouble;
+        return report;
+    }
+
+    const QStringList ruleLines = plainTextOfPane(rules).split(QLatin1Char('\n'));
+    Parser parser;
+    StatusCounts counts;
+    QString& out = report.output;
+    if (p.tsv)
+        out += QStringLiteral("clause\tstatus\tpieces\texpected\tdifference\twords\tparse\n");
+    for (int i = 0; i < clauseList.size(); ++i) {
+        const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauseList[i]);
+        const QString want = expected.value(i);
+        counts.add(check, want);
+        const bool hasExpected = !want.isEmpty();
+        const bool matches = check.parse == want;
+        const QString difference
+            = hasExpected && !matches ? describe(firstDifference(check.parse, want)) : QString();
+        if (p.tsv) {
+            out += QString::number(i + 1) + QLatin1Char('\t') + statusKey(check.status)
+                + QLatin1Char('\t') + QString::number(check.pieces) + QLatin1Char('\t')
+                + (!hasExpected   ? QStringLiteral("none")
+                        : matches ? QStringLiteral("match")
+                                  : QStringLiteral("differ"))
+                + QLatin1Char('\t') + tsvField(difference) + QLatin1Char('\t')
+                + tsvField(check.words) + QLatin1Char('\t') + tsvField(check.parse)
+                + QLatin1Char('\n');
+        } else {
+            out += QString::number(i + 1) + QStringLiteral(" \"") + check.words
+                + QStringLiteral("\": ") + statusText(check) + QStringLiteral(", ")
+                + (!hasExpected ? QStringLiteral("no expected parse")
+                        : matches
+                        ? QStringLiteral("matches the expected parse")
+                        : QStringLiteral("differs from the expected parse: ") + difference)
+                + QLatin1Char('\n');
+        }
+    }
+    if (!p.tsv) {
+        QString summary = name + QStringLiteral(", ") + QString::number(clauseList.size())
+            + (clauseList.size() == 1 ? QStringLiteral(" clause: ") : QStringLiteral(" clauses: "))
+            + statusCountsText(counts);
+        const QString expectations = expectationCountsText(counts);
+        summary += QStringLiteral("; ")
+            + (expectations.isEmpty() ? QStringLiteral("no expected parses") : expectations);
+        out += summary + QLatin1Char('\n');
+    }
+    if (counts.differing > 0)
+        report.exitStatus = CheckReport::Differs;
+    return report;
+}

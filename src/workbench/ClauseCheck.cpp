@@ -1,0 +1,136 @@
+#include "workbench/ClauseCheck.h"
+
+#include "grammar/ClauseNotation.h"
+#include "grammar/ParseRun.h"
+#include "grammar/Parser.h"
+
+ClauseCheck checkClause(
+    Parser& parser, const QStringList& ruleLines, bool rtl, const QString& bracketedClause)
+{
+    const QString pane = clausePaneTextFor(bracketedClause, rtl);
+    const ParseRun run = runParse(parser, ruleLines, rtl, pane);
+
+    ClauseCheck check;
+    check.parse = run.bracketedParse;
+    check.pieces = run.pieces;
+    // The words the driver reads: the pane's clause, not the stored one,
+    // which may hold a piece the pane cannot show.
+    const QString parsed = fromTabbedText(pane);
+    QStringList words;
+    if (!parsed.isEmpty()) {
+        for (const QString& item : clauseItems(parsed))
+            words << readClauseItem(item).word;
+    }
+    check.words = words.join(QLatin1Char(' '));
+
+    if (!run.ruleErrors.isEmpty())
+        check.status = ClauseStatus::RulesInError;
+    else if (parsed.isEmpty())
+        check.status = ClauseStatus::NoWords;
+    else if (run.limit == Parser::Limit::Steps)
+        check.status = ClauseStatus::StepLimit;
+    else if (run.limit == Parser::Limit::Levels)
+        check.status = ClauseStatus::LevelLimit;
+    else if (run.pieces == 1)
+        check.status = ClauseStatus::Complete;
+    else
+        check.status = ClauseStatus::Pieces;
+    return check;
+}
+
+QString statusText(const ClauseCheck& check)
+{
+    switch (check.status) {
+    case ClauseStatus::Complete:
+        return QStringLiteral("complete");
+    case ClauseStatus::Pieces:
+        return QStringLiteral("in %1 pieces").arg(check.pieces);
+    case ClauseStatus::StepLimit:
+        return QStringLiteral("step limit reached");
+    case ClauseStatus::LevelLimit:
+        return QStringLiteral("level limit reached");
+    case ClauseStatus::RulesInError:
+        return QStringLiteral("rules in error");
+    case ClauseStatus::NoWords:
+        return QStringLiteral("no words");
+    }
+    return QString();
+}
+
+QString statusKey(ClauseStatus status)
+{
+    switch (status) {
+    case ClauseStatus::Complete:
+        return QStringLiteral("complete");
+    case ClauseStatus::Pieces:
+        return QStringLiteral("pieces");
+    case ClauseStatus::StepLimit:
+        return QStringLiteral("step-limit");
+    case ClauseStatus::LevelLimit:
+        return QStringLiteral("level-limit");
+    case ClauseStatus::RulesInError:
+        return QStringLiteral("rules-in-error");
+    case ClauseStatus::NoWords:
+        return QStringLiteral("no-words");
+    }
+    return QString();
+}
+
+bool isGood(const ClauseCheck& check, const QString& expected)
+{
+    if (!expected.isEmpty())
+        return check.parse == expected;
+    return check.status == ClauseStatus::Complete;
+}
+
+void StatusCounts::add(const ClauseCheck& check, const QString& expected)
+{
+    switch (check.status) {
+    case ClauseStatus::Complete:
+        ++complete;
+        break;
+    case ClauseStatus::Pieces:
+        ++pieces;
+        break;
+    case ClauseStatus::StepLimit:
+        ++stepLimit;
+        break;
+    case ClauseStatus::LevelLimit:
+        ++levelLimit;
+        break;
+    case ClauseStatus::RulesInError:
+        ++rulesInError;
+        break;
+    case ClauseStatus::NoWords:
+        ++noWords;
+        break;
+    }
+    if (!expected.isEmpty()) {
+        if (check.parse == expected)
+            ++matching;
+        else
+            ++differing;
+    }
+}
+
+QString statusCountsText(const StatusCounts& c)
+{
+    QStringList parts { QStringLiteral("%1 complete").arg(c.complete) };
+    auto part = [&](int n, const char* what) {
+        if (n > 0)
+            parts << QString::number(n) + QLatin1Char(' ') + QLatin1String(what);
+    };
+    part(c.pieces, "in pieces");
+    part(c.stepLimit, "step limit reached");
+    part(c.levelLimit, "level limit reached");
+    part(c.rulesInError, "rules in error");
+    part(c.noWords, "without words");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString expectationCountsText(const StatusCounts& c)
+{
+    if (c.matching + c.differing == 0)
+        return QString();
+    return QStringLiteral("expected parses: %1 match, %2 differ").arg(c.matching).arg(c.differing);
+}

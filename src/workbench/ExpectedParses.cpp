@@ -1,0 +1,82 @@
+#include "workbench/ExpectedParses.h"
+
+#include "storage/LanguageName.h"
+#include "storage/TextCodec.h"
+
+ExpectedParses::ExpectedParses(FileStore& store)
+    : store(store)
+    , unreadable(store)
+{
+}
+
+void ExpectedParses::tell(const QString& message) const
+{
+    if (report)
+        report(message);
+}
+
+QByteArray ExpectedParses::bytesOf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+ExpectedParses::Read ExpectedParses::read(const QString& lang)
+{
+    Read result;
+    QString unsafe;
+    if (!isSafeLanguageName(lang, &unsafe)) {
+        tell("The expected parses were not read. " + unsafe);
+        return result;
+    }
+    const QString path = fileName(lang);
+    const FileStore::ReadResult file = store.read(path);
+    if (file.status == FileStore::ReadResult::Missing) {
+        unreadable.markRead(path);
+        return result;
+    }
+    result.found = true;
+    textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
+    // Written without one; an editor may have added it.
+    if (decoded.text.startsWith(QChar(0xFEFF)))
+        decoded.text.remove(0, 1);
+    result.lines
+        = textcodec::splitLines(decoded.text, textcodec::LineEnds::CrLf, !decoded.complete);
+    if (!decoded.complete) {
+        result.complete = false;
+        unreadable.markUnread(path, decoded.error);
+        tell("Only part of " + path + " could be read (" + decoded.error
+            + "). The original will be kept aside before it is saved again.");
+        return result;
+    }
+    unreadable.markRead(path);
+    return result;
+}
+
+bool ExpectedParses::write(const QString& lang, const QStringList& lines)
+{
+    QString unsafe;
+    if (!isSafeLanguageName(lang, &unsafe)) {
+        tell("The expected parses were not saved. " + unsafe);
+        return false;
+    }
+    const QString path = fileName(lang);
+    QString aside;
+    if (!unreadable.keepAside(path, &aside)) {
+        tell(aside);
+        return false;
+    }
+    if (!aside.isEmpty())
+        tell(aside);
+    QString error;
+    if (!store.write(path, bytesOf(lines), &error)) {
+        tell("The expected parses could not be saved: " + error + ". " + path
+            + " was left as it was.");
+        return false;
+    }
+    return true;
+}

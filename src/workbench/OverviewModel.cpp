@@ -1,0 +1,515 @@
+#include "workbench/OverviewModel.h"
+
+#include "grammar/Parser.h"
+#include "workbench/ParseDifference.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+const QColor differingBackground(255, 220, 220);
+const QColor brokenText(192, 0, 0);
+const QColor fixedText(0, 128, 0);
+const QColor pendingText(128, 128, 128);
+
+} // namespace
+
+OverviewModel::OverviewModel(FileStore& store, QObject* parent)
+    : QAbstractTableModel(parent)
+    , expectedFile(store)
+    , recheckWorker([this](quint64 g, const QVector<RecheckResult>& batch, bool last) {
+        // On the worker thread: the rows are the model's, so they are
+        // changed on its own thread, in order.
+        QMetaObject::invokeMethod(
+            this, [this, g, batch, last] { apply(g, batch, last); }, Qt::QueuedConnection);
+    })
+{
+    expectedFile.report = [this](const QString& message) { Q_EMIT reported(message); };
+}
+
+OverviewModel::~OverviewModel()
+{
+    recheckWorker.cancel();
+}
+
+void OverviewModel::loadLanguage(
+    const QString& name, const QStringList& lines, bool direction, const QStringList& clauses)
+{
+    recheckWorker.cancel();
+    beginResetModel();
+    lang = name;
+    loaded = true;
+    ruleLines = lines;
+    rtl = direction;
+    const ExpectedParses::Read read = expectedFile.read(lang);
+    expected = read.lines;
+    keepExpected = read.found;
+    while (expected.size() < clauses.size())
+        expected.append(QString());
+    rows.clear();
+    rows.reserve(clauses.size());
+    for (const QString& clause : clauses) {
+        Row row;
+        row.clause = clause;
+        rows.append(row);
+    }
+    endResetModel();
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::clear()
+{
+    recheckWorker.cancel();
+    beginResetModel();
+    lang.clear();
+    loaded = false;
+    ruleLines.clear();
+    rows.clear();
+    expected.clear();
+    keepExpected = false;
+    endResetModel();
+    ++generation;
+    Q_EMIT countsChanged();
+}
+
+bool OverviewModel::hasRules(const QStringList& lines, bool direction) const
+{
+    return direction == rtl && lines == ruleLines;
+}
+
+void OverviewModel::setRules(const QStringList& lines, bool direction)
+{
+    if (hasRules(lines, direction))
+        return;
+    ruleLines = lines;
+    rtl = direction;
+    for (int r = 0; r < rows.size(); ++r) {
+        Row& row = rows[r];
+        row.change = Change::None;
+        if (!active) {
+            // Edits made while nobody looks mark nothing.
+            row.hasBaseline = false;
+        } else if (!row.hasBaseline && row.upToDate) {
+            row.hasBaseline = true;
+            row.baselineGood = isGood(row.check, expected.value(r));
+        }
+        row.upToDate = false;
+    }
+    if (!rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::markDirty(int r)
+{
+    Row& row = rows[r];
+    row.upToDate = false;
+    // What a rule edit did to this clause no longer shows once it is edited.
+    row.change = Change::None;
+    row.hasBaseline = false;
+    rowChanged(r);
+}
+
+void OverviewModel::setClause(int r, const QString& clause)
+{
+    if (r < 0 || r >= rows.size() || rows[r].clause == clause)
+        return;
+    rows[r].clause = clause;
+    markDirty(r);
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::insertClause(int r, const QString& clause)
+{
+    r = qBound(0, r, rows.size());
+    beginInsertRows(QModelIndex(), r, r);
+    Row row;
+    row.clause = clause;
+    rows.insert(r, row);
+    expected.insert(qMin(r, expected.size()), QString());
+    endInsertRows();
+    if (keepExpected)
+        saveExpected();
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::removeClause(int r)
+{
+    if (r < 0 || r >= rows.size())
+        return;
+    beginRemoveRows(QModelIndex(), r, r);
+    rows.remove(r);
+    if (r < expected.size())
+        expected.removeAt(r);
+    endRemoveRows();
+    if (keepExpected)
+        saveExpected();
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::followClauses(const QStringList& clauses)
+{
+    const int had = rows.size();
+    const int has = clauses.size();
+    bool edited = false;
+    if (had != has) {
+        const int shorter = qMin(had, has);
+        int start = 0;
+        while (start < shorter && clauses[start] == rows[start].clause)
+            ++start;
+        int end = 0;
+        while (end < shorter - start && clauses[has - 1 - end] == rows[had - 1 - end].clause)
+            ++end;
+        if (had - end > start) {
+            beginRemoveRows(QModelIndex(), start, had - end - 1);
+            rows.remove(start, had - end - start);
+            for (int i = start; i < had - end && start < expected.size(); ++i)
+                expected.removeAt(start);
+            endRemoveRows();
+        }
+        if (has - end > start) {
+            beginInsertRows(QModelIndex(), start, has - end - 1);
+            for (int i = start; i < has - end; ++i) {
+                Row row;
+                row.clause = clauses[i];
+                rows.insert(i, row);
+                expected.insert(qMin(i, expected.size()), QString());
+            }
+            endInsertRows();
+        }
+        if (keepExpected)
+            saveExpected();
+        edited = true;
+    }
+    for (int i = 0; i < has; ++i) {
+        if (rows[i].clause != clauses[i]) {
+            rows[i].clause = clauses[i];
+            markDirty(i);
+            edited = true;
+        }
+    }
+    if (edited) {
+        recheck();
+        Q_EMIT countsChanged();
+    }
+}
+
+void OverviewModel::setActive(bool on)
+{
+    if (active == on)
+        return;
+    active = on;
+    recheck();
+}
+
+bool OverviewModel::isIdle() const
+{
+    for (const Row& row : rows)
+        if (!row.upToDate)
+            return false;
+    return true;
+}
+
+void OverviewModel::recheck()
+{
+    // Every edit makes the results on their way stale.
+    ++generation;
+    RecheckJob job;
+    job.generation = generation;
+    job.ruleLines = ruleLines;
+    job.rtl = rtl;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows[r].upToDate) {
+            job.rows.append(r);
+            job.clauses.append(rows[r].clause);
+        }
+    }
+    if (!active || job.rows.isEmpty()) {
+        recheckWorker.cancel();
+        if (job.rows.isEmpty())
+            Q_EMIT idle();
+        return;
+    }
+    recheckWorker.start(std::move(job));
+}
+
+void OverviewModel::apply(quint64 g, const QVector<RecheckResult>& batch, bool last)
+{
+    if (g != generation) {
+        ++dropped;
+        return;
+    }
+    int first = rows.size();
+    int lastRow = -1;
+    for (const RecheckResult& result : batch) {
+        if (result.row < 0 || result.row >= rows.size())
+            continue;
+        store(result.row, result.check);
+        first = qMin(first, result.row);
+        lastRow = qMax(lastRow, result.row);
+    }
+    if (lastRow >= 0)
+        Q_EMIT dataChanged(index(first, 0), index(lastRow, ColumnCount - 1));
+    Q_EMIT countsChanged();
+    if (last && isIdle())
+        Q_EMIT idle();
+}
+
+void OverviewModel::store(int r, const ClauseCheck& check)
+{
+    Row& row = rows[r];
+    row.check = check;
+    row.checked = true;
+    row.upToDate = true;
+    if (row.hasBaseline) {
+        const bool good = isGood(check, expected.value(r));
+        if (row.baselineGood && !good)
+            row.change = Change::NewlyBroken;
+        else if (!row.baselineGood && good)
+            row.change = Change::NewlyFixed;
+        else
+            row.change = Change::None;
+        row.hasBaseline = false;
+    }
+    updateDifference(r);
+}
+
+void OverviewModel::updateDifference(int r)
+{
+    Row& row = rows[r];
+    const QString want = expected.value(r);
+    if (want.isEmpty() || !row.checked || row.check.parse == want)
+        row.difference.clear();
+    else
+        row.difference = describe(firstDifference(row.check.parse, want));
+}
+
+void OverviewModel::finishNow()
+{
+    recheckWorker.cancel();
+    ++generation;
+    Parser parser;
+    bool any = false;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows[r].upToDate) {
+            store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
+            any = true;
+        }
+    }
+    if (any && !rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
+}
+
+bool OverviewModel::saveExpected()
+{
+    keepExpected = true;
+    return expectedFile.write(lang, expected);
+}
+
+void OverviewModel::rowChanged(int r)
+{
+    Q_EMIT dataChanged(index(r, 0), index(r, ColumnCount - 1));
+}
+
+bool OverviewModel::markExpected(int r)
+{
+    if (!loaded || r < 0 || r >= rows.size())
+        return false;
+    if (!rows[r].upToDate) {
+        Parser parser;
+        store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
+    }
+    expected[r] = rows[r].check.parse;
+    updateDifference(r);
+    rowChanged(r);
+    Q_EMIT countsChanged();
+    return saveExpected();
+}
+
+int OverviewModel::completeDiffering()
+{
+    finishNow();
+    int n = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString want = expected.value(r);
+        if (rows[r].check.status == ClauseStatus::Complete && !want.isEmpty()
+            && want != rows[r].check.parse)
+            ++n;
+    }
+    return n;
+}
+
+int OverviewModel::markAllComplete(bool replaceDiffering)
+{
+    if (!loaded)
+        return 0;
+    finishNow();
+    int marked = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        if (row.check.status != ClauseStatus::Complete || expected[r] == row.check.parse)
+            continue;
+        if (!expected[r].isEmpty() && !replaceDiffering)
+            continue;
+        expected[r] = row.check.parse;
+        updateDifference(r);
+        ++marked;
+    }
+    if (!rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
+    Q_EMIT countsChanged();
+    if (marked > 0)
+        saveExpected();
+    return marked;
+}
+
+StatusCounts OverviewModel::counts() const
+{
+    StatusCounts c;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].upToDate)
+            c.add(rows[r].check, expected.value(r));
+        else
+            ++c.pending;
+    }
+    return c;
+}
+
+QString OverviewModel::countsText() const
+{
+    if (!loaded)
+        return QStringLiteral("No language");
+    const StatusCounts c = counts();
+    QString text = statusCountsText(c);
+    const QString expectations = expectationCountsText(c);
+    if (!expectations.isEmpty())
+        text += QStringLiteral("; ") + expectations;
+    if (c.pending > 0)
+        text += QStringLiteral("; checking %1").arg(c.pending);
+    return text;
+}
+
+void OverviewModel::setWordsFamily(const QString& family)
+{
+    if (family == wordsFamily)
+        return;
+    wordsFamily = family;
+    if (!rows.isEmpty())
+        Q_EMIT dataChanged(index(0, WordsColumn), index(rows.size() - 1, WordsColumn));
+}
+
+int OverviewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows.size();
+}
+
+int OverviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant OverviewModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows.size())
+        return QVariant();
+    const int r = index.row();
+    const Row& row = rows[r];
+    const QString want = expected.value(r);
+    const bool differs = row.upToDate && !want.isEmpty() && row.check.parse != want;
+    const int column = index.column();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case NumberColumn:
+            return r + 1;
+        case WordsColumn:
+            return row.check.words;
+        case StatusColumn:
+            return row.upToDate ? statusText(row.check) : QStringLiteral("checking\u2026");
+        case ExpectedColumn:
+            if (!row.upToDate || want.isEmpty())
+                return QString();
+            return differs ? QStringLiteral("differs: ") + row.difference
+                           : QStringLiteral("matches");
+        case ChangeColumn:
+            if (!row.upToDate)
+                return QString();
+            if (row.change == Change::NewlyBroken)
+                return QStringLiteral("newly broken");
+            if (row.change == Change::NewlyFixed)
+                return QStringLiteral("newly fixed");
+            return QString();
+        case ParseColumn:
+            return row.upToDate ? row.check.parse : QString();
+        }
+        break;
+    case Qt::ToolTipRole:
+        if (column == ParseColumn && row.upToDate)
+            return row.check.parse;
+        if (column == ExpectedColumn && !want.isEmpty())
+            return QStringLiteral("Expected: ") + want;
+        break;
+    case Qt::ForegroundRole:
+        if (!row.upToDate)
+            return QBrush(pendingText);
+        if (column == ChangeColumn && row.change == Change::NewlyBroken)
+            return QBrush(brokenText);
+        if (column == ChangeColumn && row.change == Change::NewlyFixed)
+            return QBrush(fixedText);
+        break;
+    case Qt::BackgroundRole:
+        if (differs)
+            return QBrush(differingBackground);
+        break;
+    case Qt::FontRole:
+        if (column == ChangeColumn && row.change != Change::None) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        if (column == WordsColumn && !wordsFamily.isEmpty()) {
+            QFont font;
+            font.setFamily(wordsFamily);
+            return font;
+        }
+        break;
+    case Qt::TextAlignmentRole:
+        if (column == NumberColumn)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (rtl && (column == WordsColumn || column == ParseColumn))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NumberColumn:
+        return QStringLiteral("#");
+    case WordsColumn:
+        return QStringLiteral("Words");
+    case StatusColumn:
+        return QStringLiteral("Status");
+    case ExpectedColumn:
+        return QStringLiteral("Expected parse");
+    case ChangeColumn:
+        return QStringLiteral("Last rule edit");
+    case ParseColumn:
+        return QStringLiteral("Parse");
+    }
+    return QVariant();
+}

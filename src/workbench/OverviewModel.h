@@ -1,0 +1,137 @@
+#pragma once
+
+#include "storage/FileStore.h"
+#include "workbench/ClauseCheck.h"
+#include "workbench/ExpectedParses.h"
+#include "workbench/RecheckWorker.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+// The clauses overview: one row per clause of the current language with its
+// words, its parse, its status, how it stands to its expected parse and what
+// the last rule edit did to it. It follows the window's rules and clauses;
+// while it is active every edit rechecks the clauses it touched on a worker
+// thread, and a result that arrives for an older edit is dropped. It keeps
+// the language's expected parses in step with its clauses whether active or
+// not.
+class OverviewModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        NumberColumn,
+        WordsColumn,
+        StatusColumn,
+        ExpectedColumn,
+        ChangeColumn,
+        ParseColumn,
+        ColumnCount
+    };
+    // A rule edit that turned a good clause bad, or a bad one good (isGood).
+    enum class Change { None, NewlyBroken, NewlyFixed };
+
+    struct Row {
+        QString clause; // bracketed, as stored
+        ClauseCheck check; // the last result for this row
+        bool checked = false; // `check` is set
+        bool upToDate = false; // `check` answers the current rules and clause
+        Change change = Change::None;
+        // Whether the row was good when a rule edit found it up to date; kept
+        // over further rule edits until its recheck arrives.
+        bool hasBaseline = false;
+        bool baselineGood = false;
+        QString difference; // from its expected parse, for the user
+    };
+
+    explicit OverviewModel(FileStore& store = FileStore::disk(), QObject* parent = nullptr);
+    ~OverviewModel() override;
+
+    // Loads a language: its rules, direction and clauses as the window holds
+    // them, and its expected parses from its file.
+    void loadLanguage(
+        const QString& lang, const QStringList& ruleLines, bool rtl, const QStringList& clauses);
+    // No language: no rows, nothing kept.
+    void clear();
+    const QString& language() const { return lang; }
+    bool hasLanguage() const { return loaded; }
+
+    // A rule edit; a change of direction reads the rules anew and counts as one.
+    void setRules(const QStringList& ruleLines, bool rtl);
+    bool hasRules(const QStringList& ruleLines, bool rtl) const;
+    void setClause(int row, const QString& clause);
+    // A clause added or removed at `row`; its expected line goes with it.
+    void insertClause(int row, const QString& clause);
+    void removeClause(int row);
+    // Brings the rows in line with the store's list: edited clauses, and a
+    // change of length not told by insertClause or removeClause, placed
+    // between the unchanged start and end of the list.
+    void followClauses(const QStringList& clauses);
+
+    // Rechecks run only while active (the overview is shown).
+    void setActive(bool active);
+    bool isActive() const { return active; }
+    // Every row has its result for the current rules and clause.
+    bool isIdle() const;
+
+    // Makes the row's current parse its expected one and saves the file.
+    bool markExpected(int row);
+    // Makes the parse of every complete clause its expected one; a clause
+    // whose expected parse differs keeps it unless `replaceDiffering`.
+    // Returns how many rows got a new expected parse.
+    int markAllComplete(bool replaceDiffering);
+    // How many complete clauses have an expected parse they do not give.
+    int completeDiffering();
+
+    const Row& rowAt(int row) const { return rows.at(row); }
+    QString expectedAt(int row) const { return expected.value(row); }
+    StatusCounts counts() const;
+    QString countsText() const;
+
+    // Family of the language's font, for the words and the parses.
+    void setWordsFamily(const QString& family);
+
+    RecheckWorker& worker() { return recheckWorker; }
+    quint64 currentGeneration() const { return generation; }
+    // Batches that arrived for an older edit and were dropped.
+    int droppedBatches() const { return dropped; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    void countsChanged();
+    // Every row is up to date after a recheck.
+    void idle();
+    // A message for the user about the expected parses' file.
+    void reported(const QString& message);
+
+private:
+    void markDirty(int row);
+    void recheck();
+    void apply(quint64 generation, const QVector<RecheckResult>& batch, bool last);
+    void store(int row, const ClauseCheck& check);
+    void updateDifference(int row);
+    void finishNow();
+    bool saveExpected();
+    void rowChanged(int row);
+
+    ExpectedParses expectedFile;
+    QString lang;
+    bool loaded = false;
+    QStringList ruleLines;
+    bool rtl = false;
+    QVector<Row> rows;
+    QStringList expected; // one per row; longer when the file had more lines
+    bool keepExpected = false; // the file exists, or an expected parse was set
+    bool active = false;
+    quint64 generation = 0;
+    int dropped = 0;
+    QString wordsFamily;
+    // Last, so it stops before the rest goes.
+    RecheckWorker recheckWorker;
+};

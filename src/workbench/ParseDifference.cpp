@@ -1,0 +1,189 @@
+#include "workbench/ParseDifference.h"
+
+#include <tuple>
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const QString& text)
+        : text(text)
+    {
+    }
+
+    ReadParse read()
+    {
+        ReadParse result;
+        while (at < text.size()) {
+            if (text[at] != QLatin1Char('(') || !node(result, 0))
+                return ReadParse();
+        }
+        // Over the same words as the one before means inside it: a unary
+        // chain, counted from its outermost.
+        QVector<Constituent>& cs = result.constituents;
+        for (int i = 1; i < cs.size(); ++i) {
+            if (cs[i].first == cs[i - 1].first && cs[i].last == cs[i - 1].last)
+                cs[i].chain = cs[i - 1].chain + 1;
+        }
+        result.ok = true;
+        return result;
+    }
+
+private:
+    // Reads "(label children...)" at `at`; appends its words and, when it has
+    // children, itself as a constituent before those inside it.
+    bool node(ReadParse& out, int depth)
+    {
+        // Deeper than any parse the engine can build; the text is not one.
+        if (depth > 10000)
+            return false;
+        ++at;
+        const int labelStart = at;
+        while (at < text.size() && text[at] != QLatin1Char('(') && text[at] != QLatin1Char(')'))
+            ++at;
+        if (at >= text.size())
+            return false;
+        const QString label = text.mid(labelStart, at - labelStart);
+        if (text[at] == QLatin1Char(')')) {
+            ++at;
+            out.words << label;
+            return true;
+        }
+        const int index = out.constituents.size();
+        out.constituents.append(Constituent { label, out.words.size() + 1, 0, 0 });
+        while (at < text.size() && text[at] == QLatin1Char('(')) {
+            if (!node(out, depth + 1))
+                return false;
+        }
+        if (at >= text.size() || text[at] != QLatin1Char(')'))
+            return false;
+        ++at;
+        out.constituents[index].last = out.words.size();
+        return true;
+    }
+
+    const QString& text;
+    int at = 0;
+};
+
+// Reading order of two constituents of different parses over the same words.
+auto key(const Constituent& c)
+{
+    return std::make_tuple(c.first, -c.last, c.chain);
+}
+
+QString wordsOf(const QStringList& words, int first, int last)
+{
+    return words.mid(first - 1, last - first + 1).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+ReadParse readBracketedParse(const QString& parse)
+{
+    return Reader(parse).read();
+}
+
+ParseDifference firstDifference(const QString& parse, const QString& expected)
+{
+    ParseDifference d;
+    if (parse == expected)
+        return d;
+    const ReadParse got = readBracketedParse(parse);
+    const ReadParse want = readBracketedParse(expected);
+    if (!got.ok || !want.ok) {
+        d.kind = ParseDifference::Unreadable;
+        return d;
+    }
+    if (got.words != want.words) {
+        int i = 0;
+        while (i < got.words.size() && i < want.words.size() && got.words[i] == want.words[i])
+            ++i;
+        d.kind = ParseDifference::Words;
+        d.first = d.last = i + 1;
+        d.inParse = i < got.words.size();
+        d.inExpected = i < want.words.size();
+        d.words = got.words.value(i);
+        d.expectedWords = want.words.value(i);
+        return d;
+    }
+    // Both lists are in reading order; walk them side by side.
+    int i = 0;
+    int j = 0;
+    for (;;) {
+        const bool haveGot = i < got.constituents.size();
+        const bool haveWant = j < want.constituents.size();
+        if (!haveGot && !haveWant)
+            break;
+        if (haveGot && haveWant && key(got.constituents[i]) == key(want.constituents[j])) {
+            const Constituent& a = got.constituents[i];
+            const Constituent& b = want.constituents[j];
+            if (a.label != b.label) {
+                d.kind = ParseDifference::Label;
+                d.label = a.label;
+                d.expectedLabel = b.label;
+                d.first = a.first;
+                d.last = a.last;
+                d.words = wordsOf(got.words, a.first, a.last);
+                return d;
+            }
+            ++i;
+            ++j;
+            continue;
+        }
+        if (haveGot && (!haveWant || key(got.constituents[i]) < key(want.constituents[j]))) {
+            const Constituent& a = got.constituents[i];
+            d.kind = ParseDifference::OnlyInParse;
+            d.label = a.label;
+            d.first = a.first;
+            d.last = a.last;
+            d.words = wordsOf(got.words, a.first, a.last);
+            return d;
+        }
+        const Constituent& b = want.constituents[j];
+        d.kind = ParseDifference::OnlyExpected;
+        d.expectedLabel = b.label;
+        d.first = b.first;
+        d.last = b.last;
+        d.words = wordsOf(want.words, b.first, b.last);
+        return d;
+    }
+    // Same words, same constituents, yet other texts: cannot happen for
+    // texts that read back, but say something true if it does.
+    d.kind = ParseDifference::Unreadable;
+    return d;
+}
+
+QString describe(const ParseDifference& d)
+{
+    const QString span = d.first == d.last ? QStringLiteral("word %1").arg(d.first)
+                                           : QStringLiteral("words %1-%2").arg(d.first).arg(d.last);
+    const QString over
+        = QStringLiteral(" over \"") + d.words + QStringLiteral("\" (") + span + QLatin1Char(')');
+    switch (d.kind) {
+    case ParseDifference::None:
+        return QString();
+    case ParseDifference::Unreadable:
+        return QStringLiteral("the expected parse cannot be read as a parse");
+    case ParseDifference::Words:
+        if (!d.inParse)
+            return QStringLiteral("the parse ends before word %1 \"%2\" of the expected parse")
+                .arg(d.first)
+                .arg(d.expectedWords);
+        if (!d.inExpected)
+            return QStringLiteral("word %1 \"%2\" is not in the expected parse")
+                .arg(d.first)
+                .arg(d.words);
+        return QStringLiteral("word %1 is \"%2\", the expected parse has \"%3\"")
+            .arg(d.first)
+            .arg(d.words, d.expectedWords);
+    case ParseDifference::Label:
+        return d.label + over + QStringLiteral(" where ") + d.expectedLabel
+            + QStringLiteral(" was expected");
+    case ParseDifference::OnlyInParse:
+        return d.label + over + QStringLiteral(" is in the parse but not expected");
+    case ParseDifference::OnlyExpected:
+        return d.expectedLabel + over + QStringLiteral(" is expected but not in the parse");
+    }
+    return QString();
+}

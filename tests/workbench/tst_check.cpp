@@ -1,0 +1,327 @@
+// `quorvane check`: its lines and rows, its exit statuses, and that it
+// writes nothing: no file, no log, no trace.
+
+#include "cli/CheckArguments.h"
+#include "common/TempWorkingDir.h"
+#include "grammar/Trace.h"
+#include "workbench/CheckCommand.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const QByteArray settings = "CurrentLanguage=Mini\nCurrentFolder=\nWindowRect=16,16,1280,600\n"
+                            "SplitterPosnVertical=306,173\nSplitterPosnHorizontal=380,878\n"
+                            "TerminalNodeColor=#0000ff\nOtherNodeColor=#00ff00\n"
+                            "LineColor=#000000\nDisplayBuild=false\nLanguage=Mini\n"
+                            "FontName=Times New Roman\nFontSize=12\nKeyboard=\nRTL=false\n"
+                            "CurrentClause=0\n";
+const QByteArray rules = "NP <- (Det) N\r\nVP <- V (NP)\r\nS <- NP VP";
+const QByteArray clauses = "\xC3\xAF\xC2\xBB\xC2\xBF(Det(the)) (N(dog)) (V(barks))\n"
+                           "(N(dog)) (P(in))\n(N(cats)) (V(sleep))\n";
+const QByteArray p1 = "(S(NP(Det(the))(N(dog)))(VP(V(barks))))";
+const QByteArray p2 = "(NP(N(dog)))(P(in))";
+const QByteArray p3 = "(S(NP(N(cats)))(VP(V(sleep))))";
+const QByteArray p3Flat = "(S(NP(N(cats)))(V(sleep)))";
+
+// Every file of the folder with its bytes and time, to see that nothing
+// was written.
+QStringList snapshot(const QString& path)
+{
+    QStringList entries;
+    const QDir dir(path);
+    for (const QFileInfo& info :
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QFile file(info.filePath());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        entries << info.fileName() + " " + QString::number(qHash(bytes)) + " "
+                + info.lastModified().toString(Qt::ISODateWithMs);
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+
+private:
+    TempWorkingDir* dir = nullptr;
+
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = new TempWorkingDir;
+        QVERIFY(dir->isValid());
+        write("Quorvane.opt", settings);
+        write("MiniPSRs.txt", rules);
+        write("MiniClauses.txt", clauses);
+    }
+
+    void cleanup()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QByteArray>("expectedFile"); // null: no file
+        QTest::addColumn<bool>("tsv");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("every expected parse given")
+            << p1 + "\n\n" + p3 + "\n"
+            << false << 0
+            << "1 \"the dog barks\": complete, matches the expected parse\n"
+               "2 \"dog in\": in 2 pieces, no expected parse\n"
+               "3 \"cats sleep\": complete, matches the expected parse\n"
+               "Mini, 3 clauses: 2 complete, 1 in pieces; expected parses: 2 match, 0 differ\n";
+        QTest::newRow("one differs")
+            << p1 + "\n\n" + p3Flat + "\n"
+            << false << 1
+            << "1 \"the dog barks\": complete, matches the expected parse\n"
+               "2 \"dog in\": in 2 pieces, no expected parse\n"
+               "3 \"cats sleep\": complete, differs from the expected parse: VP over \"sleep\" "
+               "(word 2) where V was expected\n"
+               "Mini, 3 clauses: 2 complete, 1 in pieces; expected parses: 1 match, 1 differ\n";
+        QTest::newRow("a parse in pieces expected as it is")
+            << "\n" + p2 + "\n\n"
+            << false << 0
+            << "1 \"the dog barks\": complete, no expected parse\n"
+               "2 \"dog in\": in 2 pieces, matches the expected parse\n"
+               "3 \"cats sleep\": complete, no expected parse\n"
+               "Mini, 3 clauses: 2 complete, 1 in pieces; expected parses: 1 match, 0 differ\n";
+        QTest::newRow("no expected file") << QByteArray() << false << 0
+                                          << "1 \"the dog barks\": complete, no expected parse\n"
+                                             "2 \"dog in\": in 2 pieces, no expected parse\n"
+                                             "3 \"cats sleep\": complete, no expected parse\n"
+                                             "Mini, 3 clauses: 2 complete, 1 in pieces; no "
+                                             "expected parses\n";
+        QTest::newRow("rows, one differs")
+            << p1 + "\n\n" + p3Flat + "\n"
+            << true << 1
+            << QString("clause\tstatus\tpieces\texpected\tdifference\twords\tparse\n"
+                       "1\tcomplete\t1\tmatch\t\tthe dog barks\t"
+                   + p1
+                   + "\n"
+                     "2\tpieces\t2\tnone\t\tdog in\t"
+                   + p2
+                   + "\n"
+                     "3\tcomplete\t1\tdiffer\tVP over \"sleep\" (word 2) where V was expected\t"
+                     "cats sleep\t"
+                   + p3 + "\n");
+    }
+
+    void report()
+    {
+        QFETCH(QByteArray, expectedFile);
+        QFETCH(bool, tsv);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        if (!expectedFile.isNull())
+            write("MiniExpected.txt", expectedFile);
+        CheckParameters p;
+        p.tsv = tsv;
+        const CheckReport r = runCheck(p);
+        QCOMPARE(r.output, output);
+        QCOMPARE(r.errors, QStringList());
+        QCOMPARE(r.exitStatus, status);
+    }
+
+    void troubleExitsWithTwo_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // null: remove the file
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("unknown language") << QString() << QByteArray() << "Klingon"
+                                          << "unknown language \"Klingon\" (known: Mini)";
+        QTest::newRow("no settings file") << "Quorvane.opt" << QByteArray() << QString()
+                                          << "Quorvane.opt does not exist in the working directory";
+        QTest::newRow("no rule file") << "MiniPSRs.txt" << QByteArray() << QString()
+                                      << "MiniPSRs.txt does not exist in the working directory";
+        QTest::newRow("no clause file")
+            << "MiniClauses.txt" << QByteArray() << "Mini"
+            << "MiniClauses.txt does not exist in the working directory";
+        QTest::newRow("clause file not UTF-8")
+            << "MiniClauses.txt" << QByteArray("(N(dog\xff))\n") << "Mini"
+            << "MiniClauses.txt cannot be read: ";
+        QTest::newRow("expected file not UTF-8")
+            << "MiniExpected.txt" << QByteArray("(N(x))\n(N(\xff))\n") << "Mini"
+            << "Only part of MiniExpected.txt could be read";
+        QTest::newRow("rule file cut short by an undefined byte")
+            << "MiniPSRs.txt" << QByteArray("NP <- N\r\nVP <- V\x81\r\n") << "Mini"
+            << "MiniPSRs.txt cannot be read: ";
+    }
+
+    void troubleExitsWithTwo()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, language);
+        QFETCH(QString, error);
+        if (!file.isEmpty()) {
+            if (bytes.isNull())
+                QVERIFY(QFile::remove(dir->filePath(file)));
+            else
+                write(file, bytes);
+        }
+        const QStringList before = snapshot(dir->path());
+        CheckParameters p;
+        p.language = language;
+        const CheckReport r = runCheck(p);
+        QCOMPARE(r.exitStatus, 2);
+        QCOMPARE(r.output, QString());
+        QCOMPARE(r.errors.size(), 1);
+        QVERIFY2(r.errors[0].startsWith(error), qPrintable(r.errors[0]));
+        QCOMPARE(snapshot(dir->path()), before);
+    }
+
+    void readsAnotherFolderAndWritesNothing()
+    {
+        TempWorkingDir elsewhere; // the current folder holds nothing
+        const QStringList before = snapshot(dir->path());
+        QStringList traced;
+        trace::Capture capture;
+        CheckParameters p;
+        p.dir = dir->path();
+        p.language = "Mini";
+        const CheckReport r = runCheck(p);
+        QCOMPARE(r.exitStatus, 0);
+        QVERIFY(r.output.endsWith("no expected parses\n"));
+        QCOMPARE(capture.text(), QString());
+        QCOMPARE(snapshot(dir->path()), before);
+        QCOMPARE(snapshot(elsewhere.path()), QStringList());
+
+        p.dir = dir->filePath("no such folder");
+        const CheckReport missing = runCheck(p);
+        QCOMPARE(missing.exitStatus, 2);
+        QCOMPARE(missing.errors, QStringList({ "cannot read the folder \"" + p.dir + "\"" }));
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("tsv");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("error");
+        const int check = CheckArguments::Check;
+        const int usage = CheckArguments::Usage;
+        QTest::newRow("language") << QStringList { "check", "--language", "English" } << check
+                                  << "English" << false << ""
+                                  << "";
+        QTest::newRow("nothing more") << QStringList { "check" } << check << "" << false << ""
+                                      << "";
+        QTest::newRow("rows from a folder")
+            << QStringList { "check", "--format", "tsv", "--dir", "/x", "--language=Arabic" }
+            << check << "Arabic" << true << "/x"
+            << "";
+        QTest::newRow("text") << QStringList { "check", "--format", "TEXT" } << check << "" << false
+                              << ""
+                              << "";
+        QTest::newRow("help") << QStringList { "check", "--help" } << int(CheckArguments::Help)
+                              << "" << false << ""
+                              << "";
+        QTest::newRow("unknown format")
+            << QStringList { "check", "--format", "xml" } << usage << "" << false << ""
+            << "--format is text or tsv, not \"xml\"";
+        QTest::newRow("unknown option")
+            << QStringList { "check", "--fast" } << usage << "" << false << ""
+            << "Unknown option 'fast'.";
+        QTest::newRow("language without a name")
+            << QStringList { "check", "--language" } << usage << "" << false << ""
+            << "Missing value after '--language'.";
+        QTest::newRow("an argument too many")
+            << QStringList { "check", "English" } << usage << "" << false << ""
+            << "unexpected argument \"English\"";
+    }
+
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, language);
+        QFETCH(bool, tsv);
+        QFETCH(QString, dir);
+        QFETCH(QString, error);
+        const CheckArguments a = parseCheckArguments(QStringList { "quorvane" } + arguments);
+        QCOMPARE(int(a.action), action);
+        QCOMPARE(a.error, error);
+        if (action == CheckArguments::Check) {
+            QCOMPARE(a.parameters.language, language);
+            QCOMPARE(a.parameters.tsv, tsv);
+            QCOMPARE(a.parameters.dir, dir);
+        }
+    }
+
+    // The program itself, with no display to be had.
+    void program_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("one differs") << QStringList { "check", "--language", "Mini" } << 1
+                                     << "3 \"cats sleep\": complete, differs"
+                                     << "";
+        QTest::newRow("rows") << QStringList { "check", "--format", "tsv" } << 1
+                              << "clause\tstatus\tpieces"
+                              << "";
+        QTest::newRow("bad format") << QStringList { "check", "--format", "xml" } << 2 << ""
+                                    << "quorvane: --format is text or tsv, not \"xml\"\n";
+        QTest::newRow("unknown language")
+            << QStringList { "check", "--language", "Klingon" } << 2 << ""
+            << "quorvane: unknown language \"Klingon\"";
+        QTest::newRow("help") << QStringList { "check", "--help" } << 0 << "Usage: "
+                              << "";
+    }
+
+    void program()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        write("MiniExpected.txt", p1 + "\n\n" + p3Flat + "\n");
+        const QStringList before = snapshot(dir->path());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(dir->path());
+        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString stdoutText = QString::fromUtf8(program.readAllStandardOutput());
+        const QString stderrText = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.contains(out),
+            qPrintable(stdoutText));
+        QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err),
+            qPrintable(stderrText));
+        QCOMPARE(program.exitCode(), status);
+        // No log files, no settings rewritten.
+        QCOMPARE(snapshot(dir->path()), before);
+    }
+};
+
+QTEST_MAIN(TestCheck)
+#include "tst_check.moc"
