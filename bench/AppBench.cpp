@@ -2,6 +2,7 @@
 
 #include "StressLanguage.h"
 
+#include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
@@ -17,13 +18,17 @@
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
+#include "workbench/OverviewModel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -530,6 +535,69 @@ Row measureExportAll(Session& s, int clauses, int repeats)
     return row;
 }
 
+// The English language with its six clauses made into `count`, each noun
+// numbered so no two clauses are the same.
+QMap<QString, QByteArray> englishWithClauses(int count)
+{
+    QMap<QString, QByteArray> files = englishFiles();
+    const QList<QByteArray> six = files.value("EnglishClauses.txt").mid(6).split('\n');
+    QByteArray clauses = "\xC3\xAF\xC2\xBB\xC2\xBF";
+    for (int i = 0; i < count; ++i) {
+        QByteArray clause = six.at(i % 6);
+        clause.replace("(N(dog))", "(N(dog" + QByteArray::number(i) + "))");
+        clauses += clause + '\n';
+    }
+    files["EnglishClauses.txt"] = clauses;
+    return files;
+}
+
+// Runs the event loop until every row of the overview is checked.
+void waitUntilChecked(OverviewModel& model)
+{
+    if (model.isIdle())
+        return;
+    QEventLoop loop;
+    QObject::connect(&model, &OverviewModel::idle, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Opens the clauses overview and waits until every row is checked.
+OverviewModel& openOverview(Session& s)
+{
+    s.window->findChild<QAction*>("actionClausesOverview")->trigger();
+    auto* model = qobject_cast<OverviewModel*>(
+        s.window->findChild<ClausesOverview*>()->table->model());
+    waitUntilChecked(*model);
+    return *model;
+}
+
+// From a keystroke in the rules pane to the last row of the overview
+// updated: the window's own rebuild, the recheck on the worker and the rows
+// coming back.
+Row measureRecheck(int clauses, int count)
+{
+    Session s(englishWithClauses(clauses));
+    OverviewModel& model = openOverview(s);
+    QTextEdit* pane = rulesPane(s);
+    QTextCursor cursor(pane->document()->findBlockByNumber(6)); // "AdvP <- Adv"
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    pane->setTextCursor(cursor);
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        QTest::keyClick(pane, i % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+        waitUntilChecked(model);
+        samples.push_back(msSince(start));
+    }
+    if (model.rowCount() != clauses)
+        qFatal("the overview shows %d rows, not %d", model.rowCount(), clauses);
+    Row row;
+    row.name = QStringLiteral("overview: rule keystroke to %1 clauses rechecked").arg(clauses);
+    row.stats = summarise(samples);
+    return row;
+}
+
 bool wanted(const AppBenchSettings& settings, const char* name)
 {
     return settings.only.isEmpty() || settings.only == QLatin1String(name);
@@ -697,6 +765,29 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
             report.figure(qPrintable(QStringLiteral("growth_paint_%1_nodes_median").arg(nodes)),
                 row.stats.median, "ms");
         }
+    }
+
+    if (wanted(settings, "workbench")) {
+        const int clauses = 1000;
+        const Row recheck = measureRecheck(clauses, std::min(n, 200));
+        report.add(recheck);
+        report.figure("workbench_recheck_1000_clauses", recheck.stats.median, "ms");
+
+        Row without = measureTyping(
+            QStringLiteral("keystroke, clause pane, English, %1 clauses").arg(clauses),
+            englishWithClauses(clauses), clausePane, clauseLine, n);
+        report.add(without);
+        Row with = measureTyping(
+            QStringLiteral("keystroke, clause pane, English, %1 clauses, overview open")
+                .arg(clauses),
+            englishWithClauses(clauses),
+            [](Session& s) {
+                openOverview(s);
+                return clausePane(s);
+            },
+            clauseLine, n);
+        report.add(with);
+        report.figure("keystroke_clause_median_with_overview", with.stats.median, "ms");
     }
 
     report.print();

@@ -11,7 +11,8 @@ struct AppBenchSettings {
     int memoryKeystrokes = 10000; // the English clause pane run, read for memory
     int seriesKeystrokes = 200; // per row of the growth series
     int paintRepeats = 300;
-    QString only; // one of clause, rules, stress, steplimit, paint, export, series; empty for all
+    QString only; // one of clause, rules, stress, steplimit, paint, export, series,
+                  // workbench; empty for all
 };
 
 // Prints the table and then one "<figure> <value> <unit>" line per figure to

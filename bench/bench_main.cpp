@@ -6,7 +6,7 @@
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
 //   --only NAME             one app figure: clause, rules, stress, steplimit, paint, export,
-//                           series
+//                           series, workbench
 //   --no-engine             skip the Google Benchmark part
 //   --write-stress DIR      write the stress language files into DIR and stop
 
