@@ -22,8 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -565,8 +565,8 @@ void waitUntilChecked(OverviewModel& model)
 OverviewModel& openOverview(Session& s)
 {
     s.window->findChild<QAction*>("actionClausesOverview")->trigger();
-    auto* model = qobject_cast<OverviewModel*>(
-        s.window->findChild<ClausesOverview*>()->table->model());
+    auto* model
+        = qobject_cast<OverviewModel*>(s.window->findChild<ClausesOverview*>()->table->model());
     waitUntilChecked(*model);
     return *model;
 }

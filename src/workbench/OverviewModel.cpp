@@ -27,6 +27,7 @@ OverviewModel::OverviewModel(FileStore& store, QObject* parent)
     })
 {
     expectedFile.report = [this](const QString& message) { Q_EMIT reported(message); };
+    boldFont.setBold(true);
 }
 
 OverviewModel::~OverviewModel()
@@ -401,6 +402,8 @@ void OverviewModel::setWordsFamily(const QString& family)
     if (family == wordsFamily)
         return;
     wordsFamily = family;
+    wordsFont = QFont();
+    wordsFont.setFamily(family);
     if (!rows.isEmpty())
         Q_EMIT dataChanged(index(0, WordsColumn), index(rows.size() - 1, WordsColumn));
 }
@@ -470,16 +473,10 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             return QBrush(differingBackground);
         break;
     case Qt::FontRole:
-        if (column == ChangeColumn && row.change != Change::None) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        if (column == WordsColumn && !wordsFamily.isEmpty()) {
-            QFont font;
-            font.setFamily(wordsFamily);
-            return font;
-        }
+        if (column == ChangeColumn && row.change != Change::None)
+            return boldFont;
+        if (column == WordsColumn && !wordsFamily.isEmpty())
+            return wordsFont;
         break;
     case Qt::TextAlignmentRole:
         if (column == NumberColumn)

@@ -6,6 +6,7 @@
 #include "workbench/RecheckWorker.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStringList>
 #include <QVector>
 
@@ -132,6 +133,9 @@ private:
     quint64 generation = 0;
     int dropped = 0;
     QString wordsFamily;
+    // Made once: a view asks for them for every cell it paints.
+    QFont wordsFont;
+    QFont boldFont;
     // Last, so it stops before the rest goes.
     RecheckWorker recheckWorker;
 };
