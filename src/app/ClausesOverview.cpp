@@ -70,12 +70,14 @@ ClausesOverview::ClausesOverview(OverviewModel& model, QWidget* parent)
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // One line of text a row: more clauses in sight.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(OverviewModel::NumberColumn, 40);
-    table->setColumnWidth(OverviewModel::WordsColumn, 220);
+    table->setColumnWidth(OverviewModel::WordsColumn, 240);
     table->setColumnWidth(OverviewModel::StatusColumn, 110);
-    table->setColumnWidth(OverviewModel::ExpectedColumn, 260);
-    table->setColumnWidth(OverviewModel::ChangeColumn, 100);
+    table->setColumnWidth(OverviewModel::ExpectedColumn, 380);
+    table->setColumnWidth(OverviewModel::ChangeColumn, 120);
     layout->addWidget(table, 1);
     connect(table, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& index) { Q_EMIT rowChosen(index.row()); });

@@ -20,7 +20,7 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
         [this](const QString& message) { w.statusBarMsg(message); });
 
     dock = new ClausesOverview(*model, &w);
-    w.addDockWidget(Qt::RightDockWidgetArea, dock);
+    w.addDockWidget(Qt::BottomDockWidgetArea, dock);
     // Closed at start: the window keeps the layout it has always had.
     dock->hide();
     connect(dock, &ClausesOverview::rowChosen, this, &MainWindowWorkbench::pageToRow);
@@ -92,6 +92,10 @@ void MainWindowWorkbench::follow()
     // of the switch loads the new one.
     if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
         return;
+    // Paging to another clause ends a rule edit, as any other action does.
+    if (w.clauseInx != shownClause)
+        model->endRuleEdit();
+    shownClause = w.clauseInx;
     model->setRules(ruleLines(), w.opt.rtl);
     model->followClauses(w.clauses.clauses);
     model->setWordsFamily(w.opt.FontName);
@@ -105,6 +109,7 @@ void MainWindowWorkbench::languageLoaded()
         return;
     }
     model->loadLanguage(w.opt.LanguageName, ruleLines(), w.opt.rtl, w.clauses.clauses);
+    shownClause = w.clauseInx;
     model->setWordsFamily(w.opt.FontName);
     dock->showCurrentRow(w.clauseInx);
 }

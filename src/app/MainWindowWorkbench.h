@@ -47,4 +47,5 @@ private:
     QStringList ruleLines() const;
 
     Ui_MainWindow& w;
+    int shownClause = -1;
 };

@@ -40,6 +40,7 @@ void OverviewModel::loadLanguage(
 {
     recheckWorker.cancel();
     beginResetModel();
+    ruleEditOpen = false;
     lang = name;
     loaded = true;
     ruleLines = lines;
@@ -65,6 +66,7 @@ void OverviewModel::clear()
 {
     recheckWorker.cancel();
     beginResetModel();
+    ruleEditOpen = false;
     lang.clear();
     loaded = false;
     ruleLines.clear();
@@ -87,15 +89,21 @@ void OverviewModel::setRules(const QStringList& lines, bool direction)
         return;
     ruleLines = lines;
     rtl = direction;
+    // Keystrokes in the rules pane follow each other as one rule edit: the
+    // marks compare with the rows as they stood before the first of them.
+    const bool starting = active && !ruleEditOpen;
+    ruleEditOpen = active;
     for (int r = 0; r < rows.size(); ++r) {
         Row& row = rows[r];
-        row.change = Change::None;
         if (!active) {
             // Edits made while nobody looks mark nothing.
+            row.change = Change::None;
             row.hasBaseline = false;
-        } else if (!row.hasBaseline && row.upToDate) {
-            row.hasBaseline = true;
-            row.baselineGood = isGood(row.check, expected.value(r));
+        } else if (starting) {
+            row.change = Change::None;
+            row.hasBaseline = row.upToDate;
+            if (row.upToDate)
+                row.baselineGood = isGood(row.check, expected.value(r));
         }
         row.upToDate = false;
     }
@@ -103,6 +111,13 @@ void OverviewModel::setRules(const QStringList& lines, bool direction)
         Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
     recheck();
     Q_EMIT countsChanged();
+}
+
+void OverviewModel::endRuleEdit()
+{
+    ruleEditOpen = false;
+    for (Row& row : rows)
+        row.hasBaseline = false;
 }
 
 void OverviewModel::markDirty(int r)
@@ -120,6 +135,7 @@ void OverviewModel::setClause(int r, const QString& clause)
     if (r < 0 || r >= rows.size() || rows[r].clause == clause)
         return;
     rows[r].clause = clause;
+    endRuleEdit();
     markDirty(r);
     recheck();
     Q_EMIT countsChanged();
@@ -128,6 +144,7 @@ void OverviewModel::setClause(int r, const QString& clause)
 void OverviewModel::insertClause(int r, const QString& clause)
 {
     r = qBound(0, r, rows.size());
+    endRuleEdit();
     beginInsertRows(QModelIndex(), r, r);
     Row row;
     row.clause = clause;
@@ -144,6 +161,7 @@ void OverviewModel::removeClause(int r)
 {
     if (r < 0 || r >= rows.size())
         return;
+    endRuleEdit();
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
     if (r < expected.size())
@@ -197,6 +215,7 @@ void OverviewModel::followClauses(const QStringList& clauses)
         }
     }
     if (edited) {
+        endRuleEdit();
         recheck();
         Q_EMIT countsChanged();
     }
@@ -207,6 +226,7 @@ void OverviewModel::setActive(bool on)
     if (active == on)
         return;
     active = on;
+    endRuleEdit();
     recheck();
 }
 
@@ -277,7 +297,6 @@ void OverviewModel::store(int r, const ClauseCheck& check)
             row.change = Change::NewlyFixed;
         else
             row.change = Change::None;
-        row.hasBaseline = false;
     }
     updateDifference(r);
 }
@@ -327,6 +346,7 @@ bool OverviewModel::markExpected(int r)
         Parser parser;
         store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
     }
+    endRuleEdit();
     expected[r] = rows[r].check.parse;
     updateDifference(r);
     rowChanged(r);
@@ -352,6 +372,7 @@ int OverviewModel::markAllComplete(bool replaceDiffering)
     if (!loaded)
         return 0;
     finishNow();
+    endRuleEdit();
     int marked = 0;
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];

@@ -30,7 +30,12 @@ public:
         ParseColumn,
         ColumnCount
     };
-    // A rule edit that turned a good clause bad, or a bad one good (isGood).
+    // What the last rule edit did to a clause: turned it from good to bad or
+    // from bad to good (isGood). A rule edit is the run of rule changes from
+    // the first to the next action of another kind: a clause edited, added
+    // or removed, another clause paged to, an expected parse marked, the
+    // language switched, the overview opened or closed. Each keystroke in the
+    // rules pane is one change.
     enum class Change { None, NewlyBroken, NewlyFixed };
 
     struct Row {
@@ -39,8 +44,8 @@ public:
         bool checked = false; // `check` is set
         bool upToDate = false; // `check` answers the current rules and clause
         Change change = Change::None;
-        // Whether the row was good when a rule edit found it up to date; kept
-        // over further rule edits until its recheck arrives.
+        // Whether the row was good when the rule edit began; none when it was
+        // not up to date then.
         bool hasBaseline = false;
         bool baselineGood = false;
         QString difference; // from its expected parse, for the user
@@ -58,8 +63,12 @@ public:
     const QString& language() const { return lang; }
     bool hasLanguage() const { return loaded; }
 
-    // A rule edit; a change of direction reads the rules anew and counts as one.
+    // A change of the rules; a change of direction reads the rules anew and
+    // counts as one.
     void setRules(const QStringList& ruleLines, bool rtl);
+    // The current rule edit is over: the next change of the rules begins
+    // another. The marks stay until then.
+    void endRuleEdit();
     bool hasRules(const QStringList& ruleLines, bool rtl) const;
     void setClause(int row, const QString& clause);
     // A clause added or removed at `row`; its expected line goes with it.
@@ -130,6 +139,7 @@ private:
     QStringList expected; // one per row; longer when the file had more lines
     bool keepExpected = false; // the file exists, or an expected parse was set
     bool active = false;
+    bool ruleEditOpen = false;
     quint64 generation = 0;
     int dropped = 0;
     QString wordsFamily;

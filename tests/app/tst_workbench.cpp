@@ -158,7 +158,7 @@ private Q_SLOTS:
 
         openOverview(f);
         QTRY_VERIFY(dock->isVisible());
-        QTRY_VERIFY(w.centralwidget->width() < central.width());
+        QTRY_VERIFY(w.centralwidget->height() < central.height());
         action(f, "actionClausesOverview")->trigger();
         QTRY_VERIFY(!dock->isVisible());
         QVERIFY(!modelOf(f)->isActive());
@@ -214,15 +214,21 @@ private Q_SLOTS:
         QCOMPARE(column(model, OverviewModel::StatusColumn), repeated("rules in error"));
         QCOMPARE(column(model, OverviewModel::ChangeColumn), repeated("newly broken"));
         QCOMPARE(dockOf(f)->counts->text(), QString("0 complete, 6 rules in error"));
+        // Paging ends that rule edit; the next one is measured from there.
+        w.pushButton_nextClause->click();
+        QCOMPARE(column(model, OverviewModel::ChangeColumn), repeated("newly broken"));
         backspaces(w, 5);
         QTRY_VERIFY(model->isIdle());
         QCOMPARE(column(model, OverviewModel::StatusColumn), repeated("complete"));
         QCOMPARE(column(model, OverviewModel::ChangeColumn), repeated("newly fixed"));
+        w.pushButton_prevClause->click();
 
         // The clause being typed.
         QTest::keyClicks(w.textEdit_sentence, "x");
         QTRY_VERIFY(model->isIdle());
-        QCOMPARE(cell(model, 0, OverviewModel::WordsColumn), QString("txhe dog barks"));
+        QCOMPARE(cell(model, 0, OverviewModel::WordsColumn),
+            w.textEdit_sentence->toPlainText().section('\n', 0, 0).replace('\t', ' '));
+        QVERIFY(cell(model, 0, OverviewModel::WordsColumn).contains('x'));
         QCOMPARE(cell(model, 0, OverviewModel::ParseColumn), w.textEdit_parsed->toPlainText());
 
         w.pushButton_addClause->click();
@@ -320,6 +326,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), boxes + (model->completeDiffering() > 0 ? 1 : 0));
         QCOMPARE(f.readFile("EnglishExpected.txt"), kept);
 
+        w.pushButton_nextClause->click(); // ends the rule edit
         w.textEdit_psrs->setPlainText(rules);
         QTRY_VERIFY(model->isIdle());
         QCOMPARE(model->counts().differing, 0);

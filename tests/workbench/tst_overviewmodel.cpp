@@ -141,6 +141,7 @@ private Q_SLOTS:
         QCOMPARE(rowsWhere(model, OverviewModel::ChangeColumn, "newly fixed"), QList<int>());
         QCOMPARE(model.counts().differing, changed);
 
+        model.endRuleEdit();
         model.setRules(englishRules, false);
         QTRY_VERIFY(model.isIdle());
         QCOMPARE(rowsWhere(model, OverviewModel::ExpectedColumn, "differs"), QList<int>());
@@ -180,11 +181,23 @@ private Q_SLOTS:
         // The clause that was in pieces before stays unmarked.
         QCOMPARE(cell(model, 6, OverviewModel::ChangeColumn), QString());
 
-        // A second edit that changes nothing clears the marks.
+        // Further changes of the rules are the same rule edit: the marks
+        // compare with the rows before its first change.
         model.setRules(noAdverbs + QStringList { "" }, false);
+        QTRY_VERIFY(model.isIdle());
+        QCOMPARE(
+            rowsWhere(model, OverviewModel::ChangeColumn, "newly broken"), QList<int>({ 4, 5 }));
+        model.setRules(englishRules, false);
         QTRY_VERIFY(model.isIdle());
         QCOMPARE(rowsWhere(model, OverviewModel::ChangeColumn, "newly"), QList<int>());
 
+        // Once the edit is over (another clause paged to, say) the marks stay
+        // until the next one.
+        model.setRules(noAdverbs, false);
+        QTRY_VERIFY(model.isIdle());
+        model.endRuleEdit();
+        QCOMPARE(
+            rowsWhere(model, OverviewModel::ChangeColumn, "newly broken"), QList<int>({ 4, 5 }));
         model.setRules(englishRules, false);
         QTRY_VERIFY(model.isIdle());
         QCOMPARE(
