@@ -191,6 +191,8 @@ void Ui_MainWindow::restoreRemovedClause()
         clauses.clauses.clear();
     clauseInx = qBound(0, removed.index, int(clauses.clauses.size()));
     clauses.clauses.insert(clauseInx, removed.clause);
+    if (workbench)
+        workbench->clauseRestored(clauseInx);
     clauses.writeClauses(opt.LanguageName);
     // Shown, not stored back: the store already holds it as it was.
     doingSave = false;

@@ -126,6 +126,16 @@ void MainWindowWorkbench::clauseRemoved(int index)
         model->removeClause(index);
 }
 
+void MainWindowWorkbench::clauseRestored(int index)
+{
+    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
+        return;
+    // No more rows than clauses: the empty clause left in place of the last
+    // one removed was taken out for it.
+    const bool replacesEmpty = model->rowCount() == w.clauses.clauses.size();
+    model->restoreClause(index, w.clauses.clauses.value(index), replacesEmpty);
+}
+
 void MainWindowWorkbench::markCurrent()
 {
     if (!model->hasLanguage() || w.clauseInx >= model->rowCount())

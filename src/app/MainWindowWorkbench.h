@@ -28,6 +28,8 @@ public:
     // A clause added or removed at `index` by the window.
     void clauseInserted(int index);
     void clauseRemoved(int index);
+    // The clause removed last, put back at `index` by undo.
+    void clauseRestored(int index);
 
     void markCurrent();
     void markAllComplete();

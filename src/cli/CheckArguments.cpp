@@ -96,4 +96,3 @@ QString checkHelp()
             "\nExit status: 0 when every clause that has an expected parse gives it; 1 when\n"
             "one does not; 2 for a mistake in the arguments or a file that cannot be read.\n");
 }
-

@@ -116,9 +116,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (parser.isSet(o.help))
-        return CommandLine { CommandLine::Help, {}, {} };
+        return CommandLine { CommandLine::Help, {}, {}, {} };
     if (parser.isSet(o.version))
-        return CommandLine { CommandLine::Version, {}, {} };
+        return CommandLine { CommandLine::Version, {}, {}, {} };
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 namespace {
 
 const QString settingsFile = QStringLiteral("Quorvane.opt");

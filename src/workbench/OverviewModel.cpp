@@ -162,11 +162,38 @@ void OverviewModel::removeClause(int r)
     if (r < 0 || r >= rows.size())
         return;
     endRuleEdit();
+    lastRemoved = Removed { r, rows[r].clause, expected.value(r) };
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
     if (r < expected.size())
         expected.removeAt(r);
     endRemoveRows();
+    if (keepExpected)
+        saveExpected();
+    recheck();
+    Q_EMIT countsChanged();
+}
+
+void OverviewModel::restoreClause(int r, const QString& clause, bool replacesEmpty)
+{
+    endRuleEdit();
+    if (replacesEmpty && rows.size() == 1 && rows[0].clause.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, 0);
+        rows.remove(0);
+        if (!expected.isEmpty())
+            expected.removeAt(0);
+        endRemoveRows();
+    }
+    r = qBound(0, r, rows.size());
+    const bool same = lastRemoved.row == r && lastRemoved.clause == clause;
+    beginInsertRows(QModelIndex(), r, r);
+    Row row;
+    row.clause = clause;
+    rows.insert(r, row);
+    expected.insert(qMin(r, expected.size()), same ? lastRemoved.expected : QString());
+    endInsertRows();
+    lastRemoved = Removed();
+    updateDifference(r);
     if (keepExpected)
         saveExpected();
     recheck();

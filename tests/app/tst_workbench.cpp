@@ -354,7 +354,38 @@ private Q_SLOTS:
         f.dialogs.okAnswers << true;
         w.pushButton_remClause->click();
         QCOMPARE(f.readFile("EnglishExpected.txt"), marked);
+
+        // A marked clause removed and brought back by undo keeps its line.
+        f.dialogs.okAnswers << true;
+        w.pushButton_remClause->click();
+        QCOMPARE(f.readFile("EnglishExpected.txt"),
+            lines[0] + "\n" + marked.mid(lines[0].size() + lines[1].size() + 2));
+        w.restoreRemovedClause();
+        QCOMPARE(f.readFile("EnglishExpected.txt"), marked);
         QVERIFY(dockOf(f)->isHidden());
+    }
+
+    // Undo of the removal of the only clause: the empty clause left in its
+    // place gives way, and the expected line comes back.
+    void undoOfTheOnlyClause()
+    {
+        AppFixture f;
+        f.writeFile(
+            "EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(Det(the)) (N(dog)) (V(barks))\n");
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        action(f, "actionMarkCurrentAsExpected")->trigger();
+        const QByteArray marked = f.readFile("EnglishExpected.txt");
+        QCOMPARE(marked, QByteArray("(S(NP(Det(the))(N(dog)))(VP(V(barks))))\n"));
+        f.dialogs.okAnswers << true;
+        w.pushButton_remClause->click();
+        QCOMPARE(modelOf(f)->rowCount(), 1);
+        QCOMPARE(f.readFile("EnglishExpected.txt"), QByteArray("\n"));
+        w.restoreRemovedClause();
+        QCOMPARE(modelOf(f)->rowCount(), 1);
+        QCOMPARE(f.readFile("EnglishExpected.txt"), marked);
+        openOverview(f);
+        QCOMPARE(cell(modelOf(f), 0, OverviewModel::ExpectedColumn), QString("matches"));
     }
 
     void unreadableExpectedFileIsKeptAside()
