@@ -1,5 +1,6 @@
 // The command line's reading of its arguments: any arguments give help, the
-// version, an export with sane parameters, or one line naming the problem.
+// version, an export or a check with sane parameters, or one line naming the
+// problem.
 
 #include "FuzzSupport.h"
 #include "cli/CommandLine.h"
@@ -31,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::fail("export parameters out of range", arguments.join(QLatin1Char('|')).toUtf8());
         break;
     }
+    case CommandLine::Check:
+        // A language is named, or left to the settings; never an empty name.
+        if (!read.check.language.isNull() && read.check.language.isEmpty())
+            fuzz::fail(
+                "check of an empty language name", arguments.join(QLatin1Char('|')).toUtf8());
+        break;
+    case CommandLine::CheckHelp:
     case CommandLine::Help:
     case CommandLine::Version:
         break;

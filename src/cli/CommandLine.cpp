@@ -102,12 +102,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
     // The check has options of its own.
     if (arguments.value(1) == checkCommand) {
         const CheckArguments check = parseCheckArguments(arguments);
+        if (check.action == CheckArguments::Usage)
+            return usage(check.error);
         CommandLine line;
         line.check = check.parameters;
-        line.error = check.error;
-        line.action = check.action == CheckArguments::Check ? CommandLine::Check
-            : check.action == CheckArguments::Help          ? CommandLine::CheckHelp
-                                                            : CommandLine::Usage;
+        line.action
+            = check.action == CheckArguments::Check ? CommandLine::Check : CommandLine::CheckHelp;
         return line;
     }
     QCommandLineParser parser;
