@@ -1,5 +1,6 @@
 #include "AppBench.h"
 
+#include "EngineFigures.h"
 #include "StressLanguage.h"
 
 #include "app/ClausesOverview.h"
@@ -41,6 +42,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,28 @@ public:
         ms += msSince(start);
         ++writes;
         return ok;
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return disk().rename(from, to, error);
+    }
+    bool exists(const QString& path) override { return disk().exists(path); }
+};
+
+// The real disk behind a flush that takes 20 ms, as it commonly does on
+// Windows or on a loaded disk.
+class SlowStore : public FileStore {
+public:
+    ReadResult read(const QString& path) override { return disk().read(path); }
+    bool write(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        return writeAfterOpen(path, bytes, error, {});
+    }
+    bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
+        const std::function<void()>& opened) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return disk().writeAfterOpen(path, bytes, error, opened);
     }
     bool rename(const QString& from, const QString& to, QString* error) override
     {
@@ -648,11 +672,25 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.add(cpu);
         report.figure("keystroke_clause_nosync_median", cpu.stats.median, "ms");
 
+        SlowStore slow;
+        const Row slowRow = measureTyping("keystroke, clause pane, English, 20 ms flush",
+            englishFiles(), clausePane, clauseLine, std::min(n, 300), {}, slow);
+        report.add(slowRow);
+        report.figure("keystroke_clause_slowdisk_median", slowRow.stats.median, "ms");
+        report.figure("keystroke_clause_slowdisk_p99", slowRow.stats.p99, "ms");
+
         const auto saves = measureSaves(n / 2);
         report.add(saves.first);
         report.add(saves.second);
         report.figure("save_atomic_median", saves.first.stats.median, "ms");
         report.figure("save_without_flush_median", saves.second.stats.median, "ms");
+    }
+
+    if (wanted(settings, "engine")) {
+        for (const EngineFigure& f : measureEngineFigures(settings.engineRepeats)) {
+            report.note(QStringLiteral("%1: %2 %3").arg(f.row).arg(f.value, 0, 'f', 3).arg(f.unit));
+            report.figure(qPrintable(f.name), f.value, f.unit);
+        }
     }
 
     if (wanted(settings, "rules")) {
