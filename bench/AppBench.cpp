@@ -15,6 +15,7 @@
 #include "storage/Clauses.h"
 #include "storage/FileStore.h"
 #include "storage/RuleFiles.h"
+#include "storage/SaveQueue.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
@@ -72,7 +73,8 @@ public:
     }
 };
 
-// The real disk, with the time spent in each rewrite added up.
+// The real disk, with the time spent in each rewrite added up. Written on
+// the writer's thread: read the sums once the writer is finished.
 class TimedStore : public FileStore {
 public:
     double ms = 0;
@@ -188,6 +190,7 @@ const char* const logName = "Quorvane.stdout.log.txt";
 class Session {
 public:
     explicit Session(const QMap<QString, QByteArray>& files, FileStore& store = FileStore::disk())
+        : writer(store)
     {
         QDir::setCurrent(dir.path());
         for (auto it = files.begin(); it != files.end(); ++it) {
@@ -204,6 +207,9 @@ public:
         parser = std::make_unique<Parser>();
         psr = std::make_unique<RuleFiles>(store);
         clauses = std::make_unique<Clauses>(store);
+        opt->setWriter(&writer);
+        psr->setWriter(&writer);
+        clauses->setWriter(&writer);
         window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
         window->applySplitterSizes();
         window->show();
@@ -213,6 +219,8 @@ public:
     ~Session()
     {
         window.reset();
+        // Its saves belong in this working directory.
+        writer.flush();
         Dialogs::install(nullptr);
         std::fflush(stdout);
         QDir::setCurrent(previousDir);
@@ -253,6 +261,7 @@ public:
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     InstantDialogs dialogs;
+    SaveQueue writer;
     std::unique_ptr<options> opt;
     std::unique_ptr<Parser> parser;
     std::unique_ptr<RuleFiles> psr;
@@ -301,7 +310,7 @@ struct Row {
     Stats stats;
     double logBytesPerKey = -1;
     double boxesPerKey = -1;
-    double saveShare = -1; // of the median keystroke, from a separate timed run
+    double diskShare = -1; // the writer's disk time over the typing time, from a separate timed run
     double traceShare = -1;
 };
 
@@ -328,7 +337,7 @@ public:
     void print() const
     {
         std::fprintf(out, "\n%-52s %7s %10s %10s %12s %7s %7s %7s\n", "figure", "n", "median ms",
-            "p99 ms", "log B/key", "save", "trace", "boxes");
+            "p99 ms", "log B/key", "disk", "trace", "boxes");
         for (const Row& r : rows) {
             auto cell = [](double v, const char* fmt) {
                 return v < 0 ? QStringLiteral("-") : QString::asprintf(fmt, v);
@@ -336,14 +345,15 @@ public:
             std::fprintf(out, "%-52s %7d %10.3f %10.3f %12s %7s %7s %7s\n", qPrintable(r.name),
                 r.stats.count, r.stats.median, r.stats.p99,
                 qPrintable(cell(r.logBytesPerKey, "%.0f")),
-                qPrintable(cell(r.saveShare * 100, "%.0f%%")),
+                qPrintable(cell(r.diskShare * 100, "%.0f%%")),
                 qPrintable(cell(r.traceShare * 100, "%.0f%%")),
                 qPrintable(cell(r.boxesPerKey, "%.1f")));
         }
         std::fprintf(out,
-            "\nsave: share of keystroke time spent in the two atomic rewrites "
-            "(QSaveFile, flushed to disk);\ntrace: share spent writing the trace "
-            "to the log; both from a separate run with timers around them.\n");
+            "\ndisk: time the writer thread spent in atomic rewrites (QSaveFile, flushed to "
+            "disk),\nas a share of the typing time; off the typing path;\ntrace: share "
+            "of the typing time spent writing the trace to the log; both from a\nseparate "
+            "run with timers around them.\n");
         for (const QString& n : notes)
             std::fprintf(out, "%s\n", qPrintable(n));
         std::fprintf(out, "\n");
@@ -385,8 +395,9 @@ Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     return row;
 }
 
-// A second run with timers around the file rewrites and the trace writes,
-// giving their share of the whole keystroke time.
+// A second run with timers around the file rewrites and the trace writes:
+// the writer thread's time on disk and the trace's time, each as a share of
+// the time spent typing. The disk time is not part of a keystroke.
 void measureShares(Row& row, const QMap<QString, QByteArray>& files,
     const std::function<QTextEdit*(Session&)>& pane, int line, int count)
 {
@@ -399,13 +410,15 @@ void measureShares(Row& row, const QMap<QString, QByteArray>& files,
         real(text);
         traceMs += msSince(start);
     });
+    s.writer.flush();
     store.ms = 0;
     const std::vector<double> samples = s.type(pane(s), line, count);
+    s.writer.flush();
     trace::setSink({});
     double total = 0;
     for (double v : samples)
         total += v;
-    row.saveShare = store.ms / total;
+    row.diskShare = store.ms / total;
     row.traceShare = traceMs / total;
 }
 

@@ -6,6 +6,7 @@
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
+#include "storage/SaveQueue.h"
 #include "storage/options.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     if (wantsCommandLine(arguments))
         return runCommandLine(argc, argv);
 
+    // Made first, gone last: the storage objects hand their saves to it.
+    SaveQueue saves(FileStore::disk());
     options opt;
     opt.readOptions();
     Parser parser;
@@ -36,6 +39,10 @@ int main(int argc, char* argv[])
                          RollingLog::defaultLimit);
     RollingLog::standardOutput = &stdoutLog;
     setApplicationIdentity("vhmo.quorvane.1");
+    // From here on no keystroke waits for the disk.
+    opt.setWriter(&saves);
+    psr.setWriter(&saves);
+    clauses.setWriter(&saves);
 
     Ui_MainWindow mainWindow(opt, parser, psr, clauses);
     mainWindow.applySplitterSizes();
@@ -46,5 +53,8 @@ int main(int argc, char* argv[])
         app.setWindowIcon(icon);
         mainWindow.setWindowIcon(icon);
     }
-    return app.exec();
+    const int result = app.exec();
+    // Nothing typed is lost when the window closes.
+    saves.flush();
+    return result;
 }
