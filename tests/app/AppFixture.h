@@ -225,6 +225,8 @@ struct AppFixture {
         psr->setWriter(&writer);
         clauses->setWriter(&writer);
         window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        // Started and settled: tests may change the files from here on.
+        writer.flush();
         resetCounts();
     }
 
