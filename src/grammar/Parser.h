@@ -3,6 +3,7 @@
 #include "grammar/NODE.h"
 #include "grammar/PSR.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +45,23 @@ public:
     static QString bOut(const NODE& node);
     static void printOut(const NodeList& list);
     static QString join(const QString& joiner, const QStringList& word);
+    // Appends the bracketed parse of the list to `out`.
+    static void appendOut(QString& out, const NodeList& list);
 
 private:
+    // What reading one rule line gives, whatever the lines around it: kept
+    // from one rebuild to the next, so that an unchanged line is not cut,
+    // cleaned and digested again. Its trace is replayed as it was written.
+    struct LineDigest {
+        enum Kind { Blank, NotComplete, MissingArrow, Rule } kind = Blank;
+        QString cleaned;
+        std::shared_ptr<PSR> rule;
+        QString trace; // what filling the rule traced
+        bool traced = false; // false when it was filled with the trace off
+        QStringList messages; // what filling the rule showed in the status bar
+    };
+    const LineDigest& digest(const QString& raw, bool rtl);
+
     void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
     void readClause(const QString& bracketedClause);
 
@@ -56,4 +72,9 @@ private:
     void attachForward(bool& bChanged);
     void attachBackward(bool& bChanged);
     bool stepLimitReached(ParserHost& mw);
+
+    // The digests of the last reading's lines, and of this one's as it goes.
+    QHash<QString, LineDigest> lastDigests;
+    QHash<QString, LineDigest> digests;
+    bool digestsRtl = false;
 };

@@ -1,22 +1,17 @@
 #include "grammar/Parser.h"
+#include "grammar/Trace.h"
 
 #include <algorithm>
 
 namespace {
 
-QString num(int n)
+void endings(trace::Text& t, const Pattern& pat)
 {
-    return QString::number(n);
-}
-
-QString endings(const Pattern& pat)
-{
-    QString s;
     if (pat.optional)
-        s += QStringLiteral(" optional");
+        t << u" optional";
     if (pat.repeated)
-        s += QStringLiteral(" repeated");
-    return s + QLatin1Char('\n');
+        t << u" repeated";
+    t << u'\n';
 }
 
 enum class Offer { Attached, Refused, Passed };
@@ -25,18 +20,20 @@ enum class Offer { Attached, Refused, Passed };
 // through its first alternative only; a refusal closes the rule.
 Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    Parser::debugParse(
-        QStringLiteral("Comparing ") + pat.text + QStringLiteral(" with ") + label + endings(pat));
+    trace::Text t;
+    t << u"Comparing " << pat.text << u" with " << label;
+    endings(t, pat);
     for (const PatternAlternative& alt : pat.alternatives) {
-        Parser::debugParse(QStringLiteral("Comparing ") + alt.compareTextFor(label)
-            + QStringLiteral(" with ") + label + endings(pat));
-        if (alt.matches(label)) {
+        const QString& compared = alt.compareTextFor(label);
+        t << u"Comparing " << compared << u" with " << label;
+        endings(t, pat);
+        if (compared == label) {
             matched = &alt;
             return Offer::Attached;
         }
         if (!pat.optional)
             return Offer::Refused;
-        Parser::debugParse(QStringLiteral("Skipping optional constituent\n"));
+        t << u"Skipping optional constituent\n";
     }
     return Offer::Passed;
 }
@@ -45,27 +42,27 @@ Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*&
 
 void Parser::attachForward(bool& bChanged)
 {
-    debugParse(QStringLiteral(
-        "\n-------------------------\nTrying to combine following phrases into previous\n"));
+    trace::Text() << u"\n-------------------------\nTrying to combine following phrases into "
+                     "previous\n";
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i)].get();
-        debugParse(QStringLiteral("Try to find last pre-terminal node of ") + num(i)
-            + QLatin1Char(' ') + node->str + QStringLiteral(" level ") + num(node->level)
-            + QLatin1Char('\n'));
-        while (node->level > 1 && !node->child.empty()) {
-            debugParse(QStringLiteral("Finding last pre-terminal node ") + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char(' ')
-                + num(int(node->child.size())) + QStringLiteral(" children\n"));
-            node = node->child.back().get();
+        {
+            trace::Text t;
+            t << u"Try to find last pre-terminal node of " << i << u' ' << node->str << u" level "
+              << node->level << u'\n';
+            while (node->level > 1 && !node->child.empty()) {
+                t << u"Finding last pre-terminal node " << node->str << u" level " << node->level
+                  << u' ' << int(node->child.size()) << u" children\n";
+                node = node->child.back().get();
+            }
+            t << u"Stopped searching for last pre-terminal node at " << node->str << u"  level "
+              << node->level << u'\n';
         }
-        debugParse(QStringLiteral("Stopped searching for last pre-terminal node at ") + node->str
-            + QStringLiteral("  level ") + num(node->level) + QLatin1Char('\n'));
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& next = *constituent[size_t(i + 1)];
-            debugParse(QStringLiteral("Try to add next phrase ") + num(i + 1) + QLatin1Char(' ')
-                + next.str + QStringLiteral(" to ") + num(i) + QLatin1Char(' ') + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
+            trace::Text() << u"Try to add next phrase " << i + 1 << u' ' << next.str << u" to " << i
+                          << u' ' << node->str << u" level " << node->level << u'\n';
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -79,14 +76,12 @@ void Parser::attachForward(bool& bChanged)
                 if (result == Offer::Passed)
                     continue;
 
-                debugParse(QStringLiteral("***** The following POS ") + next.str
-                    + QStringLiteral(" can be added to ") + node->str
-                    + QStringLiteral(" - combining...\n"));
+                trace::Text() << u"***** The following POS " << next.str << u" can be added to "
+                              << node->str << u" - combining...\n";
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 next.str = alt->forwardLabel;
-                debugParse(QStringLiteral("Adding child ") + next.str + QStringLiteral(" to ")
-                    + node->str + QLatin1Char('\n'));
+                trace::Text() << u"Adding child " << next.str << u" to " << node->str << u'\n';
                 next.parent = node;
                 node->child.push_back(std::move(constituent[size_t(i + 1)]));
                 constituent.erase(constituent.begin() + i + 1);
@@ -100,26 +95,26 @@ void Parser::attachForward(bool& bChanged)
 
 void Parser::attachBackward(bool& bChanged)
 {
-    debugParse(QStringLiteral(
-        "\n-------------------------\nTrying to combine previous phrases into following\n"));
+    trace::Text() << u"\n-------------------------\nTrying to combine previous phrases into "
+                     "following\n";
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i + 1)].get();
-        debugParse(QStringLiteral("Try to find first pre-terminal node of ") + num(i + 1)
-            + QLatin1Char(' ') + node->str + QStringLiteral(" level ") + num(node->level)
-            + QLatin1Char('\n'));
-        while (node->level > 1 && !node->child.empty()) {
-            debugParse(QStringLiteral("Finding first pre-terminal node ") + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
-            node = node->child.front().get();
-            debugParse(QStringLiteral("Child node ") + node->str + QStringLiteral(" level ")
-                + num(node->level) + QLatin1Char('\n'));
+        {
+            trace::Text t;
+            t << u"Try to find first pre-terminal node of " << i + 1 << u' ' << node->str
+              << u" level " << node->level << u'\n';
+            while (node->level > 1 && !node->child.empty()) {
+                t << u"Finding first pre-terminal node " << node->str << u" level " << node->level
+                  << u'\n';
+                node = node->child.front().get();
+                t << u"Child node " << node->str << u" level " << node->level << u'\n';
+            }
         }
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& prev = *constituent[size_t(i)];
-            debugParse(QStringLiteral("Try to add prev phrase ") + num(i) + QLatin1Char(' ')
-                + prev.str + QStringLiteral(" to ") + num(i + 1) + QLatin1Char(' ') + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
+            trace::Text() << u"Try to add prev phrase " << i << u' ' << prev.str << u" to " << i + 1
+                          << u' ' << node->str << u" level " << node->level << u'\n';
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -133,14 +128,12 @@ void Parser::attachBackward(bool& bChanged)
                 if (result == Offer::Passed)
                     continue;
 
-                debugParse(QStringLiteral("***** The preceding POS ") + prev.str
-                    + QStringLiteral(" can be added to ") + node->str
-                    + QStringLiteral(" - combining...\n"));
+                trace::Text() << u"***** The preceding POS " << prev.str << u" can be added to "
+                              << node->str << u" - combining...\n";
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 prev.str = alt->backwardLabel;
-                debugParse(QStringLiteral("Adding child ") + prev.str + QStringLiteral(" to ")
-                    + node->str + QLatin1Char('\n'));
+                trace::Text() << u"Adding child " << prev.str << u" to " << node->str << u'\n';
                 prev.parent = node;
                 node->child.insert(node->child.begin(), std::move(constituent[size_t(i)]));
                 constituent.erase(constituent.begin() + i);

@@ -1,17 +1,9 @@
 #include "grammar/Parser.h"
 
 #include "grammar/ParserHost.h"
+#include "grammar/Trace.h"
 
 #include <algorithm>
-
-namespace {
-
-QString num(int n)
-{
-    return QString::number(n);
-}
-
-} // namespace
 
 void Parser::parse(int start, int nesting, ParserHost& mw)
 {
@@ -20,7 +12,7 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     start = std::max(start, 0);
     nbrIterationsOverLoop = 0;
     limitReached = Limit::None;
-    debugParse(QStringLiteral("\n------------------------\nParsing ...\n"));
+    trace::Text() << u"\n------------------------\nParsing ...\n";
     bool bChanged = true;
     while (bChanged) {
         if (stepLimitReached(mw))
@@ -31,9 +23,9 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
             return;
         attachForward(bChanged);
         attachBackward(bChanged);
-        debugParse(QStringLiteral("\n-------------------------\nFinished combining phrases\n"));
+        trace::Text() << u"\n-------------------------\nFinished combining phrases\n";
     }
-    debugParse(QStringLiteral("\nFinished Parse\n**************************\n\n"));
+    trace::Text() << u"\nFinished Parse\n**************************\n\n";
 }
 
 bool Parser::stepLimitReached(ParserHost& mw)
@@ -51,9 +43,8 @@ bool Parser::combineByHeads(int start, bool& bChanged, ParserHost& mw)
         if (stepLimitReached(mw))
             return false;
         ++nbrIterationsOverLoop;
-        const QString label = constituent[size_t(i)]->str;
-        debugParse(QStringLiteral("Checking ") + label + QStringLiteral(" at ") + num(i)
-            + QLatin1Char('\n'));
+        const QString& label = constituent[size_t(i)]->str;
+        trace::Text() << u"Checking " << label << u" at " << i << u'\n';
 
         std::shared_ptr<PSR> rule;
         if (label == QLatin1String("C")) {
@@ -92,17 +83,27 @@ struct Attempt {
 // Compares one daughter with the label of `c`; returns whether it matched.
 bool compareDaughter(const Pattern& pat, NODE& c, Attempt& attempt, bool before)
 {
-    const QString label = c.str;
+    const QString& label = c.str;
     for (const PatternAlternative& alt : pat.alternatives) {
-        if (before && alt.truncatesFor(label))
-            Parser::debugParse(QStringLiteral("Truncating ") + alt.text + QLatin1Char('\n'));
-        const QString& compared = alt.compareTextFor(label);
-        Parser::debugParse(QStringLiteral("Comparing ") + label + QStringLiteral(" against ")
-            + compared + QLatin1Char('\n'));
-        if (compared == label) {
+        const bool truncates = alt.truncatesFor(label);
+        const QString& compared = truncates ? alt.truncCompare : alt.fullCompare;
+        const bool equal = compared == label;
+        {
+            trace::Text t;
+            if (before && truncates)
+                t << u"Truncating " << alt.text << u'\n';
+            t << u"Comparing " << label << u" against " << compared << u'\n';
+            if (equal && before)
+                t << u"Equal (1)\n";
+            else if (equal)
+                t << u"Equal (2)\n";
+            else if (pat.optional)
+                t << u"Not equal but " << pat.text << u" optional\n";
+            else
+                t << u"Not equal\nMissing required constituent " << pat.text << u'\n';
+        }
+        if (equal) {
             c.replacement = alt.headReplacement;
-            Parser::debugParse(
-                before ? QStringLiteral("Equal (1)\n") : QStringLiteral("Equal (2)\n"));
             if (alt.hasPlusFeature) {
                 if (!attempt.addedFeatures.isEmpty())
                     attempt.addedFeatures += QLatin1Char(',');
@@ -111,15 +112,8 @@ bool compareDaughter(const Pattern& pat, NODE& c, Attempt& attempt, bool before)
             attempt.found = true;
             return true;
         }
-        Parser::debugParse(QStringLiteral("Not equal")
-            + (pat.optional ? QStringLiteral(" but ") + pat.text + QStringLiteral(" optional")
-                            : QString())
-            + QLatin1Char('\n'));
-        if (!pat.optional) {
-            Parser::debugParse(
-                QStringLiteral("Missing required constituent ") + pat.text + QLatin1Char('\n'));
+        if (!pat.optional)
             attempt.found = false;
-        }
     }
     return false;
 }
@@ -128,24 +122,25 @@ bool compareDaughter(const Pattern& pat, NODE& c, Attempt& attempt, bool before)
 void noNeighbour(const Pattern& pat, Attempt& attempt)
 {
     if (pat.optional) {
-        Parser::debugParse(QStringLiteral("\n"));
+        trace::Text() << u'\n';
     } else {
-        Parser::debugParse(
-            QStringLiteral("\nMissing required constituent ") + pat.text + QLatin1Char('\n'));
+        trace::Text() << u"\nMissing required constituent " << pat.text << u'\n';
         attempt.found = false;
     }
 }
 
-QString checking(const Pattern& pat, int d)
+void checking(const Pattern& pat, int d)
 {
-    return QStringLiteral("Checking ") + (pat.optional ? QStringLiteral("optional ") : QString())
-        + num(d) + QLatin1Char(' ');
+    trace::Text t;
+    t << u"Checking ";
+    if (pat.optional)
+        t << u"optional ";
+    t << d << u' ';
 }
 
-QString comparingAgainst(const Pattern& pat, int index, const QString& label)
+void comparingAgainst(const Pattern& pat, int index, const QString& label)
 {
-    return pat.text + QStringLiteral(" comparing against ") + num(index) + QLatin1Char(' ') + label
-        + QLatin1Char('\n');
+    trace::Text() << pat.text << u" comparing against " << index << u' ' << label << u'\n';
 }
 
 } // namespace
@@ -156,24 +151,23 @@ bool Parser::tryHead(
     const PSR& p = *rule;
     const int h = p.headInx;
     const int daughters = int(p.patterns.size());
-    debugParse(QStringLiteral("------------------------\n"));
-    debugParse(QStringLiteral("Found head ") + constituent[size_t(i)]->str
-        + QStringLiteral(" at constituent ") + num(i) + QStringLiteral(" in PSR: ") + p.PSRType
-        + QStringLiteral(" <- ") + join(QStringLiteral(" "), p.constituent) + QLatin1Char('\n'));
+    trace::Text() << u"------------------------\nFound head " << constituent[size_t(i)]->str
+                  << u" at constituent " << i << u" in PSR: " << p.PSRType << u" <- "
+                  << p.constituentText << u'\n';
 
     Attempt attempt;
     int runFirst = i;
     int firstDaughter = h;
-    debugParse(QStringLiteral("Searching before head\n"));
+    trace::Text() << u"Searching before head\n";
     for (int d = h - 1; d >= 0 && attempt.found;) {
         const Pattern& pat = p.patterns[size_t(d)];
-        debugParse(checking(pat, d));
+        checking(pat, d);
         if (runFirst == 0) {
             noNeighbour(pat, attempt);
             break;
         }
         NODE& c = *constituent[size_t(runFirst - 1)];
-        debugParse(comparingAgainst(pat, runFirst - 1, c.str));
+        comparingAgainst(pat, runFirst - 1, c.str);
         const bool matched = compareDaughter(pat, c, attempt, true);
         if (matched) {
             firstDaughter = d;
@@ -188,16 +182,16 @@ bool Parser::tryHead(
     int runLast = i;
     int lastDaughter = h;
     if (i != int(constituent.size()) - 1) {
-        debugParse(QStringLiteral("Searching after head\n"));
+        trace::Text() << u"Searching after head\n";
         for (int d = h + 1; d < daughters && attempt.found;) {
             const Pattern& pat = p.patterns[size_t(d)];
-            debugParse(checking(pat, d));
+            checking(pat, d);
             if (runLast + 1 >= int(constituent.size())) {
                 noNeighbour(pat, attempt);
                 break;
             }
             NODE& c = *constituent[size_t(runLast + 1)];
-            debugParse(comparingAgainst(pat, runLast + 1, c.str));
+            comparingAgainst(pat, runLast + 1, c.str);
             const bool matched = compareDaughter(pat, c, attempt, false);
             if (matched) {
                 lastDaughter = d;
@@ -208,18 +202,16 @@ bool Parser::tryHead(
         }
     }
     if (!attempt.found) {
-        debugParse(QStringLiteral("Not found\n"));
+        trace::Text() << u"Not found\n";
         return true;
     }
 
-    debugParse(QStringLiteral("***** Found phrase: Combining from ") + num(runFirst)
-        + QStringLiteral(" to ") + num(runLast) + QStringLiteral(" into new node (")
-        + attempt.addedFeatures + QStringLiteral(") "));
     bChanged = true;
     const QString label = attempt.addedFeatures.isEmpty()
         ? p.PSRType
         : p.PSRType + QLatin1Char('[') + attempt.addedFeatures + QLatin1Char(']');
-    debugParse(label + QStringLiteral(" <-"));
+    trace::Text() << u"***** Found phrase: Combining from " << runFirst << u" to " << runLast
+                  << u" into new node (" << attempt.addedFeatures << u") " << label << u" <-";
 
     auto phrase = std::make_unique<NODE>(1, nullptr, label);
     phrase->lastHandled = lastDaughter - (p.patterns[size_t(lastDaughter)].repeated ? 1 : 0);
@@ -237,26 +229,35 @@ bool Parser::tryHead(
                 constituent[size_t(j)]->parent = nullptr;
             limitReached = Limit::Levels;
             mw.statusBarMsg(QStringLiteral("Error: Infinite loop. Exceeded maximum levels of ")
-                + num(maxLevels));
+                + QString::number(maxLevels));
             return false;
         }
     }
 
-    QString children;
-    for (int k = runFirst; k <= runLast; ++k) {
-        children += QLatin1Char(' ') + constituent[size_t(k)]->str;
-        phrase->child.push_back(std::move(constituent[size_t(k)]));
+    {
+        trace::Text t;
+        for (int k = runFirst; k <= runLast; ++k)
+            t << u' ' << constituent[size_t(k)]->str;
+        t << u'\n';
     }
-    debugParse(children + QLatin1Char('\n'));
+    phrase->child.reserve(size_t(runLast - runFirst + 1));
+    for (int k = runFirst; k <= runLast; ++k)
+        phrase->child.push_back(std::move(constituent[size_t(k)]));
     constituent[size_t(runFirst)] = std::move(phrase);
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
     built = true;
 
-    const QString out = buildOut(constituent);
-    debugParse(out + QLatin1Char('\n'));
-    debugParse(QStringLiteral("+++++ ")
-        + (out.contains(QLatin1Char('@')) ? QStringLiteral("contains @")
-                                          : QStringLiteral("does not contain @"))
-        + QLatin1Char('\n'));
+    // The list goes straight into the trace; whether it holds an "@" is read
+    // from what was just written there.
+    trace::Text t;
+    if (QString* out = t.buffer()) {
+        const int from = out->size();
+        appendOut(*out, constituent);
+        const bool at = out->indexOf(QLatin1Char('@'), from) >= 0;
+        if (at)
+            t << u"\n+++++ contains @\n";
+        else
+            t << u"\n+++++ does not contain @\n";
+    }
     return true;
 }

@@ -38,6 +38,47 @@ const int heldBackLimit = 1 << 20;
 
 } // namespace
 
+bool on()
+{
+    return held().silenced == 0;
+}
+
+Text::Text()
+{
+    Held& h = held();
+    if (h.silenced > 0)
+        return;
+    ++h.depth;
+    out = &h.text;
+}
+
+Text::~Text()
+{
+    if (!out)
+        return;
+    if (--held().depth == 0 || out->size() > heldBackLimit)
+        Batch::flush();
+}
+
+Text& Text::operator<<(int n)
+{
+    if (!out)
+        return *this;
+    // Decimal digits straight into the text; QString::number would make a
+    // string of its own for every number.
+    char16_t digits[12];
+    int at = 12;
+    unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (n < 0)
+        digits[--at] = u'-';
+    out->append(reinterpret_cast<const QChar*>(digits + at), 12 - at);
+    return *this;
+}
+
 void write(const QString& text)
 {
     Held& h = held();
@@ -68,8 +109,14 @@ void Batch::flush()
     Held& h = held();
     if (h.text.isEmpty())
         return;
-    const QString text = std::exchange(h.text, QString());
+    QString text = std::exchange(h.text, QString());
     currentSink()(text);
+    // The next batch writes into the same room rather than growing anew,
+    // unless something was written meanwhile or the room is unusually big.
+    if (h.text.isEmpty() && text.capacity() <= heldBackLimit) {
+        text.resize(0);
+        h.text.swap(text);
+    }
 }
 
 Sink setSink(Sink sink)

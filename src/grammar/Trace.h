@@ -24,6 +24,56 @@ inline void writeLine(const QString& text)
 // silenced; install it while no other thread writes.
 Sink setSink(Sink sink);
 
+// Whether the calling thread's trace is kept: false while it is silenced,
+// so that callers can skip making text nobody reads.
+bool on();
+
+// Formats one trace text piece by piece straight into the text a batch holds
+// back: no pieces built and joined on the way. Outside a batch it is a batch
+// of its own, handed to the sink when the Text ends. Does nothing while the
+// thread is silenced.
+class Text {
+public:
+    Text();
+    ~Text();
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
+    Text& operator<<(const QString& s)
+    {
+        if (out)
+            out->append(s);
+        return *this;
+    }
+    Text& operator<<(QLatin1String s)
+    {
+        if (out)
+            out->append(s);
+        return *this;
+    }
+    // u"..." literals go in without conversion.
+    template <int N> Text& operator<<(const char16_t (&s)[N])
+    {
+        if (out)
+            out->append(reinterpret_cast<const QChar*>(s), N - 1);
+        return *this;
+    }
+    Text& operator<<(QChar c)
+    {
+        if (out)
+            out->append(c);
+        return *this;
+    }
+    Text& operator<<(char16_t c) { return *this << QChar(c); }
+    Text& operator<<(int n);
+
+    // Where the text goes, to append to directly; null while silenced.
+    QString* buffer() const { return out; }
+
+private:
+    QString* out = nullptr;
+};
+
 // Silences the trace of the calling thread while it lives: background work
 // and the command line parse without writing to the log. Batches are per
 // thread as well, so a worker never mixes its text into the window's.
