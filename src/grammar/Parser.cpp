@@ -84,14 +84,8 @@ const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
 
 void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 {
-    auto fail = [&](const QString& text, const QString& raw) {
-        trace::Text() << text << u'\n';
-        mw.statusBarMsg(text);
-        markError(raw);
-    };
-
-    // What the last reading digested is kept for this one; a line no longer
-    // in the pane is forgotten.
+    // What the last reading digested is kept for this one; a line it did
+    // not come to is forgotten.
     if (rtl != digestsRtl) {
         digests.clear();
         digestsRtl = rtl;
@@ -99,6 +93,17 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
     lastDigests = std::move(digests);
     digests = QHash<QString, LineDigest>();
     digests.reserve(PSRs.size());
+    readLines(PSRs, rtl, mw);
+    lastDigests.clear();
+}
+
+void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw)
+{
+    auto fail = [&](const QString& text, const QString& raw) {
+        trace::Text() << text << u'\n';
+        mw.statusBarMsg(text);
+        markError(raw);
+    };
 
     rulesStoppedAt = -1;
     for (int lineIndex = 0; lineIndex < PSRs.size(); ++lineIndex) {

@@ -63,6 +63,7 @@ private:
     const LineDigest& digest(const QString& raw, bool rtl);
 
     void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    void readLines(const QStringList& PSRs, bool rtl, ParserHost& mw);
     void readClause(const QString& bracketedClause);
 
     // Each returns false when parse must stop at once (a limit was reached).
