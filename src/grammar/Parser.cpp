@@ -41,9 +41,9 @@ void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
     // Clause half.
     readClause(fromTabbedText(mw.clausePaneText()));
     parse(0, 0, mw);
-    trace::Text() << u"-------------------------\n";
-    printOut(constituent);
-    mw.setOutputPaneText(buildOut(constituent));
+    const QString out = buildOut(constituent);
+    trace::Text() << u"-------------------------\n" << out << u'\n';
+    mw.setOutputPaneText(out);
     mw.buildTreeFromParsed();
 }
 
@@ -246,6 +246,28 @@ void Parser::printOut(const NodeList& list)
         appendOut(*out, list);
         out->append(QLatin1Char('\n'));
     }
+}
+
+bool Parser::printList()
+{
+    trace::Text t;
+    if (!t.buffer())
+        return false;
+    bool hasAt = false;
+    for (size_t i = 0; i < constituent.size(); ++i) {
+        WrittenForm& form = written[i];
+        if (!form.valid) {
+            // Written into the room the last form left.
+            form.text.resize(0);
+            appendNode(form.text, *constituent[i]);
+            form.hasAt = form.text.contains(QLatin1Char('@'));
+            form.valid = true;
+        }
+        t << form.text;
+        hasAt = hasAt || form.hasAt;
+    }
+    t << u'\n';
+    return hasAt;
 }
 
 QString Parser::join(const QString& joiner, const QStringList& word)

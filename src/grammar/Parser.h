@@ -74,6 +74,26 @@ private:
     void attachBackward(bool& bChanged);
     bool stepLimitReached(ParserHost& mw);
 
+    // The passes write the whole list to the trace after every change; each
+    // top-level constituent's written form is kept until its subtree
+    // changes. Same length as `constituent` while parse runs.
+    struct WrittenForm {
+        QString text;
+        bool hasAt = false; // holds an "@"
+        bool valid = false; // false: not written yet, or changed since
+    };
+    std::vector<WrittenForm> written;
+    void forget(int index) { written[size_t(index)].valid = false; }
+    // printOut of the list, from the kept forms; returns whether it holds an "@".
+    bool printList();
+    // Keeps the form of a phrase about to replace the run first..last.
+    void writePhrase(int first, int last, const QString& label);
+    // Keeps the form of `root` once `added`, relabelled (its label was
+    // `oldLabel` long), becomes the last (or first) child of `node` inside
+    // it, whose label has gained `appended` characters.
+    void writeAttached(
+        int root, int added, const NODE& node, int oldLabel, bool last, int appended);
+
     // The digests of the last reading's lines, and of this one's as it goes.
     QHash<QString, LineDigest> lastDigests;
     QHash<QString, LineDigest> digests;

@@ -5,15 +5,6 @@
 
 namespace {
 
-void endings(trace::Text& t, const Pattern& pat)
-{
-    if (pat.optional)
-        t << u" optional";
-    if (pat.repeated)
-        t << u" repeated";
-    t << u'\n';
-}
-
 enum class Offer { Attached, Refused, Passed };
 
 // Offers `label` to daughter d of `p`. A required daughter is compared
@@ -21,13 +12,11 @@ enum class Offer { Attached, Refused, Passed };
 Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
     trace::Text t;
-    t << u"Comparing " << pat.text << u" with " << label;
-    endings(t, pat);
+    t << pat.comparingWith << label << pat.endings;
     for (const PatternAlternative& alt : pat.alternatives) {
-        const QString& compared = alt.compareTextFor(label);
-        t << u"Comparing " << compared << u" with " << label;
-        endings(t, pat);
-        if (compared == label) {
+        const bool truncates = alt.truncatesFor(label);
+        t << (truncates ? alt.comparingTrunc : alt.comparingFull) << label << pat.endings;
+        if ((truncates ? alt.truncCompare : alt.fullCompare) == label) {
             matched = &alt;
             return Offer::Attached;
         }
@@ -39,6 +28,44 @@ Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*&
 }
 
 } // namespace
+
+void Parser::writeAttached(
+    int root, int added, const NODE& node, int oldLabel, bool last, int appended)
+{
+    // The receiving constituent's form gains the attached one's form where
+    // the receiving phrase's children end (it lies on the right edge) or
+    // begin (left edge), and the receiving phrase's label its features;
+    // no subtree is walked again.
+    WrittenForm& into = written[size_t(root)];
+    const WrittenForm& from = written[size_t(added)];
+    if (!trace::on() || !into.valid || !from.valid || (last && appended > 0)) {
+        forget(root);
+        return;
+    }
+    QString form = from.text;
+    form.replace(1, oldLabel, constituent[size_t(added)]->str);
+    const NODE* top = constituent[size_t(root)].get();
+    int at = 0;
+    if (last) {
+        int depth = 0;
+        for (const NODE* n = &node; n != top; n = n->parent)
+            ++depth;
+        at = into.text.size() - 1 - depth;
+    } else {
+        for (const NODE* n = &node;; n = n->parent) {
+            at += 1 + n->str.size();
+            if (n == top)
+                break;
+        }
+        if (appended > 0) {
+            const QString features = node.str.right(appended);
+            into.text.insert(at - appended, features);
+            into.hasAt = into.hasAt || features.contains(QLatin1Char('@'));
+        }
+    }
+    into.text.insert(at, form);
+    into.hasAt = into.hasAt || form.contains(QLatin1Char('@'));
+}
 
 void Parser::attachForward(bool& bChanged)
 {
@@ -78,16 +105,20 @@ void Parser::attachForward(bool& bChanged)
 
                 trace::Text() << u"***** The following POS " << next.str << u" can be added to "
                               << node->str << u" - combining...\n";
+                const int oldLabel = next.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 next.str = alt->forwardLabel;
                 trace::Text() << u"Adding child " << next.str << u" to " << node->str << u'\n';
+                writeAttached(i, i + 1, *node, oldLabel, true,
+                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 next.parent = node;
                 node->child.push_back(std::move(constituent[size_t(i + 1)]));
                 constituent.erase(constituent.begin() + i + 1);
+                written.erase(written.begin() + i + 1);
                 node->lastHandled = d - (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printOut(constituent);
+                printList();
             }
         }
     }
@@ -130,16 +161,20 @@ void Parser::attachBackward(bool& bChanged)
 
                 trace::Text() << u"***** The preceding POS " << prev.str << u" can be added to "
                               << node->str << u" - combining...\n";
+                const int oldLabel = prev.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 prev.str = alt->backwardLabel;
                 trace::Text() << u"Adding child " << prev.str << u" to " << node->str << u'\n';
+                writeAttached(i + 1, i, *node, oldLabel, false,
+                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 prev.parent = node;
                 node->child.insert(node->child.begin(), std::move(constituent[size_t(i)]));
                 constituent.erase(constituent.begin() + i);
+                written.erase(written.begin() + i);
                 node->firstHandled = d + (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printOut(constituent);
+                printList();
             }
         }
     }

@@ -12,6 +12,10 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     start = std::max(start, 0);
     nbrIterationsOverLoop = 0;
     limitReached = Limit::None;
+    // Forms of the last parse are rewritten into the room they left.
+    written.resize(constituent.size());
+    for (WrittenForm& form : written)
+        form.valid = false;
     trace::Text() << u"\n------------------------\nParsing ...\n";
     bool bChanged = true;
     while (bChanged) {
@@ -81,69 +85,66 @@ struct Attempt {
 };
 
 // Compares one daughter with the label of `c`; returns whether it matched.
-bool compareDaughter(const Pattern& pat, NODE& c, Attempt& attempt, bool before)
+bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attempt, bool before)
 {
     const QString& label = c.str;
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        const QString& compared = truncates ? alt.truncCompare : alt.fullCompare;
-        const bool equal = compared == label;
-        {
-            trace::Text t;
-            if (before && truncates)
-                t << u"Truncating " << alt.text << u'\n';
-            t << u"Comparing " << label << u" against " << compared << u'\n';
-            if (equal && before)
-                t << u"Equal (1)\n";
-            else if (equal)
-                t << u"Equal (2)\n";
-            else if (pat.optional)
-                t << u"Not equal but " << pat.text << u" optional\n";
-            else
-                t << u"Not equal\nMissing required constituent " << pat.text << u'\n';
+        const bool equal = (truncates ? alt.truncCompare : alt.fullCompare) == label;
+        if (before && truncates)
+            t << alt.truncatingLine;
+        t << u"Comparing " << label << (truncates ? alt.againstTrunc : alt.againstFull);
+        if (!equal) {
+            t << pat.notEqualLines;
+            if (!pat.optional)
+                attempt.found = false;
+            continue;
         }
-        if (equal) {
-            c.replacement = alt.headReplacement;
-            if (alt.hasPlusFeature) {
-                if (!attempt.addedFeatures.isEmpty())
-                    attempt.addedFeatures += QLatin1Char(',');
-                attempt.addedFeatures += alt.addedFeatures;
-            }
-            attempt.found = true;
-            return true;
+        if (before)
+            t << u"Equal (1)\n";
+        else
+            t << u"Equal (2)\n";
+        c.replacement = alt.headReplacement;
+        if (alt.hasPlusFeature) {
+            if (!attempt.addedFeatures.isEmpty())
+                attempt.addedFeatures += QLatin1Char(',');
+            attempt.addedFeatures += alt.addedFeatures;
         }
-        if (!pat.optional)
-            attempt.found = false;
+        attempt.found = true;
+        return true;
     }
     return false;
 }
 
-// Past the end of the list, the daughter under examination alone decides.
-void noNeighbour(const Pattern& pat, Attempt& attempt)
-{
-    if (pat.optional) {
-        trace::Text() << u'\n';
-    } else {
-        trace::Text() << u"\nMissing required constituent " << pat.text << u'\n';
-        attempt.found = false;
-    }
-}
-
-void checking(const Pattern& pat, int d)
-{
-    trace::Text t;
-    t << u"Checking ";
-    if (pat.optional)
-        t << u"optional ";
-    t << d << u' ';
-}
-
-void comparingAgainst(const Pattern& pat, int index, const QString& label)
-{
-    trace::Text() << pat.text << u" comparing against " << index << u' ' << label << u'\n';
-}
-
 } // namespace
+
+void Parser::writePhrase(int first, int last, const QString& label)
+{
+    // The phrase's form is made of the forms of its run, already written,
+    // rather than by walking the subtrees again.
+    bool known = trace::on();
+    int length = 2 + label.size();
+    for (int k = first; k <= last && known; ++k) {
+        known = written[size_t(k)].valid;
+        length += written[size_t(k)].text.size();
+    }
+    if (!known) {
+        forget(first);
+        return;
+    }
+    WrittenForm form;
+    form.text.reserve(length);
+    form.text += QLatin1Char('(');
+    form.text += label;
+    form.hasAt = label.contains(QLatin1Char('@'));
+    for (int k = first; k <= last; ++k) {
+        form.text += written[size_t(k)].text;
+        form.hasAt = form.hasAt || written[size_t(k)].hasAt;
+    }
+    form.text += QLatin1Char(')');
+    form.valid = true;
+    written[size_t(first)] = std::move(form);
+}
 
 bool Parser::tryHead(
     int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built)
@@ -151,24 +152,25 @@ bool Parser::tryHead(
     const PSR& p = *rule;
     const int h = p.headInx;
     const int daughters = int(p.patterns.size());
-    trace::Text() << u"------------------------\nFound head " << constituent[size_t(i)]->str
-                  << u" at constituent " << i << u" in PSR: " << p.PSRType << u" <- "
-                  << p.constituentText << u'\n';
+    trace::Text t;
+    t << u"------------------------\nFound head " << constituent[size_t(i)]->str
+      << u" at constituent " << i << u" in PSR: " << p.PSRType << u" <- " << p.constituentText
+      << u"\nSearching before head\n";
 
     Attempt attempt;
     int runFirst = i;
     int firstDaughter = h;
-    trace::Text() << u"Searching before head\n";
     for (int d = h - 1; d >= 0 && attempt.found;) {
         const Pattern& pat = p.patterns[size_t(d)];
-        checking(pat, d);
         if (runFirst == 0) {
-            noNeighbour(pat, attempt);
+            // The daughter under examination alone decides.
+            t << p.checkingAlone[size_t(d)];
+            attempt.found = pat.optional;
             break;
         }
         NODE& c = *constituent[size_t(runFirst - 1)];
-        comparingAgainst(pat, runFirst - 1, c.str);
-        const bool matched = compareDaughter(pat, c, attempt, true);
+        t << p.checkingAgainst[size_t(d)] << runFirst - 1 << u' ' << c.str << u'\n';
+        const bool matched = compareDaughter(t, pat, c, attempt, true);
         if (matched) {
             firstDaughter = d;
             --runFirst;
@@ -182,17 +184,17 @@ bool Parser::tryHead(
     int runLast = i;
     int lastDaughter = h;
     if (i != int(constituent.size()) - 1) {
-        trace::Text() << u"Searching after head\n";
+        t << u"Searching after head\n";
         for (int d = h + 1; d < daughters && attempt.found;) {
             const Pattern& pat = p.patterns[size_t(d)];
-            checking(pat, d);
             if (runLast + 1 >= int(constituent.size())) {
-                noNeighbour(pat, attempt);
+                t << p.checkingAlone[size_t(d)];
+                attempt.found = pat.optional;
                 break;
             }
             NODE& c = *constituent[size_t(runLast + 1)];
-            comparingAgainst(pat, runLast + 1, c.str);
-            const bool matched = compareDaughter(pat, c, attempt, false);
+            t << p.checkingAgainst[size_t(d)] << runLast + 1 << u' ' << c.str << u'\n';
+            const bool matched = compareDaughter(t, pat, c, attempt, false);
             if (matched) {
                 lastDaughter = d;
                 ++runLast;
@@ -202,7 +204,7 @@ bool Parser::tryHead(
         }
     }
     if (!attempt.found) {
-        trace::Text() << u"Not found\n";
+        t << u"Not found\n";
         return true;
     }
 
@@ -210,8 +212,8 @@ bool Parser::tryHead(
     const QString label = attempt.addedFeatures.isEmpty()
         ? p.PSRType
         : p.PSRType + QLatin1Char('[') + attempt.addedFeatures + QLatin1Char(']');
-    trace::Text() << u"***** Found phrase: Combining from " << runFirst << u" to " << runLast
-                  << u" into new node (" << attempt.addedFeatures << u") " << label << u" <-";
+    t << u"***** Found phrase: Combining from " << runFirst << u" to " << runLast
+      << u" into new node (" << attempt.addedFeatures << u") " << label << u" <-";
 
     auto phrase = std::make_unique<NODE>(1, nullptr, label);
     phrase->lastHandled = lastDaughter - (p.patterns[size_t(lastDaughter)].repeated ? 1 : 0);
@@ -220,8 +222,14 @@ bool Parser::tryHead(
     for (int k = runFirst; k <= runLast; ++k) {
         NODE& c = *constituent[size_t(k)];
         c.parent = phrase.get();
-        if (!c.replacement.isEmpty())
+        if (!c.replacement.isEmpty()) {
+            WrittenForm& form = written[size_t(k)];
+            if (form.valid) {
+                form.text.replace(1, c.str.size(), c.replacement);
+                form.hasAt = form.text.contains(QLatin1Char('@'));
+            }
             c.str = c.replacement;
+        }
         phrase->level = std::max(phrase->level, c.level + 1);
         if (phrase->level > maxLevels) {
             // The phrase is dropped, so the run stays top-level.
@@ -234,30 +242,21 @@ bool Parser::tryHead(
         }
     }
 
-    {
-        trace::Text t;
-        for (int k = runFirst; k <= runLast; ++k)
-            t << u' ' << constituent[size_t(k)]->str;
-        t << u'\n';
-    }
+    for (int k = runFirst; k <= runLast; ++k)
+        t << u' ' << constituent[size_t(k)]->str;
+    t << u'\n';
+    writePhrase(runFirst, runLast, label);
     phrase->child.reserve(size_t(runLast - runFirst + 1));
     for (int k = runFirst; k <= runLast; ++k)
         phrase->child.push_back(std::move(constituent[size_t(k)]));
     constituent[size_t(runFirst)] = std::move(phrase);
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
+    written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
     built = true;
 
-    // The list goes straight into the trace; whether it holds an "@" is read
-    // from what was just written there.
-    trace::Text t;
-    if (QString* out = t.buffer()) {
-        const int from = out->size();
-        appendOut(*out, constituent);
-        const bool at = out->indexOf(QLatin1Char('@'), from) >= 0;
-        if (at)
-            t << u"\n+++++ contains @\n";
-        else
-            t << u"\n+++++ does not contain @\n";
-    }
+    if (printList())
+        t << u"+++++ contains @\n";
+    else
+        t << u"+++++ does not contain @\n";
     return true;
 }

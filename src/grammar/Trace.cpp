@@ -1,9 +1,13 @@
 #include "grammar/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace trace {
+
+using detail::Held;
+
 namespace {
 
 void writeToStdout(const QString& text)
@@ -19,18 +23,22 @@ Sink& currentSink()
     return sink;
 }
 
-// Reached through a function, so the trace also works during static
-// initialisation in other files.
-struct Held {
-    int depth = 0;
-    int silenced = 0;
-    QString text;
-};
-
-Held& held()
+Held& heldOnce()
 {
     thread_local Held h;
     return h;
+}
+
+// Reached through a function, so the trace also works during static
+// initialisation in other files; the pointer saves the guarded lookup of
+// the object on every trace text.
+thread_local Held* heldHere = nullptr;
+
+Held& held()
+{
+    if (!heldHere)
+        heldHere = &heldOnce();
+    return *heldHere;
 }
 
 // Past this, held-back text goes out at once, so a long batch stays small.
@@ -43,40 +51,64 @@ bool on()
     return held().silenced == 0;
 }
 
-Text::Text()
+bool detail::Held::room(int n)
 {
-    Held& h = held();
-    if (h.silenced > 0)
-        return;
-    ++h.depth;
-    out = &h.text;
+    if (silenced > 0)
+        return false;
+    settle();
+    // Room for this piece and the next lines: a rebuild writes thousands of
+    // short pieces.
+    const int from = text.size();
+    text.resize(from + std::max(n, 4096));
+    at = text.data() + from;
+    end = text.data() + text.size();
+    return true;
+}
+
+Text::Text()
+    : into(&held())
+    , counted(into->silenced == 0)
+{
+    if (counted)
+        ++into->depth;
 }
 
 Text::~Text()
 {
-    if (!out)
+    if (!counted)
         return;
-    if (--held().depth == 0 || out->size() > heldBackLimit)
+    if (--into->depth == 0 || into->size() > heldBackLimit)
         Batch::flush();
 }
 
-Text& Text::operator<<(int n)
+QString* Text::buffer()
 {
-    if (!out)
-        return *this;
+    if (!counted)
+        return nullptr;
+    into->settle();
+    return &into->text;
+}
+
+Text& Text::operator<<(QLatin1String s)
+{
+    const QString wide = s;
+    return *this << wide;
+}
+
+void Text::putNumber(int n)
+{
     // Decimal digits straight into the text; QString::number would make a
     // string of its own for every number.
     char16_t digits[12];
-    int at = 12;
+    int first = 12;
     unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
     do {
-        digits[--at] = char16_t(u'0' + magnitude % 10);
+        digits[--first] = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude);
     if (n < 0)
-        digits[--at] = u'-';
-    out->append(reinterpret_cast<const QChar*>(digits + at), 12 - at);
-    return *this;
+        digits[--first] = u'-';
+    into->put(reinterpret_cast<const QChar*>(digits + first), 12 - first);
 }
 
 void write(const QString& text)
@@ -88,8 +120,8 @@ void write(const QString& text)
         currentSink()(text);
         return;
     }
-    h.text += text;
-    if (h.text.size() > heldBackLimit)
+    h.put(text.constData(), text.size());
+    if (h.size() > heldBackLimit)
         Batch::flush();
 }
 
@@ -107,6 +139,7 @@ Batch::~Batch()
 void Batch::flush()
 {
     Held& h = held();
+    h.settle();
     if (h.text.isEmpty())
         return;
     QString text = std::exchange(h.text, QString());

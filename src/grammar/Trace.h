@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <functional>
 
 // The one channel for the verbose trace. In the program it goes to standard
@@ -28,9 +29,68 @@ Sink setSink(Sink sink);
 // so that callers can skip making text nobody reads.
 bool on();
 
+namespace detail {
+
+// The calling thread's trace: batch depth, silencing, and the text held back.
+// Texts copy their pieces into room taken at the end of that text; the text
+// is given its true length (settled) before anything else reads or writes it.
+struct Held {
+    int depth = 0;
+    int silenced = 0;
+    QString text;
+    QChar* at = nullptr; // the room: [at, end); null when settled
+    QChar* end = nullptr;
+
+    void settle()
+    {
+        if (at) {
+            text.resize(int(at - text.constData()));
+            at = end = nullptr;
+        }
+    }
+    int size() const { return at ? int(at - text.constData()) : text.size(); }
+    // Takes room for at least n more characters; false while silenced.
+    bool room(int n);
+    void put(const QChar* s, int n)
+    {
+        if (end - at >= n || room(n)) {
+            copyChars(at, s, n);
+            at += n;
+        }
+    }
+
+    // Most pieces are a label of a few characters: two overlapping moves
+    // of a fixed size cost less than a call to memcpy and its size checks.
+    static void copyChars(QChar* to, const QChar* from, int n)
+    {
+        const size_t bytes = size_t(n) * sizeof(QChar);
+        char* d = reinterpret_cast<char*>(to);
+        const char* s = reinterpret_cast<const char*>(from);
+        if (bytes >= 8 && bytes <= 16) {
+            quint64 a, b;
+            std::memcpy(&a, s, 8);
+            std::memcpy(&b, s + bytes - 8, 8);
+            std::memcpy(d, &a, 8);
+            std::memcpy(d + bytes - 8, &b, 8);
+        } else if (bytes >= 4 && bytes < 8) {
+            quint32 a, b;
+            std::memcpy(&a, s, 4);
+            std::memcpy(&b, s + bytes - 4, 4);
+            std::memcpy(d, &a, 4);
+            std::memcpy(d + bytes - 4, &b, 4);
+        } else if (bytes == 2) {
+            *to = *from;
+        } else if (bytes > 16) {
+            std::memcpy(d, s, bytes);
+        }
+    }
+};
+
+} // namespace detail
+
 // Formats one trace text piece by piece straight into the text a batch holds
-// back: no pieces built and joined on the way. Outside a batch it is a batch
-// of its own, handed to the sink when the Text ends. Does nothing while the
+// back: no pieces built and joined on the way. Outside a batch a Text is a
+// batch of its own, handed to the sink when it ends. Does nothing while the
 // thread is silenced.
 class Text {
 public:
@@ -41,37 +101,47 @@ public:
 
     Text& operator<<(const QString& s)
     {
-        if (out)
-            out->append(s);
+        if (counted)
+            into->put(s.constData(), s.size());
         return *this;
     }
-    Text& operator<<(QLatin1String s)
-    {
-        if (out)
-            out->append(s);
-        return *this;
-    }
+    Text& operator<<(QLatin1String s);
     // u"..." literals go in without conversion.
     template <int N> Text& operator<<(const char16_t (&s)[N])
     {
-        if (out)
-            out->append(reinterpret_cast<const QChar*>(s), N - 1);
+        if (counted)
+            into->put(reinterpret_cast<const QChar*>(s), N - 1);
         return *this;
     }
     Text& operator<<(QChar c)
     {
-        if (out)
-            out->append(c);
+        if (counted)
+            into->put(&c, 1);
         return *this;
     }
     Text& operator<<(char16_t c) { return *this << QChar(c); }
-    Text& operator<<(int n);
+    Text& operator<<(int n)
+    {
+        if (!counted)
+            return *this;
+        // Indexes and levels are mostly one digit.
+        if (unsigned(n) < 10) {
+            const QChar digit(char16_t(u'0' + n));
+            into->put(&digit, 1);
+        } else {
+            putNumber(n);
+        }
+        return *this;
+    }
 
     // Where the text goes, to append to directly; null while silenced.
-    QString* buffer() const { return out; }
+    QString* buffer();
 
 private:
-    QString* out = nullptr;
+    void putNumber(int n);
+
+    detail::Held* into;
+    bool counted; // false while silenced
 };
 
 // Silences the trace of the calling thread while it lives: background work
