@@ -84,6 +84,22 @@ const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
 
 void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 {
+    // The same lines as last time read as they did then: while the clause
+    // is typed, and in the rebuild nested in every rebuild, the rules are
+    // those of the rebuild before.
+    const bool traced = trace::on();
+    if (lastReading.valid && lastReading.rtl == rtl && (lastReading.traced || !traced)
+        && lastReading.lines == PSRs) {
+        trace::write(lastReading.trace);
+        for (const QString& message : qAsConst(lastReading.messages))
+            mw.statusBarMsg(message);
+        PSRErrors = lastReading.errors;
+        rulesStoppedAt = lastReading.stoppedAt;
+        conjPSRs = lastReading.conj;
+        PSRWithHead = lastReading.heads;
+        return;
+    }
+
     // What the last reading digested is kept for this one; a line it did
     // not come to is forgotten.
     if (rtl != digestsRtl) {
@@ -93,15 +109,32 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
     lastDigests = std::move(digests);
     digests = QHash<QString, LineDigest>();
     digests.reserve(PSRs.size());
-    readLines(PSRs, rtl, mw);
+    Reading reading;
+    reading.lines = PSRs;
+    reading.rtl = rtl;
+    reading.traced = traced;
+    readLines(PSRs, rtl, mw, reading);
     lastDigests.clear();
+
+    trace::write(reading.trace);
+    reading.errors = PSRErrors;
+    reading.stoppedAt = rulesStoppedAt;
+    reading.conj = conjPSRs;
+    reading.heads = PSRWithHead;
+    reading.valid = true;
+    lastReading = std::move(reading);
 }
 
-void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw)
+void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading)
 {
+    auto tell = [&](const QString& message) {
+        mw.statusBarMsg(message);
+        reading.messages << message;
+    };
     auto fail = [&](const QString& text, const QString& raw) {
-        trace::Text() << text << u'\n';
-        mw.statusBarMsg(text);
+        if (reading.traced)
+            reading.trace += text + QLatin1Char('\n');
+        tell(text);
         markError(raw);
     };
 
@@ -128,9 +161,10 @@ void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw)
             break;
         }
 
-        trace::write(d.trace);
+        if (reading.traced)
+            reading.trace += d.trace;
         for (const QString& message : d.messages)
-            mw.statusBarMsg(message);
+            tell(message);
         // Shared with the tables of earlier rebuilds and the nodes they
         // built; nothing changes a rule once it is read.
         const std::shared_ptr<PSR>& rule = d.rule;
@@ -143,13 +177,13 @@ void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw)
             conjPSRs.push_back(rule);
             continue;
         }
-        const auto found = PSRWithHead.find(head);
-        if (found != PSRWithHead.end()) {
+        const auto found = PSRWithHead.lower_bound(head);
+        if (found != PSRWithHead.end() && found->first == head) {
             stop(QStringLiteral("Already encountered PSR with head ") + head
                 + QStringLiteral(" in ") + found->second->getPSRString(rtl));
             return;
         }
-        PSRWithHead.emplace(head, rule);
+        PSRWithHead.emplace_hint(found, head, rule);
     }
 }
 

@@ -62,8 +62,24 @@ private:
     };
     const LineDigest& digest(const QString& raw, bool rtl);
 
+    // What a reading of all the lines gave, to give it again for the same
+    // lines: its trace, messages and tables.
+    struct Reading {
+        bool valid = false;
+        QStringList lines;
+        bool rtl = false;
+        bool traced = false; // false when read with the trace off
+        QString trace;
+        QStringList messages;
+        QStringList errors;
+        int stoppedAt = -1;
+        std::vector<std::shared_ptr<PSR>> conj;
+        std::map<QString, std::shared_ptr<PSR>> heads;
+    };
+    Reading lastReading;
+
     void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
-    void readLines(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    void readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading);
     void readClause(const QString& bracketedClause);
 
     // Each returns false when parse must stop at once (a limit was reached).
