@@ -282,10 +282,9 @@ void Parser::printOut(const NodeList& list)
     }
 }
 
-bool Parser::printList()
+bool Parser::printList(trace::Text& t)
 {
-    trace::Text t;
-    if (!t.buffer())
+    if (!trace::on())
         return false;
     bool hasAt = false;
     for (size_t i = 0; i < constituent.size(); ++i) {

@@ -12,6 +12,9 @@
 #include <vector>
 
 class ParserHost;
+namespace trace {
+class Text;
+}
 
 // Rule table, constituent list and the combining passes of one rebuild.
 class Parser {
@@ -83,11 +86,12 @@ private:
     void readClause(const QString& bracketedClause);
 
     // Each returns false when parse must stop at once (a limit was reached).
-    bool combineByHeads(int start, bool& bChanged, ParserHost& mw);
-    bool tryHead(
-        int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built);
-    void attachForward(bool& bChanged);
-    void attachBackward(bool& bChanged);
+    // The passes write their trace through one Text, `t`, for the whole parse.
+    bool combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw);
+    bool tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
+        ParserHost& mw, bool& built);
+    void attachForward(trace::Text& t, bool& bChanged);
+    void attachBackward(trace::Text& t, bool& bChanged);
     bool stepLimitReached(ParserHost& mw);
 
     // The passes write the whole list to the trace after every change; each
@@ -101,7 +105,7 @@ private:
     std::vector<WrittenForm> written;
     void forget(int index) { written[size_t(index)].valid = false; }
     // printOut of the list, from the kept forms; returns whether it holds an "@".
-    bool printList();
+    bool printList(trace::Text& t);
     // Keeps the form of a phrase about to replace the run first..last.
     void writePhrase(int first, int last, const QString& label);
     // Keeps the form of `root` once `added`, relabelled (its label was

@@ -9,9 +9,9 @@ enum class Offer { Attached, Refused, Passed };
 
 // Offers `label` to daughter d of `p`. A required daughter is compared
 // through its first alternative only; a refusal closes the rule.
-Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*& matched)
+Offer offer(
+    trace::Text& t, const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    trace::Text t;
     t << pat.comparingWith << label << pat.endings;
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
@@ -67,29 +67,25 @@ void Parser::writeAttached(
     into.hasAt = into.hasAt || form.contains(QLatin1Char('@'));
 }
 
-void Parser::attachForward(bool& bChanged)
+void Parser::attachForward(trace::Text& t, bool& bChanged)
 {
-    trace::Text() << u"\n-------------------------\nTrying to combine following phrases into "
-                     "previous\n";
+    t << u"\n-------------------------\nTrying to combine following phrases into previous\n";
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i)].get();
-        {
-            trace::Text t;
-            t << u"Try to find last pre-terminal node of " << i << u' ' << node->str << u" level "
-              << node->level << u'\n';
-            while (node->level > 1 && !node->child.empty()) {
-                t << u"Finding last pre-terminal node " << node->str << u" level " << node->level
-                  << u' ' << int(node->child.size()) << u" children\n";
-                node = node->child.back().get();
-            }
-            t << u"Stopped searching for last pre-terminal node at " << node->str << u"  level "
-              << node->level << u'\n';
+        t << u"Try to find last pre-terminal node of " << i << u' ' << node->str << u" level "
+          << node->level << u'\n';
+        while (node->level > 1 && !node->child.empty()) {
+            t << u"Finding last pre-terminal node " << node->str << u" level " << node->level
+              << u' ' << int(node->child.size()) << u" children\n";
+            node = node->child.back().get();
         }
+        t << u"Stopped searching for last pre-terminal node at " << node->str << u"  level "
+          << node->level << u'\n';
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& next = *constituent[size_t(i + 1)];
-            trace::Text() << u"Try to add next phrase " << i + 1 << u' ' << next.str << u" to " << i
-                          << u' ' << node->str << u" level " << node->level << u'\n';
+            t << u"Try to add next phrase " << i + 1 << u' ' << next.str << u" to " << i << u' '
+              << node->str << u" level " << node->level << u'\n';
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -97,19 +93,19 @@ void Parser::attachForward(bool& bChanged)
                  d < int(p.patterns.size()) && !bChanged; ++d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
-                const Offer result = offer(pat, next.str, alt);
+                const Offer result = offer(t, pat, next.str, alt);
                 if (result == Offer::Refused)
                     break;
                 if (result == Offer::Passed)
                     continue;
 
-                trace::Text() << u"***** The following POS " << next.str << u" can be added to "
-                              << node->str << u" - combining...\n";
+                t << u"***** The following POS " << next.str << u" can be added to " << node->str
+                  << u" - combining...\n";
                 const int oldLabel = next.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 next.str = alt->forwardLabel;
-                trace::Text() << u"Adding child " << next.str << u" to " << node->str << u'\n';
+                t << u"Adding child " << next.str << u" to " << node->str << u'\n';
                 writeAttached(i, i + 1, *node, oldLabel, true,
                     alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 next.parent = node;
@@ -118,34 +114,30 @@ void Parser::attachForward(bool& bChanged)
                 written.erase(written.begin() + i + 1);
                 node->lastHandled = d - (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printList();
+                printList(t);
             }
         }
     }
 }
 
-void Parser::attachBackward(bool& bChanged)
+void Parser::attachBackward(trace::Text& t, bool& bChanged)
 {
-    trace::Text() << u"\n-------------------------\nTrying to combine previous phrases into "
-                     "following\n";
+    t << u"\n-------------------------\nTrying to combine previous phrases into following\n";
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i + 1)].get();
-        {
-            trace::Text t;
-            t << u"Try to find first pre-terminal node of " << i + 1 << u' ' << node->str
-              << u" level " << node->level << u'\n';
-            while (node->level > 1 && !node->child.empty()) {
-                t << u"Finding first pre-terminal node " << node->str << u" level " << node->level
-                  << u'\n';
-                node = node->child.front().get();
-                t << u"Child node " << node->str << u" level " << node->level << u'\n';
-            }
+        t << u"Try to find first pre-terminal node of " << i + 1 << u' ' << node->str << u" level "
+          << node->level << u'\n';
+        while (node->level > 1 && !node->child.empty()) {
+            t << u"Finding first pre-terminal node " << node->str << u" level " << node->level
+              << u'\n';
+            node = node->child.front().get();
+            t << u"Child node " << node->str << u" level " << node->level << u'\n';
         }
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& prev = *constituent[size_t(i)];
-            trace::Text() << u"Try to add prev phrase " << i << u' ' << prev.str << u" to " << i + 1
-                          << u' ' << node->str << u" level " << node->level << u'\n';
+            t << u"Try to add prev phrase " << i << u' ' << prev.str << u" to " << i + 1 << u' '
+              << node->str << u" level " << node->level << u'\n';
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -153,19 +145,19 @@ void Parser::attachBackward(bool& bChanged)
                  d >= 0 && !bChanged; --d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
-                const Offer result = offer(pat, prev.str, alt);
+                const Offer result = offer(t, pat, prev.str, alt);
                 if (result == Offer::Refused)
                     break;
                 if (result == Offer::Passed)
                     continue;
 
-                trace::Text() << u"***** The preceding POS " << prev.str << u" can be added to "
-                              << node->str << u" - combining...\n";
+                t << u"***** The preceding POS " << prev.str << u" can be added to " << node->str
+                  << u" - combining...\n";
                 const int oldLabel = prev.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 prev.str = alt->backwardLabel;
-                trace::Text() << u"Adding child " << prev.str << u" to " << node->str << u'\n';
+                t << u"Adding child " << prev.str << u" to " << node->str << u'\n';
                 writeAttached(i + 1, i, *node, oldLabel, false,
                     alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 prev.parent = node;
@@ -174,7 +166,7 @@ void Parser::attachBackward(bool& bChanged)
                 written.erase(written.begin() + i);
                 node->firstHandled = d + (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printList();
+                printList(t);
             }
         }
     }

@@ -16,20 +16,22 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     written.resize(constituent.size());
     for (WrittenForm& form : written)
         form.valid = false;
-    trace::Text() << u"\n------------------------\nParsing ...\n";
+    // One Text for the whole parse: its pieces go straight into the batch.
+    trace::Text t;
+    t << u"\n------------------------\nParsing ...\n";
     bool bChanged = true;
     while (bChanged) {
         if (stepLimitReached(mw))
             return;
         ++nbrIterationsOverLoop;
         bChanged = false;
-        if (!combineByHeads(start, bChanged, mw))
+        if (!combineByHeads(t, start, bChanged, mw))
             return;
-        attachForward(bChanged);
-        attachBackward(bChanged);
-        trace::Text() << u"\n-------------------------\nFinished combining phrases\n";
+        attachForward(t, bChanged);
+        attachBackward(t, bChanged);
+        t << u"\n-------------------------\nFinished combining phrases\n";
     }
-    trace::Text() << u"\nFinished Parse\n**************************\n\n";
+    t << u"\nFinished Parse\n**************************\n\n";
 }
 
 bool Parser::stepLimitReached(ParserHost& mw)
@@ -41,14 +43,14 @@ bool Parser::stepLimitReached(ParserHost& mw)
     return true;
 }
 
-bool Parser::combineByHeads(int start, bool& bChanged, ParserHost& mw)
+bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw)
 {
     for (int i = start; i < int(constituent.size()); ++i) {
         if (stepLimitReached(mw))
             return false;
         ++nbrIterationsOverLoop;
         const QString& label = constituent[size_t(i)]->str;
-        trace::Text() << u"Checking " << label << u" at " << i << u'\n';
+        t << u"Checking " << label << u" at " << i << u'\n';
 
         std::shared_ptr<PSR> rule;
         if (label == QLatin1String("C")) {
@@ -69,7 +71,7 @@ bool Parser::combineByHeads(int start, bool& bChanged, ParserHost& mw)
             continue;
 
         bool built = false;
-        if (!tryHead(i, rule, bChanged, mw, built))
+        if (!tryHead(t, i, rule, bChanged, mw, built))
             return false;
         if (built)
             i = start;
@@ -146,13 +148,12 @@ void Parser::writePhrase(int first, int last, const QString& label)
     written[size_t(first)] = std::move(form);
 }
 
-bool Parser::tryHead(
-    int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built)
+bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
+    ParserHost& mw, bool& built)
 {
     const PSR& p = *rule;
     const int h = p.headInx;
     const int daughters = int(p.patterns.size());
-    trace::Text t;
     t << u"------------------------\nFound head " << constituent[size_t(i)]->str
       << u" at constituent " << i << u" in PSR: " << p.PSRType << u" <- " << p.constituentText
       << u"\nSearching before head\n";
@@ -254,7 +255,7 @@ bool Parser::tryHead(
     written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
     built = true;
 
-    if (printList())
+    if (printList(t))
         t << u"+++++ contains @\n";
     else
         t << u"+++++ does not contain @\n";

@@ -55,6 +55,9 @@ bool detail::Held::room(int n)
 {
     if (silenced > 0)
         return false;
+    // A long Text hands over what it wrote, as a long batch does.
+    if (at && int(at - text.constData()) > heldBackLimit)
+        Batch::flush();
     settle();
     // Room for this piece and the next lines: a rebuild writes thousands of
     // short pieces.

@@ -59,28 +59,38 @@ struct Held {
         }
     }
 
-    // Most pieces are a label of a few characters: two overlapping moves
-    // of a fixed size cost less than a call to memcpy and its size checks.
+    // Most pieces are a label of a few characters or a written form of a
+    // few dozen: moves of a fixed size, overlapping where the length is not
+    // a multiple, cost less than a call to memcpy and its size checks.
+    template <size_t Size> static void move(char* d, const char* s)
+    {
+        char chunk[Size];
+        std::memcpy(chunk, s, Size);
+        std::memcpy(d, chunk, Size);
+    }
     static void copyChars(QChar* to, const QChar* from, int n)
     {
         const size_t bytes = size_t(n) * sizeof(QChar);
         char* d = reinterpret_cast<char*>(to);
         const char* s = reinterpret_cast<const char*>(from);
-        if (bytes >= 8 && bytes <= 16) {
-            quint64 a, b;
-            std::memcpy(&a, s, 8);
-            std::memcpy(&b, s + bytes - 8, 8);
-            std::memcpy(d, &a, 8);
-            std::memcpy(d + bytes - 8, &b, 8);
-        } else if (bytes >= 4 && bytes < 8) {
-            quint32 a, b;
-            std::memcpy(&a, s, 4);
-            std::memcpy(&b, s + bytes - 4, 4);
-            std::memcpy(d, &a, 4);
-            std::memcpy(d + bytes - 4, &b, 4);
-        } else if (bytes == 2) {
-            *to = *from;
-        } else if (bytes > 16) {
+        if (bytes <= 16) {
+            if (bytes >= 8) {
+                move<8>(d, s);
+                move<8>(d + bytes - 8, s + bytes - 8);
+            } else if (bytes >= 4) {
+                move<4>(d, s);
+                move<4>(d + bytes - 4, s + bytes - 4);
+            } else if (bytes == 2) {
+                move<2>(d, s);
+            }
+        } else if (bytes <= 64) {
+            move<16>(d, s);
+            move<16>(d + bytes - 16, s + bytes - 16);
+            if (bytes > 32) {
+                move<16>(d + 16, s + 16);
+                move<16>(d + bytes - 32, s + bytes - 32);
+            }
+        } else {
             std::memcpy(d, s, bytes);
         }
     }
