@@ -17,7 +17,7 @@ void Clauses::tell(const QString& message) const
 
 bool Clauses::fileExists(const QString& lang) const
 {
-    return isSafeLanguageName(lang, nullptr) && store.exists(fileName(lang));
+    return isSafeLanguageName(lang, nullptr) && files.exists(fileName(lang));
 }
 
 QStringList Clauses::readClauses(const QString& lang)

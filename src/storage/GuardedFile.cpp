@@ -36,7 +36,13 @@ FileStore::ReadResult GuardedFiles::read(const QString& path)
     return store.read(path);
 }
 
-void GuardedFiles::finishSaves()
+bool GuardedFiles::exists(const QString& path) const
+{
+    finishSaves();
+    return store.exists(path);
+}
+
+void GuardedFiles::finishSaves() const
 {
     if (writer)
         writer->flush();

@@ -31,6 +31,8 @@ public:
 
     // The file as the store has it once every save queued so far is written.
     FileStore::ReadResult read(const QString& path);
+    // Whether the file is there once every save queued so far is written.
+    bool exists(const QString& path) const;
 
     void markUnread(const QString& path, const QString& reason);
     void markRead(const QString& path);
@@ -44,7 +46,7 @@ public:
         const QString& path, const QByteArray& bytes, const std::function<void()>& handedOver = {});
 
     // Returns once every queued save is written and its failure reported.
-    void finishSaves();
+    void finishSaves() const;
 
 private:
     bool keepAside(const QString& path, QString* message);

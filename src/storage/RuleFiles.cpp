@@ -17,7 +17,7 @@ void RuleFiles::tell(const QString& message) const
 
 bool RuleFiles::fileExists(const QString& LanguageName) const
 {
-    return isSafeLanguageName(LanguageName, nullptr) && store.exists(fileName(LanguageName));
+    return isSafeLanguageName(LanguageName, nullptr) && files.exists(fileName(LanguageName));
 }
 
 QString RuleFiles::readPSRs(const QString& LanguageName)

@@ -28,10 +28,14 @@
 #include <optional>
 #include <thread>
 
-// The real disk, with faults put in the way of chosen files. Written from
-// the writer's thread: change the faults only once the writer is finished.
+// The real disk, with every save asked for counted and faults put in the way
+// of chosen files. Saves through the writer are counted when they are asked
+// for (see CountingSaves), the others when they are written: the editing
+// tables count saves made, however many of them the writer merges. Written
+// from the writer's thread too: change the faults only once it is finished.
 class CountingStore : public FileStore {
 public:
+    QMap<QString, int> writes;
     QSet<QString> unreadable; // reading fails part way
     QSet<QString> diskFull; // the disk fills up while the file is written
     std::chrono::milliseconds writeDelay { 0 }; // a slow disk
@@ -53,6 +57,8 @@ public:
     bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
                         const std::function<void()>& opened) override
     {
+        if (std::this_thread::get_id() == tests)
+            ++writes[path];
         if (writeDelay.count() > 0)
             std::this_thread::sleep_for(writeDelay);
         if (diskFull.contains(path)) {
@@ -69,21 +75,29 @@ public:
         return FileStore::disk().rename(from, to, error);
     }
     bool exists(const QString& path) override { return FileStore::disk().exists(path); }
+
+private:
+    const std::thread::id tests = std::this_thread::get_id();
 };
 
-// The writer, with every save asked of it counted: the editing tables count
-// saves made, however many of them reach the disk.
+// The writer, counting every save asked of it in the store's count.
 class CountingSaves : public SaveQueue {
 public:
-    using SaveQueue::SaveQueue;
-    QMap<QString, int> saves;
+    explicit CountingSaves(CountingStore& store)
+        : SaveQueue(store)
+        , counts(store)
+    {
+    }
 
     void save(
         const QString& path, const QByteArray& bytes, const void* owner, Failed failed) override
     {
-        ++saves[path];
+        ++counts.writes[path];
         SaveQueue::save(path, bytes, owner, std::move(failed));
     }
+
+private:
+    CountingStore& counts;
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -232,14 +246,14 @@ struct AppFixture {
 
     void resetCounts()
     {
-        writer.saves.clear();
+        store.writes.clear();
         capture.clear();
         dialogs.shown.clear();
     }
 
     int rebuilds() const { return capture.text().count("--------- DoBuild ---------"); }
     // Saves asked for, whether or not the writer merged them.
-    int writesOf(const QString& name) const { return writer.saves.value(name); }
+    int writesOf(const QString& name) const { return store.writes.value(name); }
     int settingsWrites() const { return writesOf("Quorvane.opt"); }
     int ruleWrites(const QString& lang = "English") const { return writesOf(lang + "PSRs.txt"); }
     int clauseWrites(const QString& lang = "English") const
