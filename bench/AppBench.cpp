@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "app/TreeView.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "grammar/Parser.h"
@@ -435,6 +436,32 @@ QString treeText(int nodes)
     return text + QLatin1Char(')');
 }
 
+// Bracketed parse of a tree of exactly `nodes` nodes (nodes >= 2): phrases
+// that split their nodes in two halves, down to categories over words, as
+// deep as a sentence of nested phrases gets.
+QString balancedTreeText(int nodes)
+{
+    static const char* const phrases[] = { "S", "NP", "VP", "PP", "AP" };
+    int words = 0;
+    int depth = 0;
+    std::function<QString(int)> build = [&](int n) -> QString {
+        if (n == 2)
+            return QStringLiteral("(N(word%1))").arg(words++);
+        ++depth;
+        const QString label = QLatin1String(phrases[depth % 5]);
+        QString text;
+        if (n <= 4) {
+            text = QLatin1Char('(') + label + build(n - 1) + QLatin1Char(')');
+        } else {
+            const int left = (n - 1) / 2;
+            text = QLatin1Char('(') + label + build(left) + build(n - 1 - left) + QLatin1Char(')');
+        }
+        --depth;
+        return text;
+    };
+    return build(nodes);
+}
+
 int countNodes(const NODE& node)
 {
     int n = node.level > 0 ? 1 : 0;
@@ -477,6 +504,39 @@ Row measurePaint(Session& s, int nodes, int repeats)
                    .arg(nodes)
                    .arg(image.width())
                    .arg(image.height());
+    row.stats = summarise(samples);
+    return row;
+}
+
+// A repaint of the tree pane showing part of a tree wider than it: the
+// diagram sized as the pane sizes it, the pane's viewport exposed at the
+// middle of the tree, as when the user has scrolled there.
+Row measurePaintInPane(Session& s, const QString& name, const QString& text, int repeats)
+{
+    Ui_MainWindow& w = *s.window;
+    const FontLabelMetrics metrics(w.terminalNodeFont, w.otherNodeFont);
+    TreeBuilder builder;
+    TreeDiagram diagram;
+    diagram.style = w.treeDiagram->style;
+    diagram.setTree(builder.buildTreeFromParsed(text, metrics, metrics.spacer(), {}));
+    const QSize viewport = w.treeView->viewport()->size();
+    diagram.resize(diagram.naturalSize().expandedTo(viewport));
+    const QRect exposed(QPoint((diagram.width() - viewport.width()) / 2, 0), viewport);
+    QImage image(diagram.size(), QImage::Format_ARGB32_Premultiplied);
+
+    std::vector<double> samples;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        diagram.render(&image, exposed.topLeft(), QRegion(exposed));
+        samples.push_back(msSince(start));
+    }
+    Row row;
+    row.name = QStringLiteral("paint, %1, %2x%3 of %4x%5 exposed")
+                   .arg(name)
+                   .arg(exposed.width())
+                   .arg(exposed.height())
+                   .arg(diagram.width())
+                   .arg(diagram.height());
     row.stats = summarise(samples);
     return row;
 }
@@ -755,6 +815,15 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row row = measurePaint(s, 300, settings.paintRepeats);
         report.add(row);
         report.figure("paint_300_nodes_median", row.stats.median, "ms");
+
+        const Row wide = measurePaintInPane(s, QStringLiteral("1000-node flat tree in the pane"),
+            treeText(1000), settings.paintRepeats);
+        report.add(wide);
+        report.figure("paint_1000_nodes_median", wide.stats.median, "ms");
+        const Row deep = measurePaintInPane(s, QStringLiteral("300-node balanced tree in the pane"),
+            balancedTreeText(300), settings.paintRepeats);
+        report.add(deep);
+        report.figure("paint_300_nodes_balanced_median", deep.stats.median, "ms");
     }
 
     if (wanted(settings, "export")) {

@@ -30,7 +30,7 @@ void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
     spacer = mw.spacer();
     PSRWithHead = {};
     conjPSRs = {};
-    trace::Text() << u"\n\n--------- DoBuild ---------\n";
+    trace::Text().add(u"\n\n--------- DoBuild ---------\n");
     clearErrors();
     constituent = NodeList();
     readRules(PSRs, rtl, mw);
@@ -42,7 +42,7 @@ void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
     readClause(fromTabbedText(mw.clausePaneText()));
     parse(0, 0, mw);
     const QString out = buildOut(constituent);
-    trace::Text() << u"-------------------------\n" << out << u'\n';
+    trace::Text().add(u"-------------------------\n", out, u'\n');
     mw.setOutputPaneText(out);
     mw.buildTreeFromParsed();
 }
@@ -296,10 +296,10 @@ bool Parser::printList(trace::Text& t)
             form.hasAt = form.text.contains(QLatin1Char('@'));
             form.valid = true;
         }
-        t << form.text;
+        t.add(form.text);
         hasAt = hasAt || form.hasAt;
     }
-    t << u'\n';
+    t.add(u'\n');
     return hasAt;
 }
 

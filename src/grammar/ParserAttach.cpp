@@ -12,17 +12,17 @@ enum class Offer { Attached, Refused, Passed };
 Offer offer(
     trace::Text& t, const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    t << pat.comparingWith << label << pat.endings;
+    t.add(pat.comparingWith, label, pat.endings);
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        t << (truncates ? alt.comparingTrunc : alt.comparingFull) << label << pat.endings;
+        t.add((truncates ? alt.comparingTrunc : alt.comparingFull), label, pat.endings);
         if ((truncates ? alt.truncCompare : alt.fullCompare) == label) {
             matched = &alt;
             return Offer::Attached;
         }
         if (!pat.optional)
             return Offer::Refused;
-        t << u"Skipping optional constituent\n";
+        t.add(u"Skipping optional constituent\n");
     }
     return Offer::Passed;
 }
@@ -69,23 +69,23 @@ void Parser::writeAttached(
 
 void Parser::attachForward(trace::Text& t, bool& bChanged)
 {
-    t << u"\n-------------------------\nTrying to combine following phrases into previous\n";
+    t.add(u"\n-------------------------\nTrying to combine following phrases into previous\n");
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i)].get();
-        t << u"Try to find last pre-terminal node of " << i << u' ' << node->str << u" level "
-          << node->level << u'\n';
+        t.add(u"Try to find last pre-terminal node of ", i, u' ', node->str, u" level ",
+            node->level, u'\n');
         while (node->level > 1 && !node->child.empty()) {
-            t << u"Finding last pre-terminal node " << node->str << u" level " << node->level
-              << u' ' << int(node->child.size()) << u" children\n";
+            t.add(u"Finding last pre-terminal node ", node->str, u" level ", node->level, u' ',
+                int(node->child.size()), u" children\n");
             node = node->child.back().get();
         }
-        t << u"Stopped searching for last pre-terminal node at " << node->str << u"  level "
-          << node->level << u'\n';
+        t.add(u"Stopped searching for last pre-terminal node at ", node->str, u"  level ",
+            node->level, u'\n');
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& next = *constituent[size_t(i + 1)];
-            t << u"Try to add next phrase " << i + 1 << u' ' << next.str << u" to " << i << u' '
-              << node->str << u" level " << node->level << u'\n';
+            t.add(u"Try to add next phrase ", i + 1, u' ', next.str, u" to ", i, u' ', node->str,
+                u" level ", node->level, u'\n');
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -99,13 +99,13 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
                 if (result == Offer::Passed)
                     continue;
 
-                t << u"***** The following POS " << next.str << u" can be added to " << node->str
-                  << u" - combining...\n";
+                t.add(u"***** The following POS ", next.str, u" can be added to ", node->str,
+                    u" - combining...\n");
                 const int oldLabel = next.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 next.str = alt->forwardLabel;
-                t << u"Adding child " << next.str << u" to " << node->str << u'\n';
+                t.add(u"Adding child ", next.str, u" to ", node->str, u'\n');
                 writeAttached(i, i + 1, *node, oldLabel, true,
                     alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 next.parent = node;
@@ -122,22 +122,21 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
 
 void Parser::attachBackward(trace::Text& t, bool& bChanged)
 {
-    t << u"\n-------------------------\nTrying to combine previous phrases into following\n";
+    t.add(u"\n-------------------------\nTrying to combine previous phrases into following\n");
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i + 1)].get();
-        t << u"Try to find first pre-terminal node of " << i + 1 << u' ' << node->str << u" level "
-          << node->level << u'\n';
+        t.add(u"Try to find first pre-terminal node of ", i + 1, u' ', node->str, u" level ",
+            node->level, u'\n');
         while (node->level > 1 && !node->child.empty()) {
-            t << u"Finding first pre-terminal node " << node->str << u" level " << node->level
-              << u'\n';
+            t.add(u"Finding first pre-terminal node ", node->str, u" level ", node->level, u'\n');
             node = node->child.front().get();
-            t << u"Child node " << node->str << u" level " << node->level << u'\n';
+            t.add(u"Child node ", node->str, u" level ", node->level, u'\n');
         }
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& prev = *constituent[size_t(i)];
-            t << u"Try to add prev phrase " << i << u' ' << prev.str << u" to " << i + 1 << u' '
-              << node->str << u" level " << node->level << u'\n';
+            t.add(u"Try to add prev phrase ", i, u' ', prev.str, u" to ", i + 1, u' ', node->str,
+                u" level ", node->level, u'\n');
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -151,13 +150,13 @@ void Parser::attachBackward(trace::Text& t, bool& bChanged)
                 if (result == Offer::Passed)
                     continue;
 
-                t << u"***** The preceding POS " << prev.str << u" can be added to " << node->str
-                  << u" - combining...\n";
+                t.add(u"***** The preceding POS ", prev.str, u" can be added to ", node->str,
+                    u" - combining...\n");
                 const int oldLabel = prev.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 prev.str = alt->backwardLabel;
-                t << u"Adding child " << prev.str << u" to " << node->str << u'\n';
+                t.add(u"Adding child ", prev.str, u" to ", node->str, u'\n');
                 writeAttached(i + 1, i, *node, oldLabel, false,
                     alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 prev.parent = node;

@@ -18,7 +18,7 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
         form.valid = false;
     // One Text for the whole parse: its pieces go straight into the batch.
     trace::Text t;
-    t << u"\n------------------------\nParsing ...\n";
+    t.add(u"\n------------------------\nParsing ...\n");
     bool bChanged = true;
     while (bChanged) {
         if (stepLimitReached(mw))
@@ -29,9 +29,9 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
             return;
         attachForward(t, bChanged);
         attachBackward(t, bChanged);
-        t << u"\n-------------------------\nFinished combining phrases\n";
+        t.add(u"\n-------------------------\nFinished combining phrases\n");
     }
-    t << u"\nFinished Parse\n**************************\n\n";
+    t.add(u"\nFinished Parse\n**************************\n\n");
 }
 
 bool Parser::stepLimitReached(ParserHost& mw)
@@ -50,7 +50,7 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
             return false;
         ++nbrIterationsOverLoop;
         const QString& label = constituent[size_t(i)]->str;
-        t << u"Checking " << label << u" at " << i << u'\n';
+        t.add(u"Checking ", label, u" at ", i, u'\n');
 
         std::shared_ptr<PSR> rule;
         if (label == QLatin1String("C")) {
@@ -94,18 +94,18 @@ bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attem
         const bool truncates = alt.truncatesFor(label);
         const bool equal = (truncates ? alt.truncCompare : alt.fullCompare) == label;
         if (before && truncates)
-            t << alt.truncatingLine;
-        t << u"Comparing " << label << (truncates ? alt.againstTrunc : alt.againstFull);
+            t.add(alt.truncatingLine);
+        t.add(u"Comparing ", label, (truncates ? alt.againstTrunc : alt.againstFull));
         if (!equal) {
-            t << pat.notEqualLines;
+            t.add(pat.notEqualLines);
             if (!pat.optional)
                 attempt.found = false;
             continue;
         }
         if (before)
-            t << u"Equal (1)\n";
+            t.add(u"Equal (1)\n");
         else
-            t << u"Equal (2)\n";
+            t.add(u"Equal (2)\n");
         c.replacement = alt.headReplacement;
         if (alt.hasPlusFeature) {
             if (!attempt.addedFeatures.isEmpty())
@@ -154,9 +154,9 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     const PSR& p = *rule;
     const int h = p.headInx;
     const int daughters = int(p.patterns.size());
-    t << u"------------------------\nFound head " << constituent[size_t(i)]->str
-      << u" at constituent " << i << u" in PSR: " << p.PSRType << u" <- " << p.constituentText
-      << u"\nSearching before head\n";
+    t.add(u"------------------------\nFound head ", constituent[size_t(i)]->str,
+        u" at constituent ", i, u" in PSR: ", p.PSRType, u" <- ", p.constituentText,
+        u"\nSearching before head\n");
 
     Attempt attempt;
     int runFirst = i;
@@ -165,12 +165,12 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         const Pattern& pat = p.patterns[size_t(d)];
         if (runFirst == 0) {
             // The daughter under examination alone decides.
-            t << p.checkingAlone[size_t(d)];
+            t.add(p.checkingAlone[size_t(d)]);
             attempt.found = pat.optional;
             break;
         }
         NODE& c = *constituent[size_t(runFirst - 1)];
-        t << p.checkingAgainst[size_t(d)] << runFirst - 1 << u' ' << c.str << u'\n';
+        t.add(p.checkingAgainst[size_t(d)], runFirst - 1, u' ', c.str, u'\n');
         const bool matched = compareDaughter(t, pat, c, attempt, true);
         if (matched) {
             firstDaughter = d;
@@ -185,16 +185,16 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     int runLast = i;
     int lastDaughter = h;
     if (i != int(constituent.size()) - 1) {
-        t << u"Searching after head\n";
+        t.add(u"Searching after head\n");
         for (int d = h + 1; d < daughters && attempt.found;) {
             const Pattern& pat = p.patterns[size_t(d)];
             if (runLast + 1 >= int(constituent.size())) {
-                t << p.checkingAlone[size_t(d)];
+                t.add(p.checkingAlone[size_t(d)]);
                 attempt.found = pat.optional;
                 break;
             }
             NODE& c = *constituent[size_t(runLast + 1)];
-            t << p.checkingAgainst[size_t(d)] << runLast + 1 << u' ' << c.str << u'\n';
+            t.add(p.checkingAgainst[size_t(d)], runLast + 1, u' ', c.str, u'\n');
             const bool matched = compareDaughter(t, pat, c, attempt, false);
             if (matched) {
                 lastDaughter = d;
@@ -205,7 +205,7 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         }
     }
     if (!attempt.found) {
-        t << u"Not found\n";
+        t.add(u"Not found\n");
         return true;
     }
 
@@ -213,8 +213,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     const QString label = attempt.addedFeatures.isEmpty()
         ? p.PSRType
         : p.PSRType + QLatin1Char('[') + attempt.addedFeatures + QLatin1Char(']');
-    t << u"***** Found phrase: Combining from " << runFirst << u" to " << runLast
-      << u" into new node (" << attempt.addedFeatures << u") " << label << u" <-";
+    t.add(u"***** Found phrase: Combining from ", runFirst, u" to ", runLast, u" into new node (",
+        attempt.addedFeatures, u") ", label, u" <-");
 
     auto phrase = std::make_unique<NODE>(1, nullptr, label);
     phrase->lastHandled = lastDaughter - (p.patterns[size_t(lastDaughter)].repeated ? 1 : 0);
@@ -244,8 +244,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     }
 
     for (int k = runFirst; k <= runLast; ++k)
-        t << u' ' << constituent[size_t(k)]->str;
-    t << u'\n';
+        t.add(u' ', constituent[size_t(k)]->str);
+    t.add(u'\n');
     writePhrase(runFirst, runLast, label);
     phrase->child.reserve(size_t(runLast - runFirst + 1));
     for (int k = runFirst; k <= runLast; ++k)
@@ -256,8 +256,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     built = true;
 
     if (printList(t))
-        t << u"+++++ contains @\n";
+        t.add(u"+++++ contains @\n");
     else
-        t << u"+++++ does not contain @\n";
+        t.add(u"+++++ does not contain @\n");
     return true;
 }

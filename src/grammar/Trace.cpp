@@ -98,12 +98,12 @@ Text& Text::operator<<(QLatin1String s)
     return *this << wide;
 }
 
-void Text::putNumber(int n)
+QChar* detail::writeNumber(QChar* at, int n)
 {
     // Decimal digits straight into the text; QString::number would make a
     // string of its own for every number.
-    char16_t digits[12];
-    int first = 12;
+    char16_t digits[11];
+    int first = 11;
     unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
     do {
         digits[--first] = char16_t(u'0' + magnitude % 10);
@@ -111,7 +111,9 @@ void Text::putNumber(int n)
     } while (magnitude);
     if (n < 0)
         digits[--first] = u'-';
-    into->put(reinterpret_cast<const QChar*>(digits + first), 12 - first);
+    for (int i = first; i < 11; ++i)
+        *at++ = QChar(digits[i]);
+    return at;
 }
 
 void write(const QString& text)
