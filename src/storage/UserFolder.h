@@ -14,7 +14,7 @@
 
 constexpr char userFolderOption[] = "--user-folder";
 
-// What the choice depends on, gathered from the process by current().
+// What the choice depends on; ofThisProcess() gathers it at start.
 struct StartPlace {
     QString current; // the working directory at start
     QString home; // the user's home folder
