@@ -3,7 +3,10 @@ BUILD_DIR ?= build
 SAN_BUILD_DIR ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
+	install package check-package check-windows
 
 all: build
 
@@ -38,6 +41,26 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure
+
+# The program, icons, menu entry, metainfo, manual page and example languages
+# under $(PREFIX) (default /usr/local), inside $(DESTDIR) when it is given.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A Debian package installing under /usr, written to $(BUILD_DIR)/package/.
+package: build
+	rm -f $(BUILD_DIR)/package/quorvane_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The package built afresh and read by lintian; any error fails.
+check-package: package
+	@QUORVANE_WITH_LINTIAN=1 scripts/install-deps.sh
+	tests/packaging/check-package.sh $(BUILD_DIR)/package/quorvane_*.deb --lintian
+
+# The code for Windows compiled, syntax only, by the mingw-w64 cross compiler.
+check-windows:
+	@QUORVANE_WITH_WINDOWS_CHECK=1 scripts/install-deps.sh
+	scripts/check-windows.sh
 
 # Each fuzz target for FUZZ_SECONDS (default 60); fuzz-short is CI's 20 s.
 fuzz:

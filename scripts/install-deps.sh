@@ -15,9 +15,16 @@ packages=(
   # Covers the Arabic script of the right-to-left example language.
   fonts-hosny-amiri
   fontconfig
+  # make install and make package, and the tests that check what they write:
+  # the validators of the menu entry and the metainfo, dpkg-shlibdeps for the
+  # package's dependencies, file for CPack's look at the binary.
+  desktop-file-utils appstream dpkg-dev file
 )
 if [ "${QUORVANE_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 if [ "${QUORVANE_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+if [ "${QUORVANE_WITH_LINTIAN:-0}" = 1 ]; then packages+=(lintian); fi
+# The posix thread model: the win32 one has no std::thread.
+if [ "${QUORVANE_WITH_WINDOWS_CHECK:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -37,12 +37,13 @@ void Ui_MainWindow::clausesChanged()
         const QString text = textEdit_sentence->toPlainText();
         debugParse("Clause " + QString::number(clauseInx) + " changed for language "
                    + currentRecordName() + " to " + text);
-        if (storesClausePane(text)) {
-            if (clauses.clauses.size() <= clauseInx)
-                clauses.clauses.append(QString());
+        if (clauses.clauses.size() <= clauseInx)
+            clauses.clauses.append(QString());
+        if (storesClausePane(text))
             clauses.clauses[clauseInx] = fromTabbedText(text);
-            clauses.writeClauses(opt.LanguageName);
-        }
+        // Written even when the pane was not stored: a removal, for one, is
+        // recorded by this writing.
+        clauses.writeClauses(opt.LanguageName);
     }
     DoBuild();
     if (doingSave)

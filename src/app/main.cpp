@@ -7,12 +7,42 @@
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/SaveQueue.h"
+#include "storage/UserFolder.h"
 #include "storage/options.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// Moves into the per-user folder when the start asks for it, seeding it the
+// first time. Runs before anything is read, so that everything after works in
+// the chosen folder as it would in any other.
+bool enterWorkingFolder(const QStringList& arguments, QString* error)
+{
+    const FolderChoice choice = chooseWorkingFolder(StartPlace::ofThisProcess(arguments));
+    if (!choice.userFolder)
+        return true;
+    const QString examples = installedExamplesFolder(executableFolder(arguments.value(0)));
+    const SeedResult seeded = seedUserFolder(choice.path, examples);
+    if (!seeded.ok) {
+        *error = seeded.error;
+        return false;
+    }
+    if (!QDir::setCurrent(choice.path)) {
+        *error = QStringLiteral("the folder %1 cannot be entered").arg(choice.path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,8 +54,19 @@ int main(int argc, char* argv[])
     if (wantsCommandLine(arguments))
         return runCommandLine(argc, argv);
 
-    // Made first, gone last: the storage objects hand their saves to it.
+    QString folderError;
+    if (!enterWorkingFolder(arguments, &folderError)) {
+        // Started from the menu there is no terminal: say it in a box.
+        std::fprintf(stderr, "quorvane: %s\n", folderError.toLocal8Bit().constData());
+        QApplication app(argc, argv);
+        QMessageBox::critical(nullptr, QStringLiteral("Quorvane"),
+            QStringLiteral("Quorvane cannot start: %1.").arg(folderError));
+        return 1;
+    }
+
+    // Made once the folder is chosen, gone last: the storage objects hand their saves to it.
     SaveQueue saves(FileStore::disk());
+
     options opt;
     opt.readOptions();
     Parser parser;

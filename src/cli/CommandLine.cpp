@@ -58,7 +58,11 @@ void makeParser(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
-                       "the window opens; with the command below it exports without a window."));
+                       "the window opens; with the command below it exports without a window.\n"
+                       "The window works in the current folder when it holds Quorvane.opt. With "
+                       "--user-folder (as the menu\nentry starts it), or started in the home "
+                       "folder, it works in ~/Quorvane or $QUORVANE_HOME,\nseeded with the "
+                       "example languages the first time."));
     parser.addPositionalArgument(QStringLiteral("export"),
         QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG or LaTeX."),
         QStringLiteral("export [options]"));

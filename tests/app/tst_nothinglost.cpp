@@ -203,8 +203,14 @@ private Q_SLOTS:
         f.start();
         QVERIFY(f.readFile("EnglishClauses.txt").contains(odd));
 
+        // Removing the clause before it shows it again, and the removal is
+        // written with the whole clause.
+        f.window->clickedPrevClause();
+        f.dialogs.okAnswers << true;
+        f.window->clickedRemClause();
+        QCOMPARE(f.readFile("EnglishClauses.txt"), bom + odd + "\n");
+
         // An edit by the user stores what the pane holds.
-        f.window->clickedNextClause();
         QTest::keyClicks(f.window->textEdit_sentence, "s");
         QVERIFY(!f.readFile("EnglishClauses.txt").contains(odd));
     }
