@@ -1,5 +1,6 @@
 #include "AppBench.h"
 
+#include "EngineFigures.h"
 #include "StressLanguage.h"
 
 #include "app/ClausesOverview.h"
@@ -7,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "app/TreeView.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "grammar/Parser.h"
@@ -14,6 +16,7 @@
 #include "storage/Clauses.h"
 #include "storage/FileStore.h"
 #include "storage/RuleFiles.h"
+#include "storage/SaveQueue.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -70,7 +74,8 @@ public:
     }
 };
 
-// The real disk, with the time spent in each rewrite added up.
+// The real disk, with the time spent in each rewrite added up. Written on
+// the writer's thread: read the sums once the writer is finished.
 class TimedStore : public FileStore {
 public:
     double ms = 0;
@@ -89,6 +94,28 @@ public:
         ms += msSince(start);
         ++writes;
         return ok;
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return disk().rename(from, to, error);
+    }
+    bool exists(const QString& path) override { return disk().exists(path); }
+};
+
+// The real disk behind a flush that takes 20 ms, as it commonly does on
+// Windows or on a loaded disk.
+class SlowStore : public FileStore {
+public:
+    ReadResult read(const QString& path) override { return disk().read(path); }
+    bool write(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        return writeAfterOpen(path, bytes, error, {});
+    }
+    bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
+        const std::function<void()>& opened) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return disk().writeAfterOpen(path, bytes, error, opened);
     }
     bool rename(const QString& from, const QString& to, QString* error) override
     {
@@ -164,6 +191,7 @@ const char* const logName = "Quorvane.stdout.log.txt";
 class Session {
 public:
     explicit Session(const QMap<QString, QByteArray>& files, FileStore& store = FileStore::disk())
+        : writer(store)
     {
         QDir::setCurrent(dir.path());
         for (auto it = files.begin(); it != files.end(); ++it) {
@@ -180,6 +208,9 @@ public:
         parser = std::make_unique<Parser>();
         psr = std::make_unique<RuleFiles>(store);
         clauses = std::make_unique<Clauses>(store);
+        opt->setWriter(&writer);
+        psr->setWriter(&writer);
+        clauses->setWriter(&writer);
         window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
         window->applySplitterSizes();
         window->show();
@@ -189,6 +220,8 @@ public:
     ~Session()
     {
         window.reset();
+        // Its saves belong in this working directory.
+        writer.flush();
         Dialogs::install(nullptr);
         std::fflush(stdout);
         QDir::setCurrent(previousDir);
@@ -229,6 +262,7 @@ public:
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     InstantDialogs dialogs;
+    SaveQueue writer;
     std::unique_ptr<options> opt;
     std::unique_ptr<Parser> parser;
     std::unique_ptr<RuleFiles> psr;
@@ -277,7 +311,7 @@ struct Row {
     Stats stats;
     double logBytesPerKey = -1;
     double boxesPerKey = -1;
-    double saveShare = -1; // of the median keystroke, from a separate timed run
+    double diskShare = -1; // the writer's disk time over the typing time, from a separate timed run
     double traceShare = -1;
 };
 
@@ -304,7 +338,7 @@ public:
     void print() const
     {
         std::fprintf(out, "\n%-52s %7s %10s %10s %12s %7s %7s %7s\n", "figure", "n", "median ms",
-            "p99 ms", "log B/key", "save", "trace", "boxes");
+            "p99 ms", "log B/key", "disk", "trace", "boxes");
         for (const Row& r : rows) {
             auto cell = [](double v, const char* fmt) {
                 return v < 0 ? QStringLiteral("-") : QString::asprintf(fmt, v);
@@ -312,14 +346,15 @@ public:
             std::fprintf(out, "%-52s %7d %10.3f %10.3f %12s %7s %7s %7s\n", qPrintable(r.name),
                 r.stats.count, r.stats.median, r.stats.p99,
                 qPrintable(cell(r.logBytesPerKey, "%.0f")),
-                qPrintable(cell(r.saveShare * 100, "%.0f%%")),
+                qPrintable(cell(r.diskShare * 100, "%.0f%%")),
                 qPrintable(cell(r.traceShare * 100, "%.0f%%")),
                 qPrintable(cell(r.boxesPerKey, "%.1f")));
         }
         std::fprintf(out,
-            "\nsave: share of keystroke time spent in the two atomic rewrites "
-            "(QSaveFile, flushed to disk);\ntrace: share spent writing the trace "
-            "to the log; both from a separate run with timers around them.\n");
+            "\ndisk: time the writer thread spent in atomic rewrites (QSaveFile, flushed to "
+            "disk),\nas a share of the typing time; off the typing path;\ntrace: share "
+            "of the typing time spent writing the trace to the log; both from a\nseparate "
+            "run with timers around them.\n");
         for (const QString& n : notes)
             std::fprintf(out, "%s\n", qPrintable(n));
         std::fprintf(out, "\n");
@@ -361,8 +396,9 @@ Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     return row;
 }
 
-// A second run with timers around the file rewrites and the trace writes,
-// giving their share of the whole keystroke time.
+// A second run with timers around the file rewrites and the trace writes:
+// the writer thread's time on disk and the trace's time, each as a share of
+// the time spent typing. The disk time is not part of a keystroke.
 void measureShares(Row& row, const QMap<QString, QByteArray>& files,
     const std::function<QTextEdit*(Session&)>& pane, int line, int count)
 {
@@ -375,13 +411,15 @@ void measureShares(Row& row, const QMap<QString, QByteArray>& files,
         real(text);
         traceMs += msSince(start);
     });
+    s.writer.flush();
     store.ms = 0;
     const std::vector<double> samples = s.type(pane(s), line, count);
+    s.writer.flush();
     trace::setSink({});
     double total = 0;
     for (double v : samples)
         total += v;
-    row.saveShare = store.ms / total;
+    row.diskShare = store.ms / total;
     row.traceShare = traceMs / total;
 }
 
@@ -396,6 +434,32 @@ QString treeText(int nodes)
     for (int i = 0; i < left; ++i)
         text += QStringLiteral("(w%1)").arg(i);
     return text + QLatin1Char(')');
+}
+
+// Bracketed parse of a tree of exactly `nodes` nodes (nodes >= 2): phrases
+// that split their nodes in two halves, down to categories over words, as
+// deep as a sentence of nested phrases gets.
+QString balancedTreeText(int nodes)
+{
+    static const char* const phrases[] = { "S", "NP", "VP", "PP", "AP" };
+    int words = 0;
+    int depth = 0;
+    std::function<QString(int)> build = [&](int n) -> QString {
+        if (n == 2)
+            return QStringLiteral("(N(word%1))").arg(words++);
+        ++depth;
+        const QString label = QLatin1String(phrases[depth % 5]);
+        QString text;
+        if (n <= 4) {
+            text = QLatin1Char('(') + label + build(n - 1) + QLatin1Char(')');
+        } else {
+            const int left = (n - 1) / 2;
+            text = QLatin1Char('(') + label + build(left) + build(n - 1 - left) + QLatin1Char(')');
+        }
+        --depth;
+        return text;
+    };
+    return build(nodes);
 }
 
 int countNodes(const NODE& node)
@@ -440,6 +504,39 @@ Row measurePaint(Session& s, int nodes, int repeats)
                    .arg(nodes)
                    .arg(image.width())
                    .arg(image.height());
+    row.stats = summarise(samples);
+    return row;
+}
+
+// A repaint of the tree pane showing part of a tree wider than it: the
+// diagram sized as the pane sizes it, the pane's viewport exposed at the
+// middle of the tree, as when the user has scrolled there.
+Row measurePaintInPane(Session& s, const QString& name, const QString& text, int repeats)
+{
+    Ui_MainWindow& w = *s.window;
+    const FontLabelMetrics metrics(w.terminalNodeFont, w.otherNodeFont);
+    TreeBuilder builder;
+    TreeDiagram diagram;
+    diagram.style = w.treeDiagram->style;
+    diagram.setTree(builder.buildTreeFromParsed(text, metrics, metrics.spacer(), {}));
+    const QSize viewport = w.treeView->viewport()->size();
+    diagram.resize(diagram.naturalSize().expandedTo(viewport));
+    const QRect exposed(QPoint((diagram.width() - viewport.width()) / 2, 0), viewport);
+    QImage image(diagram.size(), QImage::Format_ARGB32_Premultiplied);
+
+    std::vector<double> samples;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        diagram.render(&image, exposed.topLeft(), QRegion(exposed));
+        samples.push_back(msSince(start));
+    }
+    Row row;
+    row.name = QStringLiteral("paint, %1, %2x%3 of %4x%5 exposed")
+                   .arg(name)
+                   .arg(exposed.width())
+                   .arg(exposed.height())
+                   .arg(diagram.width())
+                   .arg(diagram.height());
     row.stats = summarise(samples);
     return row;
 }
@@ -648,11 +745,25 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.add(cpu);
         report.figure("keystroke_clause_nosync_median", cpu.stats.median, "ms");
 
+        SlowStore slow;
+        const Row slowRow = measureTyping("keystroke, clause pane, English, 20 ms flush",
+            englishFiles(), clausePane, clauseLine, std::min(n, 300), {}, slow);
+        report.add(slowRow);
+        report.figure("keystroke_clause_slowdisk_median", slowRow.stats.median, "ms");
+        report.figure("keystroke_clause_slowdisk_p99", slowRow.stats.p99, "ms");
+
         const auto saves = measureSaves(n / 2);
         report.add(saves.first);
         report.add(saves.second);
         report.figure("save_atomic_median", saves.first.stats.median, "ms");
         report.figure("save_without_flush_median", saves.second.stats.median, "ms");
+    }
+
+    if (wanted(settings, "engine")) {
+        for (const EngineFigure& f : measureEngineFigures(settings.engineRepeats)) {
+            report.note(QStringLiteral("%1: %2 %3").arg(f.row).arg(f.value, 0, 'f', 3).arg(f.unit));
+            report.figure(qPrintable(f.name), f.value, f.unit);
+        }
     }
 
     if (wanted(settings, "rules")) {
@@ -704,6 +815,15 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row row = measurePaint(s, 300, settings.paintRepeats);
         report.add(row);
         report.figure("paint_300_nodes_median", row.stats.median, "ms");
+
+        const Row wide = measurePaintInPane(s, QStringLiteral("1000-node flat tree in the pane"),
+            treeText(1000), settings.paintRepeats);
+        report.add(wide);
+        report.figure("paint_1000_nodes_median", wide.stats.median, "ms");
+        const Row deep = measurePaintInPane(s, QStringLiteral("300-node balanced tree in the pane"),
+            balancedTreeText(300), settings.paintRepeats);
+        report.add(deep);
+        report.figure("paint_300_nodes_balanced_median", deep.stats.median, "ms");
     }
 
     if (wanted(settings, "export")) {

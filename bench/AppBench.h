@@ -11,7 +11,8 @@ struct AppBenchSettings {
     int memoryKeystrokes = 10000; // the English clause pane run, read for memory
     int seriesKeystrokes = 200; // per row of the growth series
     int paintRepeats = 300;
-    QString only; // one of clause, rules, stress, steplimit, paint, export, series,
+    int engineRepeats = 2000; // rebuilds per engine figure
+    QString only; // one of engine, clause, rules, stress, steplimit, paint, export, series,
                   // workbench; empty for all
 };
 

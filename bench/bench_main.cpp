@@ -5,9 +5,10 @@
 //   --keystrokes N          keystrokes per headline figure (default 1000)
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
-//   --only NAME             one app figure: clause, rules, stress, steplimit, paint, export,
-//                           series, workbench
+//   --only NAME             one app figure: engine, clause, rules, stress, steplimit, paint,
+//                           export, series, workbench
 //   --no-engine             skip the Google Benchmark part
+//   --no-app                only the Google Benchmark part (for profiling one of them)
 //   --write-stress DIR      write the stress language files into DIR and stop
 
 #include "AppBench.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
 
     AppBenchSettings settings;
     bool engine = true;
+    bool wholeProgram = true;
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -44,6 +46,8 @@ int main(int argc, char* argv[])
             engine = false;
         } else if (!std::strcmp(argv[i], "--no-engine")) {
             engine = false;
+        } else if (!std::strcmp(argv[i], "--no-app")) {
+            wholeProgram = false;
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
@@ -60,6 +64,8 @@ int main(int argc, char* argv[])
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
+    if (!wholeProgram)
+        return 0;
 
     // Standard output becomes each session's log file, as in the program;
     // the report goes to where standard output pointed at start.

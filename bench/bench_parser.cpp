@@ -2,72 +2,21 @@
 // bracketed parse). The trace goes to a sink that discards it; the program
 // writes it to its log file, which costs more than is measured here.
 
-#include "grammar/ClauseNotation.h"
+#include "EngineInputs.h"
+
 #include "grammar/Parser.h"
-#include "grammar/ParserHost.h"
 #include "grammar/Trace.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
-class QuietHost : public ParserHost {
-public:
-    QString clause;
-    QString output;
-    int spacer() const override { return 10; }
-    QString clausePaneText() const override { return clause; }
-    void statusBarMsg(const QString&) override { }
-    void msg(const QString&, const QString&) override { }
-    void rehighlightRules() override { }
-    void setOutputPaneText(const QString& text) override { output = text; }
-    void buildTreeFromParsed() override { }
-};
-
-QString readExample(const char* name)
-{
-    QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/examples/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read examples/%s\n", name);
-        std::exit(1);
-    }
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QLatin1Char('\r'));
-    // Clause files begin with a mangled byte-order mark.
-    const QString mangledBom = QStringLiteral("\u00EF\u00BB\u00BF");
-    if (text.startsWith(mangledBom))
-        text.remove(0, mangledBom.size());
-    return text;
-}
-
-const QStringList& englishRules()
-{
-    static const QStringList rules = readExample("EnglishPSRs.txt").split(QLatin1Char('\n'));
-    return rules;
-}
-
-// The clause pane holds the tabbed form; the driver converts it back.
-const QStringList& englishClauses()
-{
-    static const QStringList clauses = [] {
-        // Runs while benchmarks register, before any output is wanted.
-        const trace::Sink previous = trace::setSink([](const QString&) {});
-        QStringList tabbed;
-        for (const QString& line : readExample("EnglishClauses.txt").split(QLatin1Char('\n'))) {
-            if (!line.isEmpty())
-                tabbed << toTabbedText(line, false, nullptr);
-        }
-        trace::setSink(previous);
-        return tabbed;
-    }();
-    return clauses;
-}
+using engineinputs::englishClauses;
+using engineinputs::englishRules;
+using engineinputs::grammarOfRules;
+using engineinputs::QuietHost;
 
 QString clauseOfWords(int words)
 {
@@ -79,15 +28,6 @@ QString clauseOfWords(int words)
         ws << QStringLiteral("w%1").arg(i);
     }
     return ws.join(QLatin1Char('\t')) + QLatin1Char('\n') + cats.join(QLatin1Char('\t'));
-}
-
-// The English rules followed by rules whose heads never occur in the clause.
-QStringList grammarOfRules(int count)
-{
-    QStringList rules = englishRules();
-    for (int i = 0; rules.size() < count; ++i)
-        rules << QStringLiteral("F%1P <- (G%1)* F%1 (H%1|K%1)").arg(i);
-    return rules;
 }
 
 struct QuietTrace {
@@ -137,6 +77,12 @@ void BM_ClauseWords(benchmark::State& state)
     rebuildLoop(state, englishRules(), clauseOfWords(int(state.range(0))));
 }
 
+// The clause of the engine figures: "the big dog saw a cat in the park with a hat ...".
+void BM_ParkClause(benchmark::State& state)
+{
+    rebuildLoop(state, englishRules(), engineinputs::parkClause(int(state.range(0))));
+}
+
 void BM_GrammarRules(benchmark::State& state)
 {
     rebuildLoop(state, grammarOfRules(int(state.range(0))), clauseOfWords(20));
@@ -159,5 +105,6 @@ void englishClauseArgs(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_EnglishClause)->Apply(englishClauseArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnglishAllClauses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClauseWords)->Arg(5)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParkClause)->Arg(6)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrammarRules)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RuleReading)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -87,7 +88,7 @@ QPixmap TreeDiagram::grabTreeImage()
     return image;
 }
 
-void TreeDiagram::paintEvent(QPaintEvent*)
+void TreeDiagram::paintEvent(QPaintEvent* event)
 {
     const DiagramStyle s = style ? style() : DiagramStyle();
     DiagramGeometry g;
@@ -108,5 +109,9 @@ void TreeDiagram::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(zoomFactor, zoomFactor);
     }
-    paintDiagram(painter, g, s);
+    // In the scrolling pane only a part of a wide tree is seen: what lies
+    // outside it is not drawn.
+    const QRect exposed
+        = painter.transform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    paintDiagram(painter, g, s, exposed);
 }

@@ -6,6 +6,7 @@
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
+#include "storage/SaveQueue.h"
 #include "storage/UserFolder.h"
 #include "storage/options.h"
 
@@ -63,6 +64,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Made once the folder is chosen, gone last: the storage objects hand their saves to it.
+    SaveQueue saves(FileStore::disk());
+
     options opt;
     opt.readOptions();
     Parser parser;
@@ -76,6 +80,10 @@ int main(int argc, char* argv[])
                          RollingLog::defaultLimit);
     RollingLog::standardOutput = &stdoutLog;
     setApplicationIdentity("vhmo.quorvane.1");
+    // From here on no keystroke waits for the disk.
+    opt.setWriter(&saves);
+    psr.setWriter(&saves);
+    clauses.setWriter(&saves);
 
     Ui_MainWindow mainWindow(opt, parser, psr, clauses);
     mainWindow.applySplitterSizes();
@@ -86,5 +94,8 @@ int main(int argc, char* argv[])
         app.setWindowIcon(icon);
         mainWindow.setWindowIcon(icon);
     }
-    return app.exec();
+    const int result = app.exec();
+    // Nothing typed is lost when the window closes.
+    saves.flush();
+    return result;
 }

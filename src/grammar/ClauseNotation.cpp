@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QChar rlm(0x200F);
@@ -36,15 +38,24 @@ QString fromTabbedText(const QString& text)
 
     const QStringList categories = lines.at(1).split(QLatin1Char('\t'));
     QString out;
+    out.reserve(clause.size() + 6 * std::max(words.size(), categories.size()));
     for (int i = 0; i < words.size(); ++i) {
         if (i > 0)
             out += QLatin1Char(' ');
-        const QString category = categories.value(i);
-        out += QLatin1Char('(') + (category.isEmpty() ? QStringLiteral("-") : category)
-            + QLatin1Char('(') + words.at(i) + QStringLiteral("))");
+        out += QLatin1Char('(');
+        if (i < categories.size() && !categories.at(i).isEmpty())
+            out += categories.at(i);
+        else
+            out += QLatin1Char('-');
+        out += QLatin1Char('(');
+        out += words.at(i);
+        out += QLatin1String("))");
     }
-    for (int i = words.size(); i < categories.size(); ++i)
-        out += QStringLiteral(" (") + categories.at(i) + QStringLiteral("(-))");
+    for (int i = words.size(); i < categories.size(); ++i) {
+        out += QLatin1String(" (");
+        out += categories.at(i);
+        out += QLatin1String("(-))");
+    }
     return out;
 }
 
@@ -98,16 +109,39 @@ QString toTabbedText(const QString& text, bool rtl,
     return mark + wordsLine + QLatin1Char('\n') + mark + categoriesLine;
 }
 
+namespace {
+
+// Where the word of "(category(word))" starts and how long it is: an opening
+// bracket, one or more characters none of them an opening bracket, an
+// opening bracket, one or more characters none of them a closing bracket, and
+// exactly two closing brackets at the very end. False for anything else, and
+// for text that is not valid UTF-16, which a regular expression refuses.
+bool wordOfItem(const QString& item, int* start, int* length)
+{
+    const int n = item.size();
+    if (n < 6 || item.at(0) != QLatin1Char('(') || !item.isValidUtf16())
+        return false;
+    const int second = item.indexOf(QLatin1Char('('), 1);
+    if (second < 2)
+        return false;
+    const int close = item.indexOf(QLatin1Char(')'), second + 1);
+    if (close < second + 2 || close != n - 2 || item.at(n - 1) != QLatin1Char(')'))
+        return false;
+    *start = second + 1;
+    *length = close - *start;
+    return true;
+}
+
+} // namespace
+
 ClauseItem readClauseItem(const QString& item)
 {
-    static const QRegularExpression wordItem(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\([^(]+\\(([^)]+)\\)\\)")));
-
     ClauseItem read;
     const int second = item.startsWith(QLatin1Char('(')) ? item.indexOf(QLatin1Char('('), 1) : -1;
     read.category = (second > 1 ? item.mid(1, second - 1) : item).trimmed();
-    const QRegularExpressionMatch m = wordItem.match(item);
-    read.word = (m.hasMatch() ? m.captured(1) : item).trimmed();
+    int start = 0;
+    int length = 0;
+    read.word = (wordOfItem(item, &start, &length) ? item.mid(start, length) : item).trimmed();
     return read;
 }
 

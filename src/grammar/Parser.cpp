@@ -4,6 +4,8 @@
 #include "grammar/ParserHost.h"
 #include "grammar/Trace.h"
 
+#include <algorithm>
+
 namespace {
 
 // Trims the ends and turns every run of spaces into one; tabs stay.
@@ -28,7 +30,7 @@ void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
     spacer = mw.spacer();
     PSRWithHead = {};
     conjPSRs = {};
-    debugParse(QStringLiteral("\n\n--------- DoBuild ---------\n"));
+    trace::Text().add(u"\n\n--------- DoBuild ---------\n");
     clearErrors();
     constituent = NodeList();
     readRules(PSRs, rtl, mw);
@@ -39,66 +41,149 @@ void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
     // Clause half.
     readClause(fromTabbedText(mw.clausePaneText()));
     parse(0, 0, mw);
-    debugParse(QString(25, QLatin1Char('-')) + QLatin1Char('\n'));
-    printOut(constituent);
-    mw.setOutputPaneText(buildOut(constituent));
+    const QString out = buildOut(constituent);
+    trace::Text().add(u"-------------------------\n", out, u'\n');
+    mw.setOutputPaneText(out);
     mw.buildTreeFromParsed();
+}
+
+const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
+{
+    const auto done = digests.constFind(raw);
+    if (done != digests.constEnd())
+        return done.value();
+    const auto kept = lastDigests.find(raw);
+    if (kept != lastDigests.end() && (kept->traced || !trace::on()))
+        return digests.insert(raw, std::move(kept.value())).value();
+
+    LineDigest d;
+    QString line = raw;
+    const int hash = line.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        line = rtl ? line.mid(hash + 1) : line.left(hash);
+    d.cleaned = cleanRuleLine(line);
+    if (!d.cleaned.isEmpty()) {
+        const QStringList pieces = d.cleaned.split(QLatin1Char(' '));
+        const auto isArrow = [&](const QString& arrow) {
+            return arrow == QLatin1String("<-") || arrow == QLatin1String("->");
+        };
+        if (pieces.size() < 3) {
+            d.kind = LineDigest::NotComplete;
+        } else if (!isArrow(rtl ? pieces.at(pieces.size() - 2) : pieces.at(1))) {
+            d.kind = LineDigest::MissingArrow;
+        } else {
+            d.kind = LineDigest::Rule;
+            d.traced = trace::on();
+            auto rule = std::make_shared<PSR>();
+            rule->fill(d.cleaned, rtl, d.traced ? &d.trace : nullptr, d.messages);
+            d.rule = std::move(rule);
+        }
+    }
+    return digests.insert(raw, std::move(d)).value();
 }
 
 void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 {
+    // The same lines as last time read as they did then: while the clause
+    // is typed, and in the rebuild nested in every rebuild, the rules are
+    // those of the rebuild before.
+    const bool traced = trace::on();
+    if (lastReading.valid && lastReading.rtl == rtl && (lastReading.traced || !traced)
+        && lastReading.lines == PSRs) {
+        trace::write(lastReading.trace);
+        for (const QString& message : qAsConst(lastReading.messages))
+            mw.statusBarMsg(message);
+        PSRErrors = lastReading.errors;
+        rulesStoppedAt = lastReading.stoppedAt;
+        conjPSRs = lastReading.conj;
+        PSRWithHead = lastReading.heads;
+        return;
+    }
+
+    // What the last reading digested is kept for this one; a line it did
+    // not come to is forgotten.
+    if (rtl != digestsRtl) {
+        digests.clear();
+        digestsRtl = rtl;
+    }
+    lastDigests = std::move(digests);
+    digests = QHash<QString, LineDigest>();
+    digests.reserve(PSRs.size());
+    Reading reading;
+    reading.lines = PSRs;
+    reading.rtl = rtl;
+    reading.traced = traced;
+    readLines(PSRs, rtl, mw, reading);
+    lastDigests.clear();
+
+    trace::write(reading.trace);
+    reading.errors = PSRErrors;
+    reading.stoppedAt = rulesStoppedAt;
+    reading.conj = conjPSRs;
+    reading.heads = PSRWithHead;
+    reading.valid = true;
+    lastReading = std::move(reading);
+}
+
+void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading)
+{
+    auto tell = [&](const QString& message) {
+        mw.statusBarMsg(message);
+        reading.messages << message;
+    };
     auto fail = [&](const QString& text, const QString& raw) {
-        debugParse(text + QLatin1Char('\n'));
-        mw.statusBarMsg(text);
+        if (reading.traced)
+            reading.trace += text + QLatin1Char('\n');
+        tell(text);
         markError(raw);
     };
 
     rulesStoppedAt = -1;
     for (int lineIndex = 0; lineIndex < PSRs.size(); ++lineIndex) {
         const QString& raw = PSRs.at(lineIndex);
+        if (raw.isEmpty())
+            continue;
+        const LineDigest& d = digest(raw, rtl);
         auto stop = [&](const QString& text) {
             fail(text, raw);
             rulesStoppedAt = lineIndex;
         };
-        if (raw.isEmpty())
+        switch (d.kind) {
+        case LineDigest::Blank:
             continue;
-        QString line = raw;
-        const int hash = line.indexOf(QLatin1Char('#'));
-        if (hash >= 0)
-            line = rtl ? line.mid(hash + 1) : line.left(hash);
-        line = cleanRuleLine(line);
-        if (line.isEmpty())
-            continue;
-
-        const QStringList pieces = line.split(QLatin1Char(' '));
-        if (pieces.size() < 3) {
-            stop(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" not complete."));
+        case LineDigest::NotComplete:
+            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" not complete."));
             return;
-        }
-        const QString& arrow = rtl ? pieces.at(pieces.size() - 2) : pieces.at(1);
-        if (arrow != QLatin1String("<-") && arrow != QLatin1String("->")) {
-            stop(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" missing arrow."));
+        case LineDigest::MissingArrow:
+            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" missing arrow."));
             return;
+        case LineDigest::Rule:
+            break;
         }
 
-        auto rule = std::make_shared<PSR>();
-        rule->setPSR(line, rtl, mw);
+        if (reading.traced)
+            reading.trace += d.trace;
+        for (const QString& message : d.messages)
+            tell(message);
+        // Shared with the tables of earlier rebuilds and the nodes they
+        // built; nothing changes a rule once it is read.
+        const std::shared_ptr<PSR>& rule = d.rule;
         if (!rule->hasHead()) {
-            fail(QStringLiteral("Invalid PSR ") + line + QStringLiteral(" no head."), raw);
+            fail(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" no head."), raw);
             continue;
         }
-        const QString head = rule->headText();
+        const QString& head = rule->headText();
         if (head == QLatin1String("C")) {
-            conjPSRs.push_back(std::move(rule));
+            conjPSRs.push_back(rule);
             continue;
         }
-        const auto found = PSRWithHead.find(head);
-        if (found != PSRWithHead.end()) {
+        const auto found = PSRWithHead.lower_bound(head);
+        if (found != PSRWithHead.end() && found->first == head) {
             stop(QStringLiteral("Already encountered PSR with head ") + head
                 + QStringLiteral(" in ") + found->second->getPSRString(rtl));
             return;
         }
-        PSRWithHead.emplace(head, std::move(rule));
+        PSRWithHead.emplace_hint(found, head, rule);
     }
 }
 
@@ -132,35 +217,90 @@ void Parser::debugParse(const QString& msg)
 
 namespace {
 
-void appendOut(QString& out, const NODE& node)
+int outLength(const NODE& node)
 {
-    out += QLatin1Char('(');
-    out += node.str;
+    int length = 2 + node.str.size();
     for (const auto& child : node.child)
-        appendOut(out, *child);
-    out += QLatin1Char(')');
+        length += outLength(*child);
+    return length;
+}
+
+QChar* writeOut(QChar* at, const NODE& node)
+{
+    *at++ = QLatin1Char('(');
+    at = std::copy(node.str.constData(), node.str.constData() + node.str.size(), at);
+    for (const auto& child : node.child)
+        at = writeOut(at, *child);
+    *at++ = QLatin1Char(')');
+    return at;
+}
+
+void appendNode(QString& out, const NODE& node)
+{
+    // Measured first, then written in place: the trace writes whole lists
+    // many times per rebuild, and one append per bracket and label was most
+    // of its cost.
+    const int from = out.size();
+    out.resize(from + outLength(node));
+    writeOut(out.data() + from, node);
 }
 
 } // namespace
 
+void Parser::appendOut(QString& out, const NodeList& list)
+{
+    int length = 0;
+    for (const auto& node : list)
+        length += outLength(*node);
+    const int from = out.size();
+    out.resize(from + length);
+    QChar* at = out.data() + from;
+    for (const auto& node : list)
+        at = writeOut(at, *node);
+}
+
 QString Parser::buildOut(const NodeList& list)
 {
     QString out;
-    for (const auto& node : list)
-        appendOut(out, *node);
+    appendOut(out, list);
     return out;
 }
 
 QString Parser::bOut(const NODE& node)
 {
     QString out;
-    appendOut(out, node);
+    appendNode(out, node);
     return out;
 }
 
 void Parser::printOut(const NodeList& list)
 {
-    debugParse(buildOut(list) + QLatin1Char('\n'));
+    trace::Text t;
+    if (QString* out = t.buffer()) {
+        appendOut(*out, list);
+        out->append(QLatin1Char('\n'));
+    }
+}
+
+bool Parser::printList(trace::Text& t)
+{
+    if (!trace::on())
+        return false;
+    bool hasAt = false;
+    for (size_t i = 0; i < constituent.size(); ++i) {
+        WrittenForm& form = written[i];
+        if (!form.valid) {
+            // Written into the room the last form left.
+            form.text.resize(0);
+            appendNode(form.text, *constituent[i]);
+            form.hasAt = form.text.contains(QLatin1Char('@'));
+            form.valid = true;
+        }
+        t.add(form.text);
+        hasAt = hasAt || form.hasAt;
+    }
+    t.add(u'\n');
+    return hasAt;
 }
 
 QString Parser::join(const QString& joiner, const QStringList& word)

@@ -3,6 +3,7 @@
 #include "grammar/NODE.h"
 #include "grammar/PSR.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 class ParserHost;
+namespace trace {
+class Text;
+}
 
 // Rule table, constituent list and the combining passes of one rebuild.
 class Parser {
@@ -44,16 +48,74 @@ public:
     static QString bOut(const NODE& node);
     static void printOut(const NodeList& list);
     static QString join(const QString& joiner, const QStringList& word);
+    // Appends the bracketed parse of the list to `out`.
+    static void appendOut(QString& out, const NodeList& list);
 
 private:
+    // What reading one rule line gives, whatever the lines around it: kept
+    // from one rebuild to the next, so that an unchanged line is not cut,
+    // cleaned and digested again. Its trace is replayed as it was written.
+    struct LineDigest {
+        enum Kind { Blank, NotComplete, MissingArrow, Rule } kind = Blank;
+        QString cleaned;
+        std::shared_ptr<PSR> rule;
+        QString trace; // what filling the rule traced
+        bool traced = false; // false when it was filled with the trace off
+        QStringList messages; // what filling the rule showed in the status bar
+    };
+    const LineDigest& digest(const QString& raw, bool rtl);
+
+    // What a reading of all the lines gave, to give it again for the same
+    // lines: its trace, messages and tables.
+    struct Reading {
+        bool valid = false;
+        QStringList lines;
+        bool rtl = false;
+        bool traced = false; // false when read with the trace off
+        QString trace;
+        QStringList messages;
+        QStringList errors;
+        int stoppedAt = -1;
+        std::vector<std::shared_ptr<PSR>> conj;
+        std::map<QString, std::shared_ptr<PSR>> heads;
+    };
+    Reading lastReading;
+
     void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    void readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading);
     void readClause(const QString& bracketedClause);
 
     // Each returns false when parse must stop at once (a limit was reached).
-    bool combineByHeads(int start, bool& bChanged, ParserHost& mw);
-    bool tryHead(
-        int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built);
-    void attachForward(bool& bChanged);
-    void attachBackward(bool& bChanged);
+    // The passes write their trace through one Text, `t`, for the whole parse.
+    bool combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw);
+    bool tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
+        ParserHost& mw, bool& built);
+    void attachForward(trace::Text& t, bool& bChanged);
+    void attachBackward(trace::Text& t, bool& bChanged);
     bool stepLimitReached(ParserHost& mw);
+
+    // The passes write the whole list to the trace after every change; each
+    // top-level constituent's written form is kept until its subtree
+    // changes. Same length as `constituent` while parse runs.
+    struct WrittenForm {
+        QString text;
+        bool hasAt = false; // holds an "@"
+        bool valid = false; // false: not written yet, or changed since
+    };
+    std::vector<WrittenForm> written;
+    void forget(int index) { written[size_t(index)].valid = false; }
+    // printOut of the list, from the kept forms; returns whether it holds an "@".
+    bool printList(trace::Text& t);
+    // Keeps the form of a phrase about to replace the run first..last.
+    void writePhrase(int first, int last, const QString& label);
+    // Keeps the form of `root` once `added`, relabelled (its label was
+    // `oldLabel` long), becomes the last (or first) child of `node` inside
+    // it, whose label has gained `appended` characters.
+    void writeAttached(
+        int root, int added, const NODE& node, int oldLabel, bool last, int appended);
+
+    // The digests of the last reading's lines, and of this one's as it goes.
+    QHash<QString, LineDigest> lastDigests;
+    QHash<QString, LineDigest> digests;
+    bool digestsRtl = false;
 };

@@ -1,71 +1,91 @@
 #include "grammar/Parser.h"
+#include "grammar/Trace.h"
 
 #include <algorithm>
 
 namespace {
 
-QString num(int n)
-{
-    return QString::number(n);
-}
-
-QString endings(const Pattern& pat)
-{
-    QString s;
-    if (pat.optional)
-        s += QStringLiteral(" optional");
-    if (pat.repeated)
-        s += QStringLiteral(" repeated");
-    return s + QLatin1Char('\n');
-}
-
 enum class Offer { Attached, Refused, Passed };
 
 // Offers `label` to daughter d of `p`. A required daughter is compared
 // through its first alternative only; a refusal closes the rule.
-Offer offer(const Pattern& pat, const QString& label, const PatternAlternative*& matched)
+Offer offer(
+    trace::Text& t, const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    Parser::debugParse(
-        QStringLiteral("Comparing ") + pat.text + QStringLiteral(" with ") + label + endings(pat));
+    t.add(pat.comparingWith, label, pat.endings);
     for (const PatternAlternative& alt : pat.alternatives) {
-        Parser::debugParse(QStringLiteral("Comparing ") + alt.compareTextFor(label)
-            + QStringLiteral(" with ") + label + endings(pat));
-        if (alt.matches(label)) {
+        const bool truncates = alt.truncatesFor(label);
+        t.add((truncates ? alt.comparingTrunc : alt.comparingFull), label, pat.endings);
+        if ((truncates ? alt.truncCompare : alt.fullCompare) == label) {
             matched = &alt;
             return Offer::Attached;
         }
         if (!pat.optional)
             return Offer::Refused;
-        Parser::debugParse(QStringLiteral("Skipping optional constituent\n"));
+        t.add(u"Skipping optional constituent\n");
     }
     return Offer::Passed;
 }
 
 } // namespace
 
-void Parser::attachForward(bool& bChanged)
+void Parser::writeAttached(
+    int root, int added, const NODE& node, int oldLabel, bool last, int appended)
 {
-    debugParse(QStringLiteral(
-        "\n-------------------------\nTrying to combine following phrases into previous\n"));
+    // The receiving constituent's form gains the attached one's form where
+    // the receiving phrase's children end (it lies on the right edge) or
+    // begin (left edge), and the receiving phrase's label its features;
+    // no subtree is walked again.
+    WrittenForm& into = written[size_t(root)];
+    const WrittenForm& from = written[size_t(added)];
+    if (!trace::on() || !into.valid || !from.valid || (last && appended > 0)) {
+        forget(root);
+        return;
+    }
+    QString form = from.text;
+    form.replace(1, oldLabel, constituent[size_t(added)]->str);
+    const NODE* top = constituent[size_t(root)].get();
+    int at = 0;
+    if (last) {
+        int depth = 0;
+        for (const NODE* n = &node; n != top; n = n->parent)
+            ++depth;
+        at = into.text.size() - 1 - depth;
+    } else {
+        for (const NODE* n = &node;; n = n->parent) {
+            at += 1 + n->str.size();
+            if (n == top)
+                break;
+        }
+        if (appended > 0) {
+            const QString features = node.str.right(appended);
+            into.text.insert(at - appended, features);
+            into.hasAt = into.hasAt || features.contains(QLatin1Char('@'));
+        }
+    }
+    into.text.insert(at, form);
+    into.hasAt = into.hasAt || form.contains(QLatin1Char('@'));
+}
+
+void Parser::attachForward(trace::Text& t, bool& bChanged)
+{
+    t.add(u"\n-------------------------\nTrying to combine following phrases into previous\n");
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i)].get();
-        debugParse(QStringLiteral("Try to find last pre-terminal node of ") + num(i)
-            + QLatin1Char(' ') + node->str + QStringLiteral(" level ") + num(node->level)
-            + QLatin1Char('\n'));
+        t.add(u"Try to find last pre-terminal node of ", i, u' ', node->str, u" level ",
+            node->level, u'\n');
         while (node->level > 1 && !node->child.empty()) {
-            debugParse(QStringLiteral("Finding last pre-terminal node ") + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char(' ')
-                + num(int(node->child.size())) + QStringLiteral(" children\n"));
+            t.add(u"Finding last pre-terminal node ", node->str, u" level ", node->level, u' ',
+                int(node->child.size()), u" children\n");
             node = node->child.back().get();
         }
-        debugParse(QStringLiteral("Stopped searching for last pre-terminal node at ") + node->str
-            + QStringLiteral("  level ") + num(node->level) + QLatin1Char('\n'));
+        t.add(u"Stopped searching for last pre-terminal node at ", node->str, u"  level ",
+            node->level, u'\n');
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& next = *constituent[size_t(i + 1)];
-            debugParse(QStringLiteral("Try to add next phrase ") + num(i + 1) + QLatin1Char(' ')
-                + next.str + QStringLiteral(" to ") + num(i) + QLatin1Char(' ') + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
+            t.add(u"Try to add next phrase ", i + 1, u' ', next.str, u" to ", i, u' ', node->str,
+                u" level ", node->level, u'\n');
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -73,53 +93,50 @@ void Parser::attachForward(bool& bChanged)
                  d < int(p.patterns.size()) && !bChanged; ++d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
-                const Offer result = offer(pat, next.str, alt);
+                const Offer result = offer(t, pat, next.str, alt);
                 if (result == Offer::Refused)
                     break;
                 if (result == Offer::Passed)
                     continue;
 
-                debugParse(QStringLiteral("***** The following POS ") + next.str
-                    + QStringLiteral(" can be added to ") + node->str
-                    + QStringLiteral(" - combining...\n"));
+                t.add(u"***** The following POS ", next.str, u" can be added to ", node->str,
+                    u" - combining...\n");
+                const int oldLabel = next.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 next.str = alt->forwardLabel;
-                debugParse(QStringLiteral("Adding child ") + next.str + QStringLiteral(" to ")
-                    + node->str + QLatin1Char('\n'));
+                t.add(u"Adding child ", next.str, u" to ", node->str, u'\n');
+                writeAttached(i, i + 1, *node, oldLabel, true,
+                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 next.parent = node;
                 node->child.push_back(std::move(constituent[size_t(i + 1)]));
                 constituent.erase(constituent.begin() + i + 1);
+                written.erase(written.begin() + i + 1);
                 node->lastHandled = d - (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printOut(constituent);
+                printList(t);
             }
         }
     }
 }
 
-void Parser::attachBackward(bool& bChanged)
+void Parser::attachBackward(trace::Text& t, bool& bChanged)
 {
-    debugParse(QStringLiteral(
-        "\n-------------------------\nTrying to combine previous phrases into following\n"));
+    t.add(u"\n-------------------------\nTrying to combine previous phrases into following\n");
     for (int i = 0; i < int(constituent.size()) - 1 && !bChanged; ++i) {
         NODE* node = constituent[size_t(i + 1)].get();
-        debugParse(QStringLiteral("Try to find first pre-terminal node of ") + num(i + 1)
-            + QLatin1Char(' ') + node->str + QStringLiteral(" level ") + num(node->level)
-            + QLatin1Char('\n'));
+        t.add(u"Try to find first pre-terminal node of ", i + 1, u' ', node->str, u" level ",
+            node->level, u'\n');
         while (node->level > 1 && !node->child.empty()) {
-            debugParse(QStringLiteral("Finding first pre-terminal node ") + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
+            t.add(u"Finding first pre-terminal node ", node->str, u" level ", node->level, u'\n');
             node = node->child.front().get();
-            debugParse(QStringLiteral("Child node ") + node->str + QStringLiteral(" level ")
-                + num(node->level) + QLatin1Char('\n'));
+            t.add(u"Child node ", node->str, u" level ", node->level, u'\n');
         }
 
         for (; node && i < int(constituent.size()) - 1 && !bChanged; node = node->parent) {
             NODE& prev = *constituent[size_t(i)];
-            debugParse(QStringLiteral("Try to add prev phrase ") + num(i) + QLatin1Char(' ')
-                + prev.str + QStringLiteral(" to ") + num(i + 1) + QLatin1Char(' ') + node->str
-                + QStringLiteral(" level ") + num(node->level) + QLatin1Char('\n'));
+            t.add(u"Try to add prev phrase ", i, u' ', prev.str, u" to ", i + 1, u' ', node->str,
+                u" level ", node->level, u'\n');
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
@@ -127,26 +144,28 @@ void Parser::attachBackward(bool& bChanged)
                  d >= 0 && !bChanged; --d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
-                const Offer result = offer(pat, prev.str, alt);
+                const Offer result = offer(t, pat, prev.str, alt);
                 if (result == Offer::Refused)
                     break;
                 if (result == Offer::Passed)
                     continue;
 
-                debugParse(QStringLiteral("***** The preceding POS ") + prev.str
-                    + QStringLiteral(" can be added to ") + node->str
-                    + QStringLiteral(" - combining...\n"));
+                t.add(u"***** The preceding POS ", prev.str, u" can be added to ", node->str,
+                    u" - combining...\n");
+                const int oldLabel = prev.str.size();
                 if (alt->hasPlusFeature)
                     node->str += alt->appendedFeatures;
                 prev.str = alt->backwardLabel;
-                debugParse(QStringLiteral("Adding child ") + prev.str + QStringLiteral(" to ")
-                    + node->str + QLatin1Char('\n'));
+                t.add(u"Adding child ", prev.str, u" to ", node->str, u'\n');
+                writeAttached(i + 1, i, *node, oldLabel, false,
+                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
                 prev.parent = node;
                 node->child.insert(node->child.begin(), std::move(constituent[size_t(i)]));
                 constituent.erase(constituent.begin() + i);
+                written.erase(written.begin() + i);
                 node->firstHandled = d + (pat.repeated ? 1 : 0);
                 bChanged = true;
-                printOut(constituent);
+                printList(t);
             }
         }
     }

@@ -1,17 +1,9 @@
 #include "grammar/Parser.h"
 
 #include "grammar/ParserHost.h"
+#include "grammar/Trace.h"
 
 #include <algorithm>
-
-namespace {
-
-QString num(int n)
-{
-    return QString::number(n);
-}
-
-} // namespace
 
 void Parser::parse(int start, int nesting, ParserHost& mw)
 {
@@ -20,20 +12,26 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     start = std::max(start, 0);
     nbrIterationsOverLoop = 0;
     limitReached = Limit::None;
-    debugParse(QStringLiteral("\n------------------------\nParsing ...\n"));
+    // Forms of the last parse are rewritten into the room they left.
+    written.resize(constituent.size());
+    for (WrittenForm& form : written)
+        form.valid = false;
+    // One Text for the whole parse: its pieces go straight into the batch.
+    trace::Text t;
+    t.add(u"\n------------------------\nParsing ...\n");
     bool bChanged = true;
     while (bChanged) {
         if (stepLimitReached(mw))
             return;
         ++nbrIterationsOverLoop;
         bChanged = false;
-        if (!combineByHeads(start, bChanged, mw))
+        if (!combineByHeads(t, start, bChanged, mw))
             return;
-        attachForward(bChanged);
-        attachBackward(bChanged);
-        debugParse(QStringLiteral("\n-------------------------\nFinished combining phrases\n"));
+        attachForward(t, bChanged);
+        attachBackward(t, bChanged);
+        t.add(u"\n-------------------------\nFinished combining phrases\n");
     }
-    debugParse(QStringLiteral("\nFinished Parse\n**************************\n\n"));
+    t.add(u"\nFinished Parse\n**************************\n\n");
 }
 
 bool Parser::stepLimitReached(ParserHost& mw)
@@ -45,15 +43,14 @@ bool Parser::stepLimitReached(ParserHost& mw)
     return true;
 }
 
-bool Parser::combineByHeads(int start, bool& bChanged, ParserHost& mw)
+bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw)
 {
     for (int i = start; i < int(constituent.size()); ++i) {
         if (stepLimitReached(mw))
             return false;
         ++nbrIterationsOverLoop;
-        const QString label = constituent[size_t(i)]->str;
-        debugParse(QStringLiteral("Checking ") + label + QStringLiteral(" at ") + num(i)
-            + QLatin1Char('\n'));
+        const QString& label = constituent[size_t(i)]->str;
+        t.add(u"Checking ", label, u" at ", i, u'\n');
 
         std::shared_ptr<PSR> rule;
         if (label == QLatin1String("C")) {
@@ -74,7 +71,7 @@ bool Parser::combineByHeads(int start, bool& bChanged, ParserHost& mw)
             continue;
 
         bool built = false;
-        if (!tryHead(i, rule, bChanged, mw, built))
+        if (!tryHead(t, i, rule, bChanged, mw, built))
             return false;
         if (built)
             i = start;
@@ -90,91 +87,91 @@ struct Attempt {
 };
 
 // Compares one daughter with the label of `c`; returns whether it matched.
-bool compareDaughter(const Pattern& pat, NODE& c, Attempt& attempt, bool before)
+bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attempt, bool before)
 {
-    const QString label = c.str;
+    const QString& label = c.str;
     for (const PatternAlternative& alt : pat.alternatives) {
-        if (before && alt.truncatesFor(label))
-            Parser::debugParse(QStringLiteral("Truncating ") + alt.text + QLatin1Char('\n'));
-        const QString& compared = alt.compareTextFor(label);
-        Parser::debugParse(QStringLiteral("Comparing ") + label + QStringLiteral(" against ")
-            + compared + QLatin1Char('\n'));
-        if (compared == label) {
-            c.replacement = alt.headReplacement;
-            Parser::debugParse(
-                before ? QStringLiteral("Equal (1)\n") : QStringLiteral("Equal (2)\n"));
-            if (alt.hasPlusFeature) {
-                if (!attempt.addedFeatures.isEmpty())
-                    attempt.addedFeatures += QLatin1Char(',');
-                attempt.addedFeatures += alt.addedFeatures;
-            }
-            attempt.found = true;
-            return true;
+        const bool truncates = alt.truncatesFor(label);
+        const bool equal = (truncates ? alt.truncCompare : alt.fullCompare) == label;
+        if (before && truncates)
+            t.add(alt.truncatingLine);
+        t.add(u"Comparing ", label, (truncates ? alt.againstTrunc : alt.againstFull));
+        if (!equal) {
+            t.add(pat.notEqualLines);
+            if (!pat.optional)
+                attempt.found = false;
+            continue;
         }
-        Parser::debugParse(QStringLiteral("Not equal")
-            + (pat.optional ? QStringLiteral(" but ") + pat.text + QStringLiteral(" optional")
-                            : QString())
-            + QLatin1Char('\n'));
-        if (!pat.optional) {
-            Parser::debugParse(
-                QStringLiteral("Missing required constituent ") + pat.text + QLatin1Char('\n'));
-            attempt.found = false;
+        if (before)
+            t.add(u"Equal (1)\n");
+        else
+            t.add(u"Equal (2)\n");
+        c.replacement = alt.headReplacement;
+        if (alt.hasPlusFeature) {
+            if (!attempt.addedFeatures.isEmpty())
+                attempt.addedFeatures += QLatin1Char(',');
+            attempt.addedFeatures += alt.addedFeatures;
         }
+        attempt.found = true;
+        return true;
     }
     return false;
 }
 
-// Past the end of the list, the daughter under examination alone decides.
-void noNeighbour(const Pattern& pat, Attempt& attempt)
-{
-    if (pat.optional) {
-        Parser::debugParse(QStringLiteral("\n"));
-    } else {
-        Parser::debugParse(
-            QStringLiteral("\nMissing required constituent ") + pat.text + QLatin1Char('\n'));
-        attempt.found = false;
-    }
-}
-
-QString checking(const Pattern& pat, int d)
-{
-    return QStringLiteral("Checking ") + (pat.optional ? QStringLiteral("optional ") : QString())
-        + num(d) + QLatin1Char(' ');
-}
-
-QString comparingAgainst(const Pattern& pat, int index, const QString& label)
-{
-    return pat.text + QStringLiteral(" comparing against ") + num(index) + QLatin1Char(' ') + label
-        + QLatin1Char('\n');
-}
-
 } // namespace
 
-bool Parser::tryHead(
-    int i, const std::shared_ptr<PSR>& rule, bool& bChanged, ParserHost& mw, bool& built)
+void Parser::writePhrase(int first, int last, const QString& label)
+{
+    // The phrase's form is made of the forms of its run, already written,
+    // rather than by walking the subtrees again.
+    bool known = trace::on();
+    int length = 2 + label.size();
+    for (int k = first; k <= last && known; ++k) {
+        known = written[size_t(k)].valid;
+        length += written[size_t(k)].text.size();
+    }
+    if (!known) {
+        forget(first);
+        return;
+    }
+    WrittenForm form;
+    form.text.reserve(length);
+    form.text += QLatin1Char('(');
+    form.text += label;
+    form.hasAt = label.contains(QLatin1Char('@'));
+    for (int k = first; k <= last; ++k) {
+        form.text += written[size_t(k)].text;
+        form.hasAt = form.hasAt || written[size_t(k)].hasAt;
+    }
+    form.text += QLatin1Char(')');
+    form.valid = true;
+    written[size_t(first)] = std::move(form);
+}
+
+bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
+    ParserHost& mw, bool& built)
 {
     const PSR& p = *rule;
     const int h = p.headInx;
     const int daughters = int(p.patterns.size());
-    debugParse(QStringLiteral("------------------------\n"));
-    debugParse(QStringLiteral("Found head ") + constituent[size_t(i)]->str
-        + QStringLiteral(" at constituent ") + num(i) + QStringLiteral(" in PSR: ") + p.PSRType
-        + QStringLiteral(" <- ") + join(QStringLiteral(" "), p.constituent) + QLatin1Char('\n'));
+    t.add(u"------------------------\nFound head ", constituent[size_t(i)]->str,
+        u" at constituent ", i, u" in PSR: ", p.PSRType, u" <- ", p.constituentText,
+        u"\nSearching before head\n");
 
     Attempt attempt;
     int runFirst = i;
     int firstDaughter = h;
-    debugParse(QStringLiteral("Searching before head\n"));
     for (int d = h - 1; d >= 0 && attempt.found;) {
         const Pattern& pat = p.patterns[size_t(d)];
-        debugParse(checking(pat, d));
         if (runFirst == 0) {
-            noNeighbour(pat, attempt);
+            // The daughter under examination alone decides.
+            t.add(p.checkingAlone[size_t(d)]);
+            attempt.found = pat.optional;
             break;
         }
         NODE& c = *constituent[size_t(runFirst - 1)];
-        debugParse(comparingAgainst(pat, runFirst - 1, c.str));
-        const bool matched = compareDaughter(pat, c, attempt, true);
+        t.add(p.checkingAgainst[size_t(d)], runFirst - 1, u' ', c.str, u'\n');
+        const bool matched = compareDaughter(t, pat, c, attempt, true);
         if (matched) {
             firstDaughter = d;
             --runFirst;
@@ -188,17 +185,17 @@ bool Parser::tryHead(
     int runLast = i;
     int lastDaughter = h;
     if (i != int(constituent.size()) - 1) {
-        debugParse(QStringLiteral("Searching after head\n"));
+        t.add(u"Searching after head\n");
         for (int d = h + 1; d < daughters && attempt.found;) {
             const Pattern& pat = p.patterns[size_t(d)];
-            debugParse(checking(pat, d));
             if (runLast + 1 >= int(constituent.size())) {
-                noNeighbour(pat, attempt);
+                t.add(p.checkingAlone[size_t(d)]);
+                attempt.found = pat.optional;
                 break;
             }
             NODE& c = *constituent[size_t(runLast + 1)];
-            debugParse(comparingAgainst(pat, runLast + 1, c.str));
-            const bool matched = compareDaughter(pat, c, attempt, false);
+            t.add(p.checkingAgainst[size_t(d)], runLast + 1, u' ', c.str, u'\n');
+            const bool matched = compareDaughter(t, pat, c, attempt, false);
             if (matched) {
                 lastDaughter = d;
                 ++runLast;
@@ -208,18 +205,16 @@ bool Parser::tryHead(
         }
     }
     if (!attempt.found) {
-        debugParse(QStringLiteral("Not found\n"));
+        t.add(u"Not found\n");
         return true;
     }
 
-    debugParse(QStringLiteral("***** Found phrase: Combining from ") + num(runFirst)
-        + QStringLiteral(" to ") + num(runLast) + QStringLiteral(" into new node (")
-        + attempt.addedFeatures + QStringLiteral(") "));
     bChanged = true;
     const QString label = attempt.addedFeatures.isEmpty()
         ? p.PSRType
         : p.PSRType + QLatin1Char('[') + attempt.addedFeatures + QLatin1Char(']');
-    debugParse(label + QStringLiteral(" <-"));
+    t.add(u"***** Found phrase: Combining from ", runFirst, u" to ", runLast, u" into new node (",
+        attempt.addedFeatures, u") ", label, u" <-");
 
     auto phrase = std::make_unique<NODE>(1, nullptr, label);
     phrase->lastHandled = lastDaughter - (p.patterns[size_t(lastDaughter)].repeated ? 1 : 0);
@@ -228,8 +223,14 @@ bool Parser::tryHead(
     for (int k = runFirst; k <= runLast; ++k) {
         NODE& c = *constituent[size_t(k)];
         c.parent = phrase.get();
-        if (!c.replacement.isEmpty())
+        if (!c.replacement.isEmpty()) {
+            WrittenForm& form = written[size_t(k)];
+            if (form.valid) {
+                form.text.replace(1, c.str.size(), c.replacement);
+                form.hasAt = form.text.contains(QLatin1Char('@'));
+            }
             c.str = c.replacement;
+        }
         phrase->level = std::max(phrase->level, c.level + 1);
         if (phrase->level > maxLevels) {
             // The phrase is dropped, so the run stays top-level.
@@ -237,26 +238,26 @@ bool Parser::tryHead(
                 constituent[size_t(j)]->parent = nullptr;
             limitReached = Limit::Levels;
             mw.statusBarMsg(QStringLiteral("Error: Infinite loop. Exceeded maximum levels of ")
-                + num(maxLevels));
+                + QString::number(maxLevels));
             return false;
         }
     }
 
-    QString children;
-    for (int k = runFirst; k <= runLast; ++k) {
-        children += QLatin1Char(' ') + constituent[size_t(k)]->str;
+    for (int k = runFirst; k <= runLast; ++k)
+        t.add(u' ', constituent[size_t(k)]->str);
+    t.add(u'\n');
+    writePhrase(runFirst, runLast, label);
+    phrase->child.reserve(size_t(runLast - runFirst + 1));
+    for (int k = runFirst; k <= runLast; ++k)
         phrase->child.push_back(std::move(constituent[size_t(k)]));
-    }
-    debugParse(children + QLatin1Char('\n'));
     constituent[size_t(runFirst)] = std::move(phrase);
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
+    written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
     built = true;
 
-    const QString out = buildOut(constituent);
-    debugParse(out + QLatin1Char('\n'));
-    debugParse(QStringLiteral("+++++ ")
-        + (out.contains(QLatin1Char('@')) ? QStringLiteral("contains @")
-                                          : QStringLiteral("does not contain @"))
-        + QLatin1Char('\n'));
+    if (printList(t))
+        t.add(u"+++++ contains @\n");
+    else
+        t.add(u"+++++ does not contain @\n");
     return true;
 }

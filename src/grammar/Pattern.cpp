@@ -37,6 +37,12 @@ PatternAlternative::PatternAlternative(const QString& alternative)
             addedFeatures.chop(1);
         appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
     }
+
+    truncatingLine = QStringLiteral("Truncating ") + text + QLatin1Char('\n');
+    againstFull = QStringLiteral(" against ") + fullCompare + QLatin1Char('\n');
+    againstTrunc = QStringLiteral(" against ") + truncCompare + QLatin1Char('\n');
+    comparingFull = QStringLiteral("Comparing ") + fullCompare + QStringLiteral(" with ");
+    comparingTrunc = QStringLiteral("Comparing ") + truncCompare + QStringLiteral(" with ");
 }
 
 Pattern::Pattern(const QString& pattern)
@@ -50,6 +56,19 @@ Pattern::Pattern(const QString& pattern)
     alternatives.reserve(size_t(parts.size()));
     for (const QString& part : parts)
         alternatives.emplace_back(part);
+
+    notEqualLines = optional
+        ? QStringLiteral("Not equal but ") + text + QStringLiteral(" optional\n")
+        : QStringLiteral("Not equal\nMissing required constituent ") + text + QLatin1Char('\n');
+    noNeighbourLines = optional
+        ? QStringLiteral("\n")
+        : QStringLiteral("\nMissing required constituent ") + text + QLatin1Char('\n');
+    comparingWith = QStringLiteral("Comparing ") + text + QStringLiteral(" with ");
+    if (optional)
+        endings += QStringLiteral(" optional");
+    if (repeated)
+        endings += QStringLiteral(" repeated");
+    endings += QLatin1Char('\n');
 }
 
 QString Pattern::searchText(const QString& pattern)

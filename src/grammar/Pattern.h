@@ -19,6 +19,13 @@ struct PatternAlternative {
     QString backwardLabel; // backward pass: less "+" only when it adds features
     QString appendedFeatures; // attachment passes: text from "[+" on, less every "+"
 
+    // Trace texts, made once: the passes write them for every comparison.
+    QString truncatingLine; // "Truncating " + text + "\n"
+    QString againstFull; // " against " + fullCompare + "\n"
+    QString againstTrunc; // " against " + truncCompare + "\n"
+    QString comparingFull; // "Comparing " + fullCompare + " with "
+    QString comparingTrunc; // "Comparing " + truncCompare + " with "
+
     explicit PatternAlternative(const QString& alternative);
 
     // Whether the comparison drops the "[" part for this label.
@@ -40,6 +47,12 @@ struct Pattern {
     bool repeated = false;
     QString lookingFor;
     std::vector<PatternAlternative> alternatives;
+
+    // Trace texts, made once.
+    QString notEqualLines; // head pass, a comparison that failed
+    QString noNeighbourLines; // head pass, nothing to compare with
+    QString comparingWith; // attachment passes: "Comparing " + text + " with "
+    QString endings; // attachment passes: " optional", " repeated", "\n"
 
     explicit Pattern(const QString& pattern);
 

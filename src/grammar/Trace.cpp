@@ -1,9 +1,13 @@
 #include "grammar/Trace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace trace {
+
+using detail::Held;
+
 namespace {
 
 void writeToStdout(const QString& text)
@@ -19,24 +23,98 @@ Sink& currentSink()
     return sink;
 }
 
-// Reached through a function, so the trace also works during static
-// initialisation in other files.
-struct Held {
-    int depth = 0;
-    int silenced = 0;
-    QString text;
-};
-
-Held& held()
+Held& heldOnce()
 {
     thread_local Held h;
     return h;
+}
+
+// Reached through a function, so the trace also works during static
+// initialisation in other files; the pointer saves the guarded lookup of
+// the object on every trace text.
+thread_local Held* heldHere = nullptr;
+
+Held& held()
+{
+    if (!heldHere)
+        heldHere = &heldOnce();
+    return *heldHere;
 }
 
 // Past this, held-back text goes out at once, so a long batch stays small.
 const int heldBackLimit = 1 << 20;
 
 } // namespace
+
+bool on()
+{
+    return held().silenced == 0;
+}
+
+bool detail::Held::room(int n)
+{
+    if (silenced > 0)
+        return false;
+    // A long Text hands over what it wrote, as a long batch does.
+    if (at && int(at - text.constData()) > heldBackLimit)
+        Batch::flush();
+    settle();
+    // Room for this piece and the next lines: a rebuild writes thousands of
+    // short pieces.
+    const int from = text.size();
+    text.resize(from + std::max(n, 4096));
+    at = text.data() + from;
+    end = text.data() + text.size();
+    return true;
+}
+
+Text::Text()
+    : into(&held())
+    , counted(into->silenced == 0)
+{
+    if (counted)
+        ++into->depth;
+}
+
+Text::~Text()
+{
+    if (!counted)
+        return;
+    if (--into->depth == 0 || into->size() > heldBackLimit)
+        Batch::flush();
+}
+
+QString* Text::buffer()
+{
+    if (!counted)
+        return nullptr;
+    into->settle();
+    return &into->text;
+}
+
+Text& Text::operator<<(QLatin1String s)
+{
+    const QString wide = s;
+    return *this << wide;
+}
+
+QChar* detail::writeNumber(QChar* at, int n)
+{
+    // Decimal digits straight into the text; QString::number would make a
+    // string of its own for every number.
+    char16_t digits[11];
+    int first = 11;
+    unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[--first] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (n < 0)
+        digits[--first] = u'-';
+    for (int i = first; i < 11; ++i)
+        *at++ = QChar(digits[i]);
+    return at;
+}
 
 void write(const QString& text)
 {
@@ -47,8 +125,8 @@ void write(const QString& text)
         currentSink()(text);
         return;
     }
-    h.text += text;
-    if (h.text.size() > heldBackLimit)
+    h.put(text.constData(), text.size());
+    if (h.size() > heldBackLimit)
         Batch::flush();
 }
 
@@ -66,10 +144,17 @@ Batch::~Batch()
 void Batch::flush()
 {
     Held& h = held();
+    h.settle();
     if (h.text.isEmpty())
         return;
-    const QString text = std::exchange(h.text, QString());
+    QString text = std::exchange(h.text, QString());
     currentSink()(text);
+    // The next batch writes into the same room rather than growing anew,
+    // unless something was written meanwhile or the room is unusually big.
+    if (h.text.isEmpty() && text.capacity() <= heldBackLimit) {
+        text.resize(0);
+        h.text.swap(text);
+    }
 }
 
 Sink setSink(Sink sink)

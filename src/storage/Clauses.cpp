@@ -5,8 +5,7 @@
 #include "storage/TextCodec.h"
 
 Clauses::Clauses(FileStore& store)
-    : store(store)
-    , unreadable(store)
+    : files(store, "clauses", "IOException writing clauses file:  ", report)
 {
 }
 
@@ -18,7 +17,7 @@ void Clauses::tell(const QString& message) const
 
 bool Clauses::fileExists(const QString& lang) const
 {
-    return isSafeLanguageName(lang, nullptr) && store.exists(fileName(lang));
+    return isSafeLanguageName(lang, nullptr) && files.exists(fileName(lang));
 }
 
 QStringList Clauses::readClauses(const QString& lang)
@@ -31,10 +30,10 @@ QStringList Clauses::readClauses(const QString& lang)
         return QStringList();
     }
     const QString path = fileName(lang);
-    const FileStore::ReadResult file = store.read(path);
+    const FileStore::ReadResult file = files.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
         trace::writeLine("Clauses file doesn't exist");
-        save(path, textcodec::mangledBom().toUtf8());
+        files.save(path, textcodec::mangledBom().toUtf8());
         return QStringList();
     }
     const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
@@ -51,12 +50,12 @@ QStringList Clauses::readClauses(const QString& lang)
 
     if (!decoded.complete) {
         trace::writeLine("Exception reading clauses file:  " + decoded.error);
-        unreadable.markUnread(path, decoded.error);
+        files.markUnread(path, decoded.error);
         tell("Only part of " + path + " could be read (" + decoded.error
             + "). The original will be kept aside before it is saved again.");
         return result;
     }
-    unreadable.markRead(path);
+    files.markRead(path);
     trace::writeLine("Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
     return result;
 }
@@ -74,24 +73,5 @@ bool Clauses::writeClauses(const QString& lang)
         bytes += clause.toUtf8();
         bytes += '\n';
     }
-    return save(fileName(lang), bytes);
-}
-
-bool Clauses::save(const QString& path, const QByteArray& bytes)
-{
-    QString aside;
-    if (!unreadable.keepAside(path, &aside)) {
-        trace::writeLine("IOException writing clauses file:  " + aside);
-        tell(aside);
-        return false;
-    }
-    if (!aside.isEmpty())
-        tell(aside);
-    QString error;
-    if (!store.write(path, bytes, &error)) {
-        trace::writeLine("IOException writing clauses file:  " + error);
-        tell("The clauses could not be saved: " + error + ". " + path + " was left as it was.");
-        return false;
-    }
-    return true;
+    return files.save(fileName(lang), bytes);
 }

@@ -5,8 +5,7 @@
 #include "storage/TextCodec.h"
 
 RuleFiles::RuleFiles(FileStore& store)
-    : store(store)
-    , unreadable(store)
+    : files(store, "rules", "IOException writing PSRs file:  ", report)
 {
 }
 
@@ -18,7 +17,7 @@ void RuleFiles::tell(const QString& message) const
 
 bool RuleFiles::fileExists(const QString& LanguageName) const
 {
-    return isSafeLanguageName(LanguageName, nullptr) && store.exists(fileName(LanguageName));
+    return isSafeLanguageName(LanguageName, nullptr) && files.exists(fileName(LanguageName));
 }
 
 QString RuleFiles::readPSRs(const QString& LanguageName)
@@ -31,7 +30,7 @@ QString RuleFiles::readPSRs(const QString& LanguageName)
         return QString();
     }
     const QString path = fileName(LanguageName);
-    const FileStore::ReadResult file = store.read(path);
+    const FileStore::ReadResult file = files.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
         trace::writeLine("PSRs don't exist. Creating...");
         writePSRs(QString(), LanguageName);
@@ -55,12 +54,12 @@ QString RuleFiles::readPSRs(const QString& LanguageName)
 
     if (!decoded.complete) {
         trace::writeLine("Exception reading PSRs file:  " + decoded.error);
-        unreadable.markUnread(path, decoded.error);
+        files.markUnread(path, decoded.error);
         tell("Only part of " + path + " could be read (" + decoded.error
             + "). The original will be kept aside before it is saved again.");
         return result;
     }
-    unreadable.markRead(path);
+    files.markRead(path);
     trace::writeLine("Finished reading PSRs");
     return result;
 }
@@ -73,26 +72,13 @@ bool RuleFiles::writePSRs(const QString& psrs, const QString& LanguageName)
         tell("The rules were not saved. " + unsafe);
         return false;
     }
-    const QString path = fileName(LanguageName);
-    QString aside;
-    if (!unreadable.keepAside(path, &aside)) {
-        trace::writeLine("IOException writing PSRs file:  " + aside);
-        tell(aside);
-        return false;
-    }
-    if (!aside.isEmpty())
-        tell(aside);
-
     QString text = psrs;
     text.replace("\n", "\r\n");
-    QString error;
-    const bool written = store.writeAfterOpen(
-        path, textcodec::encode(text), &error, [] { trace::writeLine("Writing PSRs"); });
-    if (!written) {
-        trace::writeLine("IOException writing PSRs file:  " + error);
-        tell("The rules could not be saved: " + error + ". " + path + " was left as it was.");
+    // Queued, the save is on its way once handed over; its failure is
+    // traced and reported when the writer has tried it.
+    if (!files.save(fileName(LanguageName), textcodec::encode(text),
+            [] { trace::writeLine("Writing PSRs"); }))
         return false;
-    }
     trace::writeLine("Finished writing PSRs");
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "storage/FileStore.h"
-#include "storage/UnreadableFile.h"
+#include "storage/GuardedFile.h"
 
 #include <QString>
 
@@ -24,6 +24,9 @@ public:
     // False also for a name that cannot be a file name here.
     bool fileExists(const QString& LanguageName) const;
 
+    // Saves go through `writer` from now on; null writes them at once.
+    void setWriter(SaveQueue* writer) { files.setWriter(writer); }
+
     // Called with a message for the user when a file could not be read in
     // full, was kept aside, or could not be written.
     std::function<void(const QString&)> report;
@@ -31,6 +34,5 @@ public:
 private:
     void tell(const QString& message) const;
 
-    FileStore& store;
-    UnreadableFiles unreadable;
+    GuardedFiles files;
 };

@@ -66,23 +66,16 @@ Language defaultEnglish()
 } // namespace
 
 options::options(FileStore& store, const QString& path)
-    : store(store)
-    , path(path)
-    , unreadable(store)
+    : path(path)
+    , files(store, "settings", QString(), report)
 {
-}
-
-void options::tell(const QString& message) const
-{
-    if (report)
-        report(message);
 }
 
 void options::readOptions()
 {
     trace::writeLine("Reading options");
     readProblems.clear();
-    const FileStore::ReadResult file = store.read(path);
+    const FileStore::ReadResult file = files.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
         trace::writeLine("Options file doesn't exist");
         Languages.push_back(defaultEnglish());
@@ -222,12 +215,12 @@ void options::readOptions()
 
     if (!decoded.complete) {
         trace::writeLine("Exception reading options file:  " + decoded.error);
-        unreadable.markUnread(path, decoded.error);
+        files.markUnread(path, decoded.error);
         readProblems.append(path + " could not be read in full (" + decoded.error
             + "); defaults are used for the rest. The original will be kept aside before the "
               "settings are saved.");
     } else {
-        unreadable.markRead(path);
+        files.markRead(path);
     }
     if (Languages.empty()) {
         Languages.push_back(defaultEnglish());
@@ -270,19 +263,7 @@ QString options::toText() const
 
 bool options::writeOptions()
 {
-    QString aside;
-    if (!unreadable.keepAside(path, &aside)) {
-        tell(aside);
-        return false;
-    }
-    if (!aside.isEmpty())
-        tell(aside);
-    QString error;
-    if (!store.write(path, textcodec::encode(toText()), &error)) {
-        tell("The settings could not be saved: " + error + ". " + path + " was left as it was.");
-        return false;
-    }
-    return true;
+    return files.save(path, textcodec::encode(toText()));
 }
 
 Language* options::firstCurrentRecord()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "storage/FileStore.h"
+#include "storage/GuardedFile.h"
 #include "storage/Language.h"
-#include "storage/UnreadableFile.h"
 
 #include <QColor>
 #include <QString>
@@ -37,7 +37,9 @@ public:
     // none. What cannot be read keeps its default and adds a line to
     // readProblems; there is always at least one language afterwards.
     void readOptions();
-    // False when the write failed; the old file is then left whole.
+    // False when the write failed or was refused; the old file is then left
+    // whole. A save through the writer counts as made once it is queued;
+    // its failure reaches report later.
     bool writeOptions();
     // Sets the copy and the first record of the current language, then writes.
     void setFontFamily(const QString& family);
@@ -49,6 +51,9 @@ public:
     // The whole text of the settings file as writeOptions writes it.
     QString toText() const;
 
+    // Saves go through `writer` from now on; null writes them at once.
+    void setWriter(SaveQueue* writer) { files.setWriter(writer); }
+
     // User-facing notes on what readOptions could not use.
     QStringList readProblems;
     // Called with a message for the user when a write failed or the original
@@ -58,9 +63,7 @@ public:
 private:
     // The first record named like the current language; null when none is.
     Language* firstCurrentRecord();
-    void tell(const QString& message) const;
 
-    FileStore& store;
     QString path;
-    UnreadableFiles unreadable;
+    GuardedFiles files;
 };

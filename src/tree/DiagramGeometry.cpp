@@ -28,9 +28,10 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
     const int xOfst = g.xOfst;
     auto mirrored = [&](int p) { return rtl ? W - p : p; };
 
+    // One "paint" line per node, straight into the batch.
+    trace::Text t;
     auto enter = [&](const NODE* node) {
-        trace::write(QStringLiteral("paint ") + node->str + QStringLiteral(" level=")
-            + QString::number(node->level) + QLatin1Char('\n'));
+        t.add(u"paint ", node->str, u" level=", node->level, u'\n');
         const int L = node->level;
         const int c = nodeCentre(*node);
         const int y = R * (L - 1) + f.H;
@@ -43,8 +44,8 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
             const int baseline = terminal ? y + f.Dt : y;
             const int h = node->textWidth / 2;
             const int left = rtl ? W - xOfst - c - h : c + xOfst - h;
-            g.items.push_back(
-                { DiagramItem::Label, node->str, terminal, QPoint(left, baseline), {}, {} });
+            g.items.push_back({ DiagramItem::Label, node->str, terminal, QPoint(left, baseline), {},
+                {}, node->textWidth });
             // Compares the line end but stores the label's bottom.
             if (yBottom > g.totalHeight)
                 g.totalHeight = baseline + f.Dt;
@@ -71,7 +72,7 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
                 stack.push_back(enter(child));
             } else {
                 const QString text = QStringLiteral("Error: Problem traversing tree");
-                trace::write(text + QLatin1Char('\n'));
+                t.add(text, u'\n');
                 if (msg)
                     msg(QStringLiteral("paintNode"),
                         QStringLiteral("<p>") + text + QStringLiteral("</p>"));

@@ -23,6 +23,7 @@ struct DiagramItem {
     bool terminal = false;
     QPoint at; // label: left end of the baseline
     QPoint from, to; // line
+    int width = 0; // label: its text width, to tell where it can reach
 };
 
 // Everything a paint draws, in painting order.

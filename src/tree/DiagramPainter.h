@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 class QPainter;
 
@@ -18,5 +19,8 @@ struct DiagramStyle {
 };
 
 // Draws the laid-out diagram with whatever transform the painter has: the
-// screen, the image copy and every exported picture come from here.
-void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const DiagramStyle& style);
+// screen, the image copy and every exported picture come from here. With an
+// `exposed` rectangle (in the painter's coordinates) only the labels and
+// lines that can reach it are drawn; a null one draws everything.
+void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const DiagramStyle& style,
+    const QRect& exposed = QRect());

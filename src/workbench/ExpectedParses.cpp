@@ -4,8 +4,7 @@
 #include "storage/TextCodec.h"
 
 ExpectedParses::ExpectedParses(FileStore& store)
-    : store(store)
-    , unreadable(store)
+    : files(store, "expected parses", QString(), report)
 {
 }
 
@@ -34,9 +33,9 @@ ExpectedParses::Read ExpectedParses::read(const QString& lang)
         return result;
     }
     const QString path = fileName(lang);
-    const FileStore::ReadResult file = store.read(path);
+    const FileStore::ReadResult file = files.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
-        unreadable.markRead(path);
+        files.markRead(path);
         return result;
     }
     result.found = true;
@@ -48,12 +47,12 @@ ExpectedParses::Read ExpectedParses::read(const QString& lang)
         = textcodec::splitLines(decoded.text, textcodec::LineEnds::CrLf, !decoded.complete);
     if (!decoded.complete) {
         result.complete = false;
-        unreadable.markUnread(path, decoded.error);
+        files.markUnread(path, decoded.error);
         tell("Only part of " + path + " could be read (" + decoded.error
             + "). The original will be kept aside before it is saved again.");
         return result;
     }
-    unreadable.markRead(path);
+    files.markRead(path);
     return result;
 }
 
@@ -64,19 +63,5 @@ bool ExpectedParses::write(const QString& lang, const QStringList& lines)
         tell("The expected parses were not saved. " + unsafe);
         return false;
     }
-    const QString path = fileName(lang);
-    QString aside;
-    if (!unreadable.keepAside(path, &aside)) {
-        tell(aside);
-        return false;
-    }
-    if (!aside.isEmpty())
-        tell(aside);
-    QString error;
-    if (!store.write(path, bytesOf(lines), &error)) {
-        tell("The expected parses could not be saved: " + error + ". " + path
-            + " was left as it was.");
-        return false;
-    }
-    return true;
+    return files.save(fileName(lang), bytesOf(lines));
 }

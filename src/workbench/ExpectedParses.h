@@ -1,7 +1,7 @@
 #pragma once
 
 #include "storage/FileStore.h"
-#include "storage/UnreadableFile.h"
+#include "storage/GuardedFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +39,5 @@ public:
 private:
     void tell(const QString& message) const;
 
-    FileStore& store;
-    UnreadableFiles unreadable;
+    GuardedFiles files;
 };

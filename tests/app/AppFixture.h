@@ -1,7 +1,9 @@
 #pragma once
 
 // A whole main window in a temporary working directory, with every modal box
-// answered by script, every file write counted and the trace captured.
+// answered by script, every save counted and the trace captured. Saves go
+// through the background writer, as in the program; what the fixture reads
+// from disk is read once the writer has finished.
 
 #include "app/Dialogs.h"
 #include "app/ExportDialog.h"
@@ -11,6 +13,7 @@
 #include "storage/Clauses.h"
 #include "storage/FileStore.h"
 #include "storage/RuleFiles.h"
+#include "storage/SaveQueue.h"
 #include "storage/options.h"
 
 #include <QDir>
@@ -20,16 +23,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
-// The real disk, with every write counted and faults put in the way of
-// chosen files.
+// The real disk, with every save asked for counted and faults put in the way
+// of chosen files. Saves through the writer are counted when they are asked
+// for (see CountingSaves), the others when they are written: the editing
+// tables count saves made, however many of them the writer merges. Written
+// from the writer's thread too: change the faults only once it is finished.
 class CountingStore : public FileStore {
 public:
     QMap<QString, int> writes;
     QSet<QString> unreadable; // reading fails part way
     QSet<QString> diskFull; // the disk fills up while the file is written
+    std::chrono::milliseconds writeDelay { 0 }; // a slow disk
 
     ReadResult read(const QString& path) override
     {
@@ -48,7 +57,10 @@ public:
     bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
                         const std::function<void()>& opened) override
     {
-        ++writes[path];
+        if (std::this_thread::get_id() == tests)
+            ++writes[path];
+        if (writeDelay.count() > 0)
+            std::this_thread::sleep_for(writeDelay);
         if (diskFull.contains(path)) {
             if (opened)
                 opened();
@@ -63,6 +75,29 @@ public:
         return FileStore::disk().rename(from, to, error);
     }
     bool exists(const QString& path) override { return FileStore::disk().exists(path); }
+
+private:
+    const std::thread::id tests = std::this_thread::get_id();
+};
+
+// The writer, counting every save asked of it in the store's count.
+class CountingSaves : public SaveQueue {
+public:
+    explicit CountingSaves(CountingStore& store)
+        : SaveQueue(store)
+        , counts(store)
+    {
+    }
+
+    void save(
+        const QString& path, const QByteArray& bytes, const void* owner, Failed failed) override
+    {
+        ++counts.writes[path];
+        SaveQueue::save(path, bytes, owner, std::move(failed));
+    }
+
+private:
+    CountingStore& counts;
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -144,6 +179,7 @@ struct AppFixture {
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     CountingStore store;
+    CountingSaves writer { store };
     ScriptedDialogs dialogs;
     trace::Capture capture;
     std::unique_ptr<options> opt;
@@ -168,6 +204,8 @@ struct AppFixture {
     ~AppFixture()
     {
         window.reset();
+        // The saves still queued belong in this working directory.
+        writer.flush();
         Dialogs::install(nullptr);
         QDir::setCurrent(previousDir);
     }
@@ -179,8 +217,9 @@ struct AppFixture {
         file.write(bytes);
     }
 
-    QByteArray readFile(const QString& name) const
+    QByteArray readFile(const QString& name)
     {
+        writer.flush();
         QFile file(dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -189,12 +228,19 @@ struct AppFixture {
     void start()
     {
         window.reset();
+        // A restart reads what the last run saved.
+        writer.flush();
         opt = std::make_unique<options>(store);
         opt->readOptions();
         parser = std::make_unique<Parser>();
         psr = std::make_unique<RuleFiles>(store);
         clauses = std::make_unique<Clauses>(store);
+        opt->setWriter(&writer);
+        psr->setWriter(&writer);
+        clauses->setWriter(&writer);
         window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        // Started and settled: tests may change the files from here on.
+        writer.flush();
         resetCounts();
     }
 
@@ -206,6 +252,7 @@ struct AppFixture {
     }
 
     int rebuilds() const { return capture.text().count("--------- DoBuild ---------"); }
+    // Saves asked for, whether or not the writer merged them.
     int writesOf(const QString& name) const { return store.writes.value(name); }
     int settingsWrites() const { return writesOf("Quorvane.opt"); }
     int ruleWrites(const QString& lang = "English") const { return writesOf(lang + "PSRs.txt"); }

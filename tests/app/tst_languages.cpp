@@ -71,6 +71,22 @@ private Q_SLOTS:
         QCOMPARE(f.window->statusbar->currentMessage(), "Language changed to " + language);
     }
 
+    // Edits go to disk in the background; coming back to a language reads its
+    // files, and they hold what was typed, however slow the disk.
+    void switchingBackReadsWhatWasTyped()
+    {
+        AppFixture f;
+        f.store.writeDelay = std::chrono::milliseconds(20);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText("NP <- N\nVP <- V NP");
+        w.textEdit_sentence->setPlainText("dogs\tbark\nN\tV");
+        w.tabWidget->setCurrentIndex(1);
+        w.tabWidget->setCurrentIndex(0);
+        QCOMPARE(w.textEdit_psrs->toPlainText(), QString("NP <- N\nVP <- V NP"));
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString("dogs\tbark\nN\tV"));
+    }
+
     void switchingToRightToLeftMirrorsPanes()
     {
         AppFixture f;

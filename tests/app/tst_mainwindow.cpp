@@ -311,7 +311,9 @@ private Q_SLOTS:
         QVERIFY(!f.window->statusbar->currentMessage().isEmpty());
         f.opt->writeOptions();
 
+        // Read as the program reads: after the saves queued before it.
         options again(f.store);
+        again.setWriter(&f.writer);
         again.readOptions();
         QVERIFY(again.readProblems.isEmpty());
     }
@@ -336,10 +338,11 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Finished Parse"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("Quorvane.opt")), 20000);
+        // Created through the writer, which may still be at it.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("EnglishClauses.txt")), 20000);
         program.kill();
         program.waitForFinished();
         QVERIFY(QFile::exists(dir.filePath("Quorvane.stderr.log.txt")));
-        QVERIFY(QFile::exists(dir.filePath("EnglishClauses.txt")));
         const QByteArray text = logText();
         QVERIFY(!text.contains("Reading options"));
         QVERIFY(text.startsWith("Reading PSRs\n"));

@@ -1,11 +1,15 @@
 #include "app/TreeDiagram.h"
 
 #include "grammar/Trace.h"
+#include "tree/DiagramGeometry.h"
+#include "tree/DiagramPainter.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
+#include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QtTest>
 
@@ -72,6 +76,15 @@ QVector<int> rowsWith(const QImage& image, const QColor& color)
         }
     }
     return rows;
+}
+
+// Forty noun phrases under one S: much wider than any pane.
+QString wideTree()
+{
+    QString text = "(S";
+    for (int i = 0; i < 40; ++i)
+        text += QString("(NP(Det(the))(AP(Adj(tall%1)))(N(tree%1)))").arg(i);
+    return text + "(VP(V(stood))))";
 }
 
 } // namespace
@@ -172,6 +185,95 @@ private Q_SLOTS:
         QVERIFY(rowsWith(image, Qt::black).isEmpty());
         QVERIFY(rowsWith(image, wordColor).isEmpty());
         QVERIFY(diagram.grabTreeImage().isNull());
+    }
+
+    // A repaint of part of the widget, as the scrolling pane asks for, draws
+    // there what a paint of the whole draws, cut labels and crossing lines
+    // included, and writes the same trace.
+    void exposedPartIsDrawnAsInTheWhole_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("left edge") << false << QRect(0, 0, 300, 400);
+        QTest::newRow("middle, cutting labels") << false << QRect(613, 17, 257, 131);
+        QTest::newRow("thin strip under the top") << false << QRect(500, 30, 900, 9);
+        QTest::newRow("right to left") << true << QRect(977, 5, 333, 300);
+    }
+    void exposedPartIsDrawnAsInTheWhole()
+    {
+        QFETCH(bool, rtl);
+        QFETCH(QRect, part);
+        const DiagramStyle s = makeStyle(rtl);
+        TreeDiagram diagram;
+        whiteBackground(diagram);
+        diagram.style = [s] { return s; };
+        diagram.setTree(buildTree(wideTree(), s));
+        diagram.resize(diagram.naturalSize().width(), 400);
+        QVERIFY(diagram.rect().contains(part));
+
+        QImage whole(diagram.size(), QImage::Format_ARGB32);
+        whole.fill(Qt::white);
+        QString wholeText;
+        {
+            trace::Capture capture;
+            diagram.render(&whole);
+            wholeText = capture.text();
+        }
+        QImage partOnly(diagram.size(), QImage::Format_ARGB32);
+        partOnly.fill(Qt::white);
+        trace::Capture partTrace;
+        diagram.render(&partOnly, part.topLeft(), QRegion(part));
+
+        QCOMPARE(partOnly.copy(part), whole.copy(part));
+        QVERIFY(!rowsWith(whole.copy(part), lineColor).isEmpty());
+        QCOMPARE(partTrace.text(), wholeText);
+        QVERIFY(wholeText.count("paint ") > 200);
+    }
+
+    // Under any transform, drawing only what can reach the exposed rectangle
+    // gives the pixels of drawing everything under the same clip. (Scaled,
+    // Qt's antialiasing of a clipped paint differs from a whole one, so the
+    // widget's own paint cannot be compared with the whole here.)
+    void skippedItemsLeaveNoPixelMissing_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QRect>("exposed"); // in device pixels
+        QTest::newRow("full size") << 1.0 << QRect(613, 17, 257, 131);
+        QTest::newRow("zoomed out") << 0.5 << QRect(201, 11, 199, 99);
+        QTest::newRow("zoomed in") << 2.0 << QRect(1503, 40, 411, 333);
+        QTest::newRow("odd zoom, thin strip") << 1.37 << QRect(700, 61, 1300, 5);
+    }
+    void skippedItemsLeaveNoPixelMissing()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QRect, exposed);
+        const DiagramStyle s = makeStyle(false);
+        std::unique_ptr<NODE> top = buildTree(wideTree(), s);
+        const QFontMetrics other(s.otherNodeFont);
+        const FontNumbers f { other.height(), other.ascent(),
+            QFontMetrics(s.terminalNodeFont).descent() };
+        DiagramGeometry g;
+        {
+            trace::Capture quiet;
+            g = layOutDiagram(top.get(), top->width + 20, f, false, {});
+        }
+        const QSize size(int((top->width + 20) * zoom), int(400 * zoom));
+        const auto draw = [&](bool onlyExposed) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(exposed);
+            painter.scale(zoom, zoom);
+            const QRect logical
+                = painter.transform().inverted().mapRect(QRectF(exposed)).toAlignedRect();
+            paintDiagram(painter, g, s, onlyExposed ? logical : QRect());
+            return image;
+        };
+        const QImage everything = draw(false);
+        QCOMPARE(draw(true), everything);
+        QVERIFY(!rowsWith(everything.copy(exposed), lineColor).isEmpty());
+        destroyTree(std::move(top));
     }
 
     void missingChildOpensTheMessageBox()

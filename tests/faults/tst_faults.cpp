@@ -17,7 +17,12 @@ namespace {
 // A whole window in a temporary copy of the examples, faults put in its way
 // through the fixture's store.
 struct FaultFixture : AppFixture {
-    QString status() const { return window->statusbar->currentMessage(); }
+    // Once the writer has tried every save and reported how it went.
+    QString status()
+    {
+        writer.flush();
+        return window->statusbar->currentMessage();
+    }
     QString output() const { return window->textEdit_parsed->toPlainText(); }
 };
 
@@ -217,22 +222,37 @@ private Q_SLOTS:
         QVERIFY(f.window->textEdit_psrs->toPlainText().isEmpty());
     }
 
-    // A helper saves two versions of a file in turn until it is killed; the
-    // file left is always one of them, whole.
+    // A helper saves two versions of files in turn until it is killed; each
+    // file left is always one of them, whole: saved one at a time, or through
+    // the background writer while the next saves are already queued.
+    void killedDuringSave_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("one save at a time") << QStringList { "EnglishPSRs.txt" } << false;
+        QTest::newRow("through the writer, three files")
+            << QStringList { "EnglishPSRs.txt", "EnglishClauses.txt", "Quorvane.opt" } << true;
+    }
     void killedDuringSave()
     {
+        QFETCH(QStringList, names);
+        QFETCH(bool, queued);
         TempWorkingDir work;
         QVERIFY(work.isValid());
         const int size = 1 << 20;
         const QByteArray a(size, 'a');
         const QByteArray b(size, 'b');
         QString error;
-        QVERIFY(FileStore::disk().write("EnglishPSRs.txt", a, &error));
+        for (const QString& name : names)
+            QVERIFY(FileStore::disk().write(name, a, &error));
 
+        QStringList arguments { work.path(), names.join(','), QString::number(size) };
+        if (queued)
+            arguments << "queued";
+        bool saved = false;
         for (int round = 0; round < 12; ++round) {
             QProcess saver;
-            saver.start(QStringLiteral(QUORVANE_SAVER),
-                { work.path(), "EnglishPSRs.txt", QString::number(size) });
+            saver.start(QStringLiteral(QUORVANE_SAVER), arguments);
             QVERIFY(saver.waitForStarted());
             QVERIFY(saver.waitForReadyRead(10000));
             QTest::qWait(3 + 7 * round);
@@ -241,14 +261,20 @@ private Q_SLOTS:
             QVERIFY(saver.waitForFinished(10000));
             QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
-            QFile file(work.filePath("EnglishPSRs.txt"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray left = file.readAll();
-            QVERIFY2(left == a || left == b,
-                qPrintable(QString("round %1: %2 bytes, not one whole version")
-                               .arg(round)
-                               .arg(left.size())));
+            for (const QString& name : names) {
+                QFile file(work.filePath(name));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray left = file.readAll();
+                QVERIFY2(left == a || left == b,
+                    qPrintable(QString("round %1, %2: %3 bytes, not one whole version")
+                                   .arg(round)
+                                   .arg(name)
+                                   .arg(left.size())));
+                saved = saved || left == b;
+            }
         }
+        // The kills found the helper at work, not still starting.
+        QVERIFY(saved);
     }
 };
 

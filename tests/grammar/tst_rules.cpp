@@ -1,6 +1,7 @@
 #include "RecordingHost.h"
 
 #include "grammar/PSR.h"
+#include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
@@ -208,6 +209,67 @@ private Q_SLOTS:
         QCOMPARE(parser.PSRErrors, errors);
         QCOMPARE(headKeys(parser), keys);
         QVERIFY2(capture.text().contains(traced), qPrintable(traced));
+    }
+
+    // A rebuild keeps what reading each line gave and replays it for an
+    // unchanged line: whatever the parser read before, a reading gives the
+    // trace, messages, errors and table of a first reading.
+    void rereadingReplaysTheReading_data() { reading_data(); }
+    void rereadingReplaysTheReading()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, rtl);
+        const auto readOnce = [&](Parser& parser, bool direction) {
+            RecordingHost host;
+            host.clause = "a\tb\nN\tV";
+            trace::Capture capture;
+            parser.DoParse(lines, direction, host);
+            return QStringList { capture.text(), host.statusMessages.join('|'),
+                parser.PSRErrors.join('|'), headKeys(parser).join('|'),
+                conjMothers(parser).join('|'), QString::number(parser.rulesStoppedAt),
+                host.output };
+        };
+        Parser fresh;
+        const QStringList first = readOnce(fresh, rtl);
+
+        Parser same;
+        readOnce(same, rtl);
+        QCOMPARE(readOnce(same, rtl), first);
+
+        // Read with the trace off first: the rules are reused, their trace
+        // is not missing.
+        Parser silenced;
+        runParse(silenced, lines, rtl, QString());
+        QCOMPARE(readOnce(silenced, rtl), first);
+
+        // The same lines read in the other direction are other rules.
+        Parser turned;
+        readOnce(turned, !rtl);
+        QCOMPARE(readOnce(turned, rtl), first);
+    }
+
+    // An unchanged line keeps its rule from one rebuild to the next; a
+    // changed one is read anew, and a rule no longer in the pane lives only
+    // as long as the nodes it built.
+    void unchangedLinesKeepTheirRule()
+    {
+        Parser parser;
+        RecordingHost host;
+        host.clause = "the\tdog\tbarks\nDet\tN\tV";
+        parser.DoParse({ "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, false, host);
+        QCOMPARE(host.output, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
+        const std::shared_ptr<PSR> np = parser.PSRWithHead.at("N");
+        const std::shared_ptr<PSR> s = parser.PSRWithHead.at("VP");
+        const std::weak_ptr<PSR> oldVp = parser.PSRWithHead.at("V");
+
+        parser.DoParse({ "NP <- (Det) N", "VP <- V (NP) (AdvP)", "S <- NP VP" }, false, host);
+        QCOMPARE(parser.PSRWithHead.at("N"), np);
+        QCOMPARE(parser.PSRWithHead.at("VP"), s);
+        QVERIFY(parser.PSRWithHead.at("V") != oldVp.lock());
+        QCOMPARE(parser.PSRWithHead.at("V")->constituentText, QString("V (NP) (AdvP)"));
+        // The nodes of the first rebuild, which held it, are gone.
+        QVERIFY(oldVp.expired());
+        QCOMPARE(host.output, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
     }
 
     void conjunctionRulesKeepLineOrder()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestTrace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,6 +42,68 @@ private Q_SLOTS:
         trace::write("d");
         QCOMPARE(pieces.last(), QString("d"));
         trace::setSink(before);
+    }
+
+    void textFormatsNumbers_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("one digit") << 7;
+        QTest::newRow("negative") << -42;
+        QTest::newRow("largest") << std::numeric_limits<int>::max();
+        QTest::newRow("smallest") << std::numeric_limits<int>::min();
+    }
+    void textFormatsNumbers()
+    {
+        QFETCH(int, n);
+        trace::Capture capture;
+        trace::Text() << u"at " << n << u'\n';
+        QCOMPARE(capture.text(), "at " + QString::number(n) + "\n");
+    }
+
+    // Pieces go out in the order written, whether a batch is open or not,
+    // and a Text inside another's life adds its pieces where it is.
+    void textKeepsOrder()
+    {
+        QStringList pieces;
+        trace::Sink before = trace::setSink([&](const QString& t) { pieces << t; });
+        {
+            trace::Text outer;
+            outer << u"a" << QStringLiteral("b");
+            trace::Text() << u"c" << 1;
+            trace::write("d");
+            outer << u'e';
+            QVERIFY(pieces.isEmpty());
+        }
+        QCOMPARE(pieces, QStringList("abc1de"));
+        {
+            trace::Batch batch;
+            trace::Text() << u"f";
+            trace::write("g");
+            trace::Text() << u"h";
+        }
+        QCOMPARE(pieces, QStringList({ "abc1de", "fgh" }));
+        // The room the last batch used holds nothing of it.
+        {
+            trace::Batch batch;
+            trace::Text() << u"i";
+        }
+        QCOMPARE(pieces.last(), QString("i"));
+        trace::setSink(before);
+    }
+
+    void silencedTextFormatsNothing()
+    {
+        trace::Capture capture;
+        {
+            trace::Silence silence;
+            QVERIFY(!trace::on());
+            trace::Text t;
+            QVERIFY(!t.buffer());
+            t << u"lost" << 3;
+        }
+        QVERIFY(trace::on());
+        QVERIFY(capture.text().isEmpty());
     }
 };
 

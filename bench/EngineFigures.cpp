@@ -1,0 +1,88 @@
+#include "EngineFigures.h"
+
+#include "EngineInputs.h"
+
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+struct Micros {
+    double traced = 0;
+    double silenced = 0;
+};
+
+// Median microseconds of one rebuild, the trace held in a batch as the
+// window's rebuild holds it and then thrown away, and of the same rebuild
+// with the trace of this thread off. The two alternate, so that a busy
+// moment on the machine falls on both alike.
+Micros rebuildMicros(const QStringList& rules, const QString& clause, int repeats)
+{
+    const trace::Sink previous = trace::setSink([](const QString&) {});
+    Parser parser;
+    engineinputs::QuietHost host;
+    host.clause = clause;
+    std::vector<double> traced;
+    std::vector<double> silenced;
+    traced.reserve(size_t(repeats));
+    silenced.reserve(size_t(repeats));
+    const auto time = [&](bool silent) {
+        const auto start = Clock::now();
+        if (silent) {
+            trace::Silence silence;
+            parser.DoParse(rules, false, host);
+        } else {
+            trace::Batch batch;
+            parser.DoParse(rules, false, host);
+        }
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    // The first tenth warms the caches and is not counted.
+    for (int i = 0; i < repeats + repeats / 10; ++i) {
+        const double t = time(false);
+        const double s = time(true);
+        if (i >= repeats / 10) {
+            traced.push_back(t);
+            silenced.push_back(s);
+        }
+    }
+    trace::setSink(previous);
+    return { median(traced), median(silenced) };
+}
+
+} // namespace
+
+std::vector<EngineFigure> measureEngineFigures(int repeats)
+{
+    std::vector<EngineFigure> figures;
+    const QStringList& english = engineinputs::englishRules();
+    for (int words : { 6, 12, 24 }) {
+        const Micros us = rebuildMicros(english, engineinputs::parkClause(words), repeats);
+        figures.push_back(
+            { QStringLiteral("engine_parse_%1_words_median").arg(words), us.traced, "us",
+                QStringLiteral("engine: rebuild, English rules, %1-word park clause").arg(words) });
+        if (words == 24)
+            figures.push_back({ QStringLiteral("engine_parse_24_words_trace_share"),
+                100.0 * (us.traced - us.silenced) / us.traced, "%",
+                QStringLiteral("engine: the same, trace silenced (%1 us)")
+                    .arg(us.silenced, 0, 'f', 1) });
+    }
+    // The rule half alone: an empty clause leaves nothing to parse.
+    const Micros rules1000
+        = rebuildMicros(engineinputs::grammarOfRules(1000), QString(), repeats / 10 + 1);
+    figures.push_back({ QStringLiteral("rebuild_1000_rules_overhead"), rules1000.traced / 1000.0,
+        "ms", QStringLiteral("engine: rebuild of 1000 unchanged rules, empty clause") });
+    return figures;
+}
