@@ -95,7 +95,9 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
     add(2, [this] {
         QString line = randomClauseText(200 + pick(2000));
         line.remove('\n');
-        return typeInto(coin() ? w.textEdit_sentence : w.textEdit_psrs, line.left(3000));
+        // Typed in runs of many characters per key event, as an input method
+        // commits them: one rebuild per run keeps a long line to seconds.
+        return typeInto(coin() ? w.textEdit_sentence : w.textEdit_psrs, line.left(3000), 150);
     });
     add(3, [this] {
         QStringList lines;
@@ -246,7 +248,7 @@ QString Monkey::act()
     return QString();
 }
 
-QString Monkey::typeInto(QTextEdit* pane, const QString& text)
+QString Monkey::typeInto(QTextEdit* pane, const QString& text, int run)
 {
     pane->setFocus();
     // Where a user would put the cursor: by keys, never inside a character.
@@ -279,10 +281,16 @@ QString Monkey::typeInto(QTextEdit* pane, const QString& text)
             send(pane, Qt::Key_Return, Qt::NoModifier, "\r");
         else if (c == '\b')
             send(pane, Qt::Key_Backspace, Qt::NoModifier);
-        else if (c.isHighSurrogate() && i + 1 < text.size())
-            send(pane, 0, Qt::NoModifier, text.mid(i++, 2));
-        else
-            send(pane, 0, Qt::NoModifier, QString(c));
+        else {
+            // Up to `run` characters that need no key of their own.
+            int end = i + 1;
+            while (end < text.size() && end - i < run && !QStringLiteral("\t\n\b").contains(text.at(end)))
+                ++end;
+            if (text.at(end - 1).isHighSurrogate() && end < text.size())
+                ++end;
+            send(pane, 0, Qt::NoModifier, text.mid(i, end - i));
+            i = end - 1;
+        }
     }
     QString shown = text;
     shown.replace('\t', "\\t").replace('\n', "\\n").replace('\b', "\\b");

@@ -32,7 +32,7 @@ private:
         Action action;
     };
 
-    QString typeInto(class QTextEdit* pane, const QString& text);
+    QString typeInto(class QTextEdit* pane, const QString& text, int run = 1);
     QString randomClauseText(int length);
     QString randomRuleText(int length);
     QString languageName();

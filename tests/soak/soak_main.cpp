@@ -92,9 +92,13 @@ int main(int argc, char* argv[])
         clock.start();
         qint64 done = 0;
         while ((maxActions < 0 && clock.elapsed() < seconds * 1000) || done < maxActions) {
+            const qint64 started = clock.elapsed();
             const QString action = monkey.act();
             ++done;
-            recent.push_back(QString::number(done) + ": " + action);
+            recent.push_back(QStringLiteral("%1: %2 (%3 ms)")
+                                 .arg(done)
+                                 .arg(action)
+                                 .arg(clock.elapsed() - started));
             if (recent.size() > 12)
                 recent.pop_front();
             if (args.isSet("verbose"))
