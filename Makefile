@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
-	install package check-package check-windows
+	install package check-package check-windows soak soak-short soak-monkey
 
 all: build
 
@@ -36,11 +36,30 @@ test: build
 test-asan: deps
 	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
 	cmake --build $(SAN_BUILD_DIR)
-	cd $(SAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+	cd $(SAN_BUILD_DIR) && $(SAN_ENV) ctest --output-on-failure
+
+SAN_ENV = QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+
+# The seeded monkey on the real window under the sanitizers for SOAK_SECONDS
+# (soak: twenty minutes, then fifty kills while typing; soak-short: CI's two
+# minutes of the monkey, on a fixed seed so that a red run is the code's, not
+# the draw's). SOAK_SEED replays a run; a fault prints the command.
+SOAK_SECONDS ?= 1200
+soak: soak-monkey configure
+	cmake --build $(BUILD_DIR) --target quorvane quorvane_killcheck
+	scripts/killtest.sh $(BUILD_DIR)/quorvane $(BUILD_DIR)/quorvane_killcheck
+
+soak-short:
+	$(MAKE) soak-monkey SOAK_SECONDS=120 SOAK_SEED=$(or $(SOAK_SEED),20261215)
+
+soak-monkey: deps
+	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
+	cmake --build $(SAN_BUILD_DIR) --target quorvane_soak
+	$(SAN_ENV) $(SAN_BUILD_DIR)/quorvane_soak --seconds $(SOAK_SECONDS) \
+	  $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 # The program, icons, menu entry, metainfo, manual page and example languages
 # under $(PREFIX) (default /usr/local), inside $(DESTDIR) when it is given.

@@ -22,6 +22,8 @@ packages=(
 )
 if [ "${QUORVANE_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 if [ "${QUORVANE_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+# The kill test: a virtual screen and a typist.
+if [ "${QUORVANE_WITH_SOAK:-0}" = 1 ]; then packages+=(xvfb xdotool); fi
 if [ "${QUORVANE_WITH_LINTIAN:-0}" = 1 ]; then packages+=(lintian); fi
 # The posix thread model: the win32 one has no std::thread.
 if [ "${QUORVANE_WITH_WINDOWS_CHECK:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix); fi

@@ -1,0 +1,45 @@
+// An expected-parses file as a person may leave it after editing it outside
+// the program, and its lines compared with a parse as the overview does.
+
+#include "FuzzSupport.h"
+#include "storage/FakeFileStore.h"
+#include "workbench/ExpectedParses.h"
+#include "workbench/ParseDifference.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::silenceTrace();
+    FakeFileStore store;
+    const QString name = ExpectedParses::fileName("English");
+    store.files[name] = fuzz::bytes(data, size);
+    ExpectedParses expected(store);
+    expected.report = [](const QString&) {};
+    const ExpectedParses::Read first = expected.read("English");
+    if (!first.found)
+        fuzz::fail("a file that is there is not found");
+
+    // What was read is written back as one line per clause, LF, no mark,
+    // and reads back as exactly those lines.
+    if (!expected.write("English", first.lines))
+        fuzz::fail("in-memory write failed");
+    const QByteArray written = store.files.value(name);
+    if (written.contains('\r') || written.startsWith("\xEF\xBB\xBF"))
+        fuzz::fail("a carriage return or a byte-order mark written", fuzz::printable(written));
+    const ExpectedParses::Read again = expected.read("English");
+    if (!again.complete || again.lines != first.lines)
+        fuzz::fail("lines change on a write and a read",
+            first.lines.join("|").toUtf8() + "\n---\n" + again.lines.join("|").toUtf8());
+
+    // Any two lines compared as a parse and its expected parse: a line is
+    // the same parse as itself, and a difference is told in one line.
+    for (int i = 0; i < first.lines.size() && i < 4; ++i) {
+        const QString& line = first.lines.at(i);
+        const ParseDifference self = firstDifference(line, line);
+        if (self.kind != ParseDifference::None && self.kind != ParseDifference::Unreadable)
+            fuzz::fail("a parse differs from itself", line.toUtf8());
+        const ParseDifference other = firstDifference(line, first.lines.value(i + 1));
+        if (describe(other).contains('\n'))
+            fuzz::fail("a difference told on more than one line", line.toUtf8());
+    }
+    return 0;
+}

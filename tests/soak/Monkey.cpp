@@ -1,0 +1,399 @@
+#include "Monkey.h"
+
+#include "MonkeyDialogs.h"
+
+#include "app/MainWindow.h"
+#include "app/MainWindowWorkbench.h"
+#include "app/MyTextEdit.h"
+#include "grammar/ClauseNotation.h"
+#include "grammar/Trace.h"
+#include "storage/Clauses.h"
+#include "storage/ReadOnlyFileStore.h"
+#include "storage/SaveQueue.h"
+#include "storage/TextCodec.h"
+#include "storage/options.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// What the monkey types: letters of three scripts, marks the panes treat
+// specially, characters beyond the basic plane, keys that edit.
+const QStringList clausePieces {
+    "a", "dog", "Mary", "the", "big", "N", "V", "Det", "NP", "Adj", "P", " ", "\t", "\t", "\n",
+    "\b", "\b", "(", ")", QString(QChar(0x200F)), QString::fromUtf8("\u0301"),
+    QString::fromUtf8("قرأ"), QString::fromUtf8("الولد"), QString::fromUtf8("λόγος"),
+    QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U00020000"), "-", "[pl]", "x@y", "é",
+};
+const QStringList rulePieces {
+    "NP", "VP", "S", "N", "V", "Det", "Adj", "PP", "P", "C", "AdjP", " ", " ", "<-", "->",
+    QString::fromUtf8("→"), "(Det)", "(Adj)*", "(PP)*", "(A|B)", "N[+pl]", "N[@sg]", "#", "\n",
+    "\n", "\b", "\b", "*", "|", "(", ")", QString::fromUtf8("قرأ"), "\t",
+};
+const QStringList navigationKeys { "Home", "End", "Left", "Right", "Up", "Down", "CtrlHome",
+    "CtrlEnd" };
+
+void send(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Whether some rule's mother holds a bracket: its phrases then have labels
+// the tree cannot be read back from, and the reading's own box is expected.
+bool mothersHoldBrackets(const QString& rules, bool rtl)
+{
+    for (const QString& line : rules.split('\n')) {
+        const QStringList pieces = line.simplified().split(' ', Qt::SkipEmptyParts);
+        if (pieces.isEmpty())
+            continue;
+        const QString mother = rtl ? pieces.last() : pieces.first();
+        if (mother.contains('(') || mother.contains(')'))
+            return true;
+    }
+    return false;
+}
+
+// Two bracketed clauses that the clause pane shows alike.
+bool sameClause(const QString& a, const QString& b)
+{
+    trace::Silence quiet;
+    auto shown = [](const QString& clause) {
+        return fromTabbedText(toTabbedText(clause.trimmed(), false, {}));
+    };
+    return shown(a) == shown(b);
+}
+
+} // namespace
+
+Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
+               const QString& workingDir, quint64 seed)
+    : w(window)
+    , dialogs(boxes)
+    , saves(writer)
+    , dir(workingDir)
+    , rng(seed)
+{
+    auto add = [this](int weight, Action action) {
+        actions.push_back({ weight, std::move(action) });
+        totalWeight += weight;
+    };
+    add(25, [this] { return typeInto(w.textEdit_sentence, randomClauseText(1 + pick(12))); });
+    add(12, [this] { return typeInto(w.textEdit_psrs, randomRuleText(1 + pick(10))); });
+    add(2, [this] {
+        QString line = randomClauseText(200 + pick(2000));
+        line.remove('\n');
+        // Typed in runs of many characters per key event, as an input method
+        // commits them: one rebuild per run keeps a long line to seconds.
+        return typeInto(coin() ? w.textEdit_sentence : w.textEdit_psrs, line.left(3000), 150);
+    });
+    add(3, [this] {
+        QStringList lines;
+        for (int i = 0, n = 2 + pick(40); i < n; ++i)
+            lines << (coin() ? randomRuleText(3 + pick(6)) : randomClauseText(3 + pick(6)));
+        QTextEdit* pane = coin() ? w.textEdit_sentence : static_cast<QTextEdit*>(w.textEdit_psrs);
+        QGuiApplication::clipboard()->setText(lines.join('\n').remove('\b'));
+        pane->setFocus();
+        pane->paste();
+        return QStringLiteral("paste %1 lines into %2").arg(lines.size()).arg(pane->objectName());
+    });
+    add(10, [this] {
+        const bool down = coin();
+        send(w.textEdit_sentence, down ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::NoModifier);
+        return QString(down ? "Page Down" : "Page Up");
+    });
+    add(5, [this] {
+        w.pushButton_addClause->click();
+        return QStringLiteral("add a clause");
+    });
+    add(4, [this] {
+        dialogs.expected << "Remove Clause";
+        w.pushButton_remClause->click();
+        return QStringLiteral("remove a clause");
+    });
+    add(6, [this] {
+        const int tab = pick(w.tabWidget->count());
+        dialogs.expected << "New Language";
+        dialogs.languageNames << languageName();
+        w.tabWidget->setCurrentIndex(tab);
+        return QStringLiteral("tab %1").arg(tab);
+    });
+    add(2, [this] {
+        dialogs.expected << "New Language";
+        const QString name = languageName();
+        dialogs.languageNames << name;
+        const int plus = w.tabWidget->count() - 1;
+        if (w.tabWidget->currentIndex() == plus)
+            Q_EMIT w.tabWidget->tabBar()->tabBarClicked(plus);
+        else
+            w.tabWidget->setCurrentIndex(plus);
+        return "add language \"" + name + "\"";
+    });
+    add(2, [this] {
+        dialogs.expected << "Remove Language";
+        const int tab = pick(w.tabWidget->count());
+        Q_EMIT w.tabWidget->tabCloseRequested(tab);
+        return QStringLiteral("close tab %1").arg(tab);
+    });
+    add(3, [this] {
+        w.checkboxRTL->click();
+        return QStringLiteral("RTL");
+    });
+    add(2, [this] {
+        dialogs.expected << "Colour";
+        QPushButton* buttons[] = { w.pushButtonTerminalNodesColor, w.pushButtonOtherNodesColor,
+            w.pushButtonLinesColor };
+        buttons[pick(3)]->click();
+        return QStringLiteral("colour");
+    });
+    add(2, [this] {
+        const QStringList families { "Liberation Serif", "Amiri", "DejaVu Sans", "No Such Face" };
+        const QString family = families.at(pick(families.size()));
+        w.textFamily(family);
+        return "font " + family;
+    });
+    add(2, [this] {
+        const QStringList sizes { "12", " 14 ", "0", "-3", "abc", "72", "6", "+9" };
+        const QString size = sizes.at(pick(sizes.size()));
+        w.textSize(size);
+        return "size \"" + size + "\"";
+    });
+    add(2, [this] {
+        w.copyTreeDiagram();
+        return QStringLiteral("Copy");
+    });
+    add(2, [this] {
+        w.copyTreeDiagramRTF();
+        return QStringLiteral("RTF");
+    });
+    add(2, [this] {
+        dialogs.expected << "Export Diagram" << "Progress";
+        const ExportFormat formats[]
+            = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Latex };
+        ExportChoice choice;
+        choice.options.format = formats[pick(4)];
+        choice.options.widthCm = coin() ? 0 : 2 + pick(20);
+        choice.options.dpi = 72 + pick(300);
+        choice.options.transparent = coin();
+        choice.options.latexPackage = coin() ? LatexPackage::Forest : LatexPackage::Qtree;
+        choice.options.latexStandalone = coin();
+        choice.all = pick(4) == 0;
+        choice.path = dir + "/exports/tree." + exportSuffix(choice.options.format);
+        choice.folder = dir + "/exports/all";
+        QDir(dir).mkpath("exports");
+        dialogs.exportAnswer = choice;
+        dialogs.answerExport = pick(5) != 0;
+        w.exportTreeDiagram();
+        return QStringLiteral("export %1%2").arg(exportFormatName(choice.options.format),
+                                                 choice.all ? " all" : "");
+    });
+    add(4, [this] {
+        QTextEdit* panes[] = { w.textEdit_sentence, w.textEdit_psrs, w.textEdit_parsed };
+        QTextEdit* pane = panes[pick(3)];
+        pane->setFocus();
+        const bool redo = pick(3) == 0;
+        send(pane, Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        return QStringLiteral("%1 in %2").arg(redo ? "redo" : "undo", pane->objectName());
+    });
+    add(1, [this] {
+        w.pushButton_remClause->setFocus();
+        if (QAction* undo = w.findChild<QAction*>("actionUndo"))
+            undo->trigger();
+        return QStringLiteral("Edit > Undo");
+    });
+    add(2, [this] {
+        const int keys[] = { Qt::Key_Equal, Qt::Key_Minus, Qt::Key_0 };
+        const int key = keys[pick(3)];
+        send(&w, key, Qt::ControlModifier);
+        return QStringLiteral("zoom key %1").arg(key);
+    });
+    add(3, [this] {
+        dialogs.expected << "Mark All Complete Parses";
+        const char* names[] = { "actionClausesOverview", "actionMarkCurrentAsExpected",
+            "actionMarkAllCompleteAsExpected" };
+        const char* name = names[pick(3)];
+        if (QAction* action = w.findChild<QAction*>(name))
+            action->trigger();
+        return QString(name);
+    });
+}
+
+QString Monkey::act()
+{
+    dialogs.expected = QStringList { "Parser" };
+    if (mothersHoldBrackets(w.textEdit_psrs->toPlainText(), w.checkboxRTL->isChecked()))
+        dialogs.expected << "parseTree";
+    int roll = pick(totalWeight);
+    for (const Weighted& a : actions) {
+        if (roll < a.weight) {
+            const QString done = a.action();
+            // Let the queued reports, repaints and the overview's results in.
+            QCoreApplication::processEvents();
+            return done;
+        }
+        roll -= a.weight;
+    }
+    return QString();
+}
+
+QString Monkey::typeInto(QTextEdit* pane, const QString& text, int run)
+{
+    pane->setFocus();
+    // Where a user would put the cursor: by keys, never inside a character.
+    for (int i = 0, n = pick(4); i < n; ++i) {
+        const QString key = navigationKeys.at(pick(navigationKeys.size()));
+        if (key == "Home")
+            send(pane, Qt::Key_Home, Qt::NoModifier);
+        else if (key == "End")
+            send(pane, Qt::Key_End, Qt::NoModifier);
+        else if (key == "Left")
+            send(pane, Qt::Key_Left, Qt::NoModifier);
+        else if (key == "Right")
+            send(pane, Qt::Key_Right, Qt::NoModifier);
+        else if (key == "Up")
+            send(pane, Qt::Key_Up, Qt::NoModifier);
+        else if (key == "Down")
+            send(pane, Qt::Key_Down, Qt::NoModifier);
+        else if (key == "CtrlHome")
+            send(pane, Qt::Key_Home, Qt::ControlModifier);
+        else
+            send(pane, Qt::Key_End, Qt::ControlModifier);
+    }
+    // Whole characters at a time: a character beyond the basic plane is one
+    // keystroke of two UTF-16 units.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == '\t')
+            send(pane, Qt::Key_Tab, Qt::NoModifier, "\t");
+        else if (c == '\n')
+            send(pane, Qt::Key_Return, Qt::NoModifier, "\r");
+        else if (c == '\b')
+            send(pane, Qt::Key_Backspace, Qt::NoModifier);
+        else {
+            // Up to `run` characters that need no key of their own.
+            int end = i + 1;
+            while (end < text.size() && end - i < run && !QStringLiteral("\t\n\b").contains(text.at(end)))
+                ++end;
+            if (text.at(end - 1).isHighSurrogate() && end < text.size())
+                ++end;
+            send(pane, 0, Qt::NoModifier, text.mid(i, end - i));
+            i = end - 1;
+        }
+    }
+    QString shown = text;
+    shown.replace('\t', "\\t").replace('\n', "\\n").replace('\b', "\\b");
+    return "type \"" + shown.left(60) + (shown.size() > 60 ? "…" : "") + "\" into "
+        + pane->objectName();
+}
+
+QString Monkey::randomClauseText(int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += clausePieces.at(pick(clausePieces.size()));
+    return text;
+}
+
+QString Monkey::randomRuleText(int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += rulePieces.at(pick(rulePieces.size()));
+    return text;
+}
+
+QString Monkey::languageName()
+{
+    const QStringList names { "English", "Arabic", "Latin", "Greek", QString::fromUtf8("اردو"),
+        "Old English", "../escape", "A:B", "", "Trailing ", "COM1", "Deutsch" };
+    return names.at(pick(names.size()));
+}
+
+QString Monkey::check()
+{
+    if (!dialogs.unexpected.isEmpty()) {
+        const QString boxes = dialogs.unexpected.join(" | ");
+        dialogs.unexpected.clear();
+        return "an unexpected box: " + boxes;
+    }
+    saves.flush();
+    QString problem = filesProblem();
+    if (problem.isEmpty())
+        problem = currentClauseProblem();
+    return problem;
+}
+
+// Every file of the working directory reads back whole, the settings without
+// a problem, and nothing was written beside the working directory.
+QString Monkey::filesProblem()
+{
+    const QDir wd(dir);
+    ReadOnlyFileStore store;
+    for (const QString& name : wd.entryList(QDir::Files)) {
+        if (name.contains(".unreadable"))
+            return name + " was kept aside as unreadable";
+        const FileStore::ReadResult file = store.read(wd.filePath(name));
+        if (file.status != FileStore::ReadResult::Ok)
+            return name + " cannot be read: " + file.error;
+        if (name.endsWith("Clauses.txt") || name.endsWith("Expected.txt")) {
+            if (textcodec::firstInvalidUtf8(file.bytes) >= 0)
+                return name + " is not UTF-8";
+        } else if (name.endsWith("PSRs.txt") || name == "Quorvane.opt") {
+            if (!textcodec::decodeRead(file, textcodec::decode).complete)
+                return name + " does not decode";
+        }
+    }
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir);
+    options reread(store);
+    reread.readOptions();
+    QDir::setCurrent(here);
+    if (!reread.readProblems.isEmpty())
+        return "the settings file reads with problems: " + reread.readProblems.join(' ');
+    const QStringList beside = QDir(dir + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (beside != QStringList(QFileInfo(dir).fileName()))
+        return "files beside the working directory: " + beside.join(", ");
+    return QString();
+}
+
+// The current clause's line in its file is the clause pane in the clause
+// notation.
+QString Monkey::currentClauseProblem()
+{
+    if (!w.textEdit_sentence->isEnabled())
+        return QString();
+    const QString name = Clauses::fileName(w.tabWidget->tabText(w.tabWidget->currentIndex()));
+    QFile file(QDir(dir).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return name + " is missing";
+    QString text = QString::fromUtf8(file.readAll());
+    if (!text.startsWith(textcodec::mangledBom()))
+        return name + " does not start with its mark";
+    text.remove(0, textcodec::mangledBom().size());
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    // Equal as the notation reads them: paging stores a clause back in the
+    // form the pane gives it, a language switch only shows it, and a piece
+    // the pane cannot show stays in the file until the user edits the clause.
+    const QString stored = lines.value(w.clauseInx);
+    const QString pane = fromTabbedText(w.textEdit_sentence->toPlainText());
+    if (sameClause(stored, pane))
+        return QString();
+    return QStringLiteral("clause %1 of %2 is \"%3\" in its file but \"%4\" in the pane; "
+                          "the file holds %5")
+        .arg(w.clauseInx + 1)
+        .arg(name, stored, pane, lines.join(" | "));
+}
