@@ -360,6 +360,12 @@ QString Monkey::filesProblem()
     options reread(store);
     reread.readOptions();
     QDir::setCurrent(here);
+    // With every language removed the file names none, and the next start
+    // says so as it adds English: a notice, not a fault.
+    const bool noLanguage = w.tabWidget->count() == 1;
+    if (noLanguage && reread.readProblems.size() == 1
+        && reread.readProblems.first().contains("names no language"))
+        reread.readProblems.clear();
     if (!reread.readProblems.isEmpty())
         return "the settings file reads with problems: " + reread.readProblems.join(' ');
     const QStringList beside = QDir(dir + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
