@@ -31,8 +31,10 @@ status=0
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/artifacts" "fuzz/corpus/$t"
   echo "== $t: ${seconds}s"
-  start=$(date +%s)
-  if ! "$build/$t" "$build/corpus/$t" "fuzz/corpus/$t" -max_total_time="$seconds" \
+  # The processor time as well as the wall time: on a busy machine the two
+  # part, and a target's run is judged by the first.
+  TIMEFORMAT="   cpu %U s user, %S s system, %R s wall"
+  if ! time "$build/$t" "$build/corpus/$t" "fuzz/corpus/$t" -max_total_time="$seconds" \
       -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$t-" >"$build/$t.log" 2>&1; then
     echo "!! $t failed; the last lines of $build/$t.log:"
@@ -41,6 +43,5 @@ for t in "${targets[@]}"; do
   fi
   grep -E '^stat::(number_of_executed_units|peak_rss_mb|new_units_added)' "$build/$t.log" \
     | sed 's/^/   /' || true
-  echo "   ran $(( $(date +%s) - start ))s"
 done
 exit $status
