@@ -18,13 +18,18 @@
 namespace {
 
 // Puts the cursor after the first character, selecting nothing; an empty pane
-// keeps it at the start.
+// keeps it at the start. A character beyond the basic plane is two UTF-16
+// units, and a cursor between them would split it at the next keystroke.
 void placeCursorAfterFirstCharacter(QTextEdit* pane)
 {
     QTextCursor cursor = pane->textCursor();
     cursor.clearSelection();
-    if (pane->document()->characterCount() > 1)
-        cursor.setPosition(1);
+    const QTextDocument* document = pane->document();
+    if (document->characterCount() > 1) {
+        const bool pair = document->characterAt(0).isHighSurrogate()
+            && document->characterAt(1).isLowSurrogate();
+        cursor.setPosition(pair ? 2 : 1);
+    }
     pane->setTextCursor(cursor);
 }
 

@@ -191,6 +191,36 @@ private Q_SLOTS:
         QCOMPARE(w.textEdit_sentence->lineWrapMode(), QTextEdit::NoWrap);
     }
 
+    // The cursor goes after the first character the user sees, never between
+    // the two halves of one beyond the basic plane: typing there would split
+    // it, and the halves are saved as "?".
+    void rtlClickPutsTheCursorAfterAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("basic plane") << QStringLiteral("ab") << QStringLiteral("axb");
+        QTest::newRow("beyond it") << QString::fromUtf8("\U00020000b")
+                                   << QString::fromUtf8("\U00020000xb");
+    }
+
+    void rtlClickPutsTheCursorAfterAWholeCharacter()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, expectedStart);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText(first + " <- N");
+        w.textEdit_sentence->setPlainText(first + "\nN");
+        w.checkboxRTL->click();
+        for (QTextEdit* pane : { static_cast<QTextEdit*>(w.textEdit_psrs),
+                 static_cast<QTextEdit*>(w.textEdit_sentence) }) {
+            QTest::keyClicks(pane, "x");
+            QVERIFY2(pane->toPlainText().startsWith(expectedStart),
+                qPrintable(pane->objectName() + ": " + pane->toPlainText()));
+        }
+    }
+
     void imageCopyPutsTheTreeOnTheClipboard()
     {
         AppFixture f;

@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <iterator>
+
 namespace {
 
 // What the monkey types: letters of three scripts, marks the panes treat
@@ -40,8 +42,15 @@ const QStringList rulePieces {
     QString::fromUtf8("→"), "(Det)", "(Adj)*", "(PP)*", "(A|B)", "N[+pl]", "N[@sg]", "#", "\n",
     "\n", "\b", "\b", "*", "|", "(", ")", QString::fromUtf8("قرأ"), "\t",
 };
-const QStringList navigationKeys { "Home", "End", "Left", "Right", "Up", "Down", "CtrlHome",
-    "CtrlEnd" };
+struct NavigationKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+const NavigationKey navigationKeys[] = { { Qt::Key_Home, Qt::NoModifier },
+    { Qt::Key_End, Qt::NoModifier }, { Qt::Key_Left, Qt::NoModifier },
+    { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Up, Qt::NoModifier },
+    { Qt::Key_Down, Qt::NoModifier }, { Qt::Key_Home, Qt::ControlModifier },
+    { Qt::Key_End, Qt::ControlModifier } };
 
 void send(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
@@ -74,6 +83,20 @@ bool sameClause(const QString& a, const QString& b)
         return fromTabbedText(toTabbedText(clause.trimmed(), false, {}));
     };
     return shown(a) == shown(b);
+}
+
+// Characters beyond printable ASCII as \uXXXX, so that two texts that print
+// alike show where they differ.
+QString escaped(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out;
 }
 
 } // namespace
@@ -253,23 +276,8 @@ QString Monkey::typeInto(QTextEdit* pane, const QString& text, int run)
     pane->setFocus();
     // Where a user would put the cursor: by keys, never inside a character.
     for (int i = 0, n = pick(4); i < n; ++i) {
-        const QString key = navigationKeys.at(pick(navigationKeys.size()));
-        if (key == "Home")
-            send(pane, Qt::Key_Home, Qt::NoModifier);
-        else if (key == "End")
-            send(pane, Qt::Key_End, Qt::NoModifier);
-        else if (key == "Left")
-            send(pane, Qt::Key_Left, Qt::NoModifier);
-        else if (key == "Right")
-            send(pane, Qt::Key_Right, Qt::NoModifier);
-        else if (key == "Up")
-            send(pane, Qt::Key_Up, Qt::NoModifier);
-        else if (key == "Down")
-            send(pane, Qt::Key_Down, Qt::NoModifier);
-        else if (key == "CtrlHome")
-            send(pane, Qt::Key_Home, Qt::ControlModifier);
-        else
-            send(pane, Qt::Key_End, Qt::ControlModifier);
+        const NavigationKey& key = navigationKeys[pick(int(std::size(navigationKeys)))];
+        send(pane, key.key, key.modifiers);
     }
     // Whole characters at a time: a character beyond the basic plane is one
     // keystroke of two UTF-16 units.
@@ -401,5 +409,5 @@ QString Monkey::currentClauseProblem()
     return QStringLiteral("clause %1 of %2 is \"%3\" in its file but \"%4\" in the pane; "
                           "the file holds %5")
         .arg(w.clauseInx + 1)
-        .arg(name, stored, pane, lines.join(" | "));
+        .arg(name, escaped(stored), escaped(pane), lines.join(" | "));
 }
