@@ -85,6 +85,17 @@ bool sameClause(const QString& a, const QString& b)
     return shown(a) == shown(b);
 }
 
+int firstUnpairedSurrogate(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
 // Characters beyond printable ASCII as \uXXXX, so that two texts that print
 // alike show where they differ.
 QString escaped(const QString& text)
@@ -120,7 +131,10 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
         line.remove('\n');
         // Typed in runs of many characters per key event, as an input method
         // commits them: one rebuild per run keeps a long line to seconds.
-        return typeInto(coin() ? w.textEdit_sentence : w.textEdit_psrs, line.left(3000), 150);
+        line.truncate(3000);
+        if (!line.isEmpty() && line.at(line.size() - 1).isHighSurrogate())
+            line.chop(1); // never half a character
+        return typeInto(coin() ? w.textEdit_sentence : w.textEdit_psrs, line, 150);
     });
     add(3, [this] {
         QStringList lines;
@@ -335,6 +349,14 @@ QString Monkey::check()
         const QString boxes = dialogs.unexpected.join(" | ");
         dialogs.unexpected.clear();
         return "an unexpected box: " + boxes;
+    }
+    // Half of a character beyond the basic plane cannot be saved: it would
+    // reach the file as "?".
+    for (const QTextEdit* pane : { static_cast<QTextEdit*>(w.textEdit_sentence),
+             static_cast<QTextEdit*>(w.textEdit_psrs) }) {
+        const int at = firstUnpairedSurrogate(pane->toPlainText());
+        if (at >= 0)
+            return QStringLiteral("%1 holds half a character at %2").arg(pane->objectName()).arg(at);
     }
     saves.flush();
     QString problem = filesProblem();
