@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 
 MainWindowSteps::MainWindowSteps(Ui_MainWindow& window)
     : w(window)
@@ -60,6 +61,11 @@ void MainWindowSteps::setShown(bool show)
         return;
     }
     dock->setVisible(show);
+    if (show && !sized) {
+        // Room for the joined constituents, which are the longest column.
+        sized = true;
+        w.resizeDocks({ dock }, { std::max(460, w.width() * 2 / 5) }, Qt::Horizontal);
+    }
     // Steps are recorded only while someone looks at them.
     w.parser.observer = show ? recorder.get() : nullptr;
     if (!show) {

@@ -35,4 +35,5 @@ private:
 
     Ui_MainWindow& w;
     std::unique_ptr<StepRecorder> recorder;
+    bool sized = false; // given its first width
 };

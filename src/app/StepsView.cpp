@@ -68,12 +68,16 @@ StepsView::StepsView(QWidget* parent)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(StepColumn, 40);
-    table->setColumnWidth(PassColumn, 130);
-    table->setColumnWidth(RuleColumn, 180);
+    table->setColumnWidth(StepColumn, 36);
+    table->setColumnWidth(PassColumn,
+        table->fontMetrics().horizontalAdvance(QStringLiteral("backward attachment")) + 16);
+    table->setColumnWidth(RuleColumn, 170);
     whyNot = new QPlainTextEdit(split);
     whyNot->setObjectName(QStringLiteral("plainTextEdit_whyNot"));
     whyNot->setReadOnly(true);
+    whyNot->setPlaceholderText(QStringLiteral(
+        "When the clause ends in more than one constituent, why the rules left did not "
+        "combine is told here."));
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
@@ -126,9 +130,11 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
                 QStringLiteral("Click to select line %1 in the rules pane").arg(s.ruleLine + 1));
             ruleCell->setForeground(QBrush(Qt::darkBlue));
             table->setItem(row, RuleColumn, ruleCell);
-            auto* joined
-                = cell(s.joined.join(QLatin1Char(' ')) + QStringLiteral("  \u2192  ") + s.result);
-            joined->setToolTip(s.after);
+            const QString text
+                = s.joined.join(QLatin1Char(' ')) + QStringLiteral("  \u2192  ") + s.result;
+            auto* joined = cell(text);
+            // The cell is often too narrow for the whole of it.
+            joined->setToolTip(text + QStringLiteral("\n\nAfter this step: ") + s.after);
             table->setItem(row, JoinedColumn, joined);
             ruleLines.push_back(s.ruleLine);
         }

@@ -87,9 +87,7 @@ void StepRecorder::attaching(
 
 void StepRecorder::refused(Pass pass, const NODE& receiving, int daughter, const QString& offered)
 {
-    // Phrases inside a constituent are passed on the walk up its edge; the
-    // top-level one is the one the user sees refuse.
-    if (receiving.parent || !receiving.psr)
+    if (!receiving.psr)
         return;
     Refusal r;
     const PSR& p = *receiving.psr;

@@ -18,7 +18,7 @@ struct WhyNot {
 // whose head category is the category of a final constituent, one sentence
 // on why it did not combine there, taken from the decisions `record` kept
 // of the parse's last repetition (the one that changed nothing), followed
-// by the attachments that repetition refused. `parser` is the one that
+// by the neighbours that phrases with open daughters refused in it. `parser` is the one that
 // parsed, with its rules and final list. Empty for a clause that came to one
 // constituent.
 QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl);

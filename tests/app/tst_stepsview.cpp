@@ -174,8 +174,13 @@ private Q_SLOTS:
 
         // Clicking the rule of step 3 selects its line and draws that step.
         QTableWidget* table = dock->table;
-        const QRect ruleCell = table->visualItemRect(table->item(2, StepsView::RuleColumn));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, ruleCell.center());
+        const auto clickRuleOf = [table](int row) {
+            QTableWidgetItem* rule = table->item(row, StepsView::RuleColumn);
+            table->scrollToItem(rule);
+            QTest::mouseClick(
+                table->viewport(), Qt::LeftButton, {}, table->visualItemRect(rule).center());
+        };
+        clickRuleOf(2);
         QCOMPARE(w.textEdit_psrs->textCursor().selectedText(), QString("S <- NP VP"));
         QCOMPARE(w.textEdit_psrs->textCursor().block().blockNumber(), 2);
         QCOMPARE(dock->shownStep(), 2);
@@ -201,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(w.groupBox_tree_diagram->title(), QString("Tree Diagram"));
 
         // An edit while a step is shown draws the new final tree.
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, ruleCell.center());
+        clickRuleOf(2);
         QCOMPARE(w.treeDiagram->topNode->child.size(), size_t(3));
         QTest::keyClicks(w.textEdit_sentence, "s");
         QCOMPARE(dock->shownStep(), -1);

@@ -236,6 +236,10 @@ private Q_SLOTS:
             << QStringList { "VP <- V (NP)" } << "V X" << false
             << QStringList { "Line 1, \u201cVP <- V (NP)\u201d, did not take X into VP: X stands "
                              "after it, and none of its open daughters, (NP), accepts it." };
+        QTest::newRow("a phrase inside a constituent refuses its neighbour")
+            << QStringList { "S <- NP VP", "VP <- V (NP)", "NP <- N" } << "N V X" << false
+            << QStringList { "Line 2, \u201cVP <- V (NP)\u201d, did not take X into VP: X stands "
+                             "after it, and none of its open daughters, (NP), accepts it." };
         QTest::newRow("level limit")
             << QStringList { "B <- A", "A <- B" } << "A X" << false
             << QStringList { "Line 2, \u201cA <- B\u201d, did not combine at B (constituent 1): "
