@@ -95,6 +95,17 @@ private Q_SLOTS:
                    "2 forward 0 NP[loc]: (NP(N(house))) (PP(P(in))(NP(N(town))))",
                }
             << "(NP[loc](N(house))(PP[loc](P(in))(NP(N(town)))))";
+        QTest::newRow("a repeated daughter stays open, one attachment a repetition")
+            << QStringList { "NP <- N (PP)*", "PP <- P" } << "N P P"
+            << "n p p"
+            << QStringList {
+                   "1 head 0 NP: (N(n))",
+                   "1 head 1 PP: (P(p))",
+                   "1 head 1 PP: (P(p))",
+                   "2 forward 0 NP: (NP(N(n))) (PP(P(p)))",
+                   "3 forward 0 NP: (NP(N(n))(PP(P(p)))) (PP(P(p)))",
+               }
+            << "(NP(N(n))(PP(P(p)))(PP(P(p))))";
         QTest::newRow("conjunction rule found by its left neighbour")
             << QStringList { "NP <- NP C NP", "NP <- N" } << "N C N"
             << "n c n"
