@@ -110,13 +110,19 @@ void MainWindowSteps::showStep(int index)
 
 void MainWindowSteps::selectRuleLine(int line)
 {
-    // Lines are the pane's plain text cut at line ends, as the parser read them.
-    QTextDocument* doc = w.textEdit_psrs->document();
-    const QTextBlock block = doc->findBlockByNumber(line);
-    if (!block.isValid())
-        return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    w.textEdit_psrs->setTextCursor(cursor);
-    w.textEdit_psrs->ensureCursorVisible();
+    // The parser's lines are the pane's plain text cut at line ends; a line
+    // separator typed inside a block makes one block hold several.
+    int first = 0;
+    for (QTextBlock block = w.textEdit_psrs->document()->begin(); block.isValid();
+         block = block.next()) {
+        const int lines = 1 + block.text().count(QChar::LineSeparator);
+        if (line < first + lines) {
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            w.textEdit_psrs->setTextCursor(cursor);
+            w.textEdit_psrs->ensureCursorVisible();
+            return;
+        }
+        first += lines;
+    }
 }
