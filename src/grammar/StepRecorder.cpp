@@ -118,5 +118,9 @@ void StepRecorder::changed(const NodeList& list)
     receivingNode = nullptr;
     pending.after = Parser::buildOut(list);
     steps.push_back(std::move(pending));
+    // What was decided before a change no longer describes the list (a
+    // repetition that a limit cuts short may have changed it).
+    lastDecisions.clear();
+    lastRefusals.clear();
     pending = ParseStep();
 }

@@ -45,8 +45,8 @@ struct Refusal {
 };
 
 // Keeps the steps of the last parse, and the decisions of its last
-// repetition: the one that changed nothing, and so says why the clause
-// ended as it did.
+// repetition since its last change: the repetition that changed nothing,
+// and so says why the clause ended as it did.
 class StepRecorder : public ParseObserver {
 public:
     explicit StepRecorder(const Parser& parser);

@@ -48,6 +48,8 @@ QString featureNote(const Pattern& pattern, const QString& label)
 
 QString failure(const PSR& rule, const HeadDecision& d)
 {
+    if (d.daughter < 0 || d.daughter >= int(rule.patterns.size()))
+        return QStringLiteral("a daughter it needs is missing.");
     const Pattern& pattern = rule.patterns[size_t(d.daughter)];
     const QString head = d.label;
     const QString side = d.beforeHead ? QStringLiteral("before") : QStringLiteral("after");
