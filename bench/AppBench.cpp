@@ -739,6 +739,18 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         }
         report.figure("log_bytes_per_keystroke_clause", row.logBytesPerKey, "B");
 
+        // The same keystrokes with the steps view open: the parse is
+        // watched and the steps and reasons are shown after every rebuild.
+        const Row withSteps = measureTyping(
+            QStringLiteral("keystroke, clause pane, English, steps view open"), englishFiles(),
+            [](Session& s) {
+                s.window->findChild<QAction*>("actionParseSteps")->trigger();
+                return clausePane(s);
+            },
+            clauseLine, n);
+        report.add(withSteps);
+        report.figure("keystroke_clause_median_with_steps", withSteps.stats.median, "ms");
+
         MemoryStore memory;
         const Row cpu = measureTyping("keystroke, clause pane, English, saves in memory",
             englishFiles(), clausePane, clauseLine, n, {}, memory);

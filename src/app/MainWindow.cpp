@@ -2,8 +2,10 @@
 
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
+#include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/RuleLineTips.h"
 #include "app/TreeDiagram.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
@@ -120,6 +122,8 @@ Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Claus
     retranslateUi();
     connectEditHandlers();
     workbench = std::make_unique<MainWindowWorkbench>(*this);
+    steps = std::make_unique<MainWindowSteps>(*this);
+    new RuleLineTips(*textEdit_psrs, parser, [this] { return this->opt.rtl; });
 
     if (!opt.readProblems.isEmpty())
         statusBarMsg(opt.readProblems.join(' '));
@@ -453,6 +457,8 @@ void Ui_MainWindow::DoBuild()
     --rebuildDepth;
     if (rebuildDepth == 0 && workbench)
         workbench->follow();
+    if (rebuildDepth == 0 && steps)
+        steps->follow();
 }
 
 QString Ui_MainWindow::toTabbedText(const QString& text)

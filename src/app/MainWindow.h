@@ -21,6 +21,7 @@ class NotationHelp;
 class FontLabelMetrics;
 struct ExportChoice;
 class MainWindowWorkbench;
+class MainWindowSteps;
 
 class QAction;
 class QCheckBox;
@@ -48,6 +49,7 @@ class QVBoxLayout;
 class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
     friend class MainWindowWorkbench; // the clauses overview's glue
+    friend class MainWindowSteps; // the steps view's glue
 
 public:
     Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses);
@@ -219,6 +221,7 @@ private:
     bool shownClauseCut = false;
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
-    // Last: it goes first, before the window it follows.
+    // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
+    std::unique_ptr<MainWindowSteps> steps;
 };

@@ -94,6 +94,8 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
         for (const QString& message : qAsConst(lastReading.messages))
             mw.statusBarMsg(message);
         PSRErrors = lastReading.errors;
+        ruleLineErrors = lastReading.errorDetails;
+        ruleLines = lastReading.ruleLines;
         rulesStoppedAt = lastReading.stoppedAt;
         conjPSRs = lastReading.conj;
         PSRWithHead = lastReading.heads;
@@ -118,6 +120,8 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
 
     trace::write(reading.trace);
     reading.errors = PSRErrors;
+    reading.errorDetails = ruleLineErrors;
+    reading.ruleLines = ruleLines;
     reading.stoppedAt = rulesStoppedAt;
     reading.conj = conjPSRs;
     reading.heads = PSRWithHead;
@@ -131,31 +135,44 @@ void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Readin
         mw.statusBarMsg(message);
         reading.messages << message;
     };
-    auto fail = [&](const QString& text, const QString& raw) {
+    auto fail = [&](const QString& text, RuleLineError error) {
         if (reading.traced)
             reading.trace += text + QLatin1Char('\n');
         tell(text);
-        markError(raw);
+        markError(error.raw);
+        ruleLineErrors.push_back(std::move(error));
     };
 
     rulesStoppedAt = -1;
+    ruleLineErrors.clear();
+    ruleLines.clear();
     for (int lineIndex = 0; lineIndex < PSRs.size(); ++lineIndex) {
         const QString& raw = PSRs.at(lineIndex);
         if (raw.isEmpty())
             continue;
         const LineDigest& d = digest(raw, rtl);
-        auto stop = [&](const QString& text) {
-            fail(text, raw);
+        auto error = [&](RuleLineError::Kind kind) {
+            RuleLineError e;
+            e.kind = kind;
+            e.line = lineIndex;
+            e.raw = raw;
+            e.cleaned = d.cleaned;
+            return e;
+        };
+        auto stop = [&](const QString& text, RuleLineError e) {
+            fail(text, std::move(e));
             rulesStoppedAt = lineIndex;
         };
         switch (d.kind) {
         case LineDigest::Blank:
             continue;
         case LineDigest::NotComplete:
-            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" not complete."));
+            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" not complete."),
+                error(RuleLineError::NotComplete));
             return;
         case LineDigest::MissingArrow:
-            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" missing arrow."));
+            stop(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" missing arrow."),
+                error(RuleLineError::MissingArrow));
             return;
         case LineDigest::Rule:
             break;
@@ -169,21 +186,30 @@ void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Readin
         // built; nothing changes a rule once it is read.
         const std::shared_ptr<PSR>& rule = d.rule;
         if (!rule->hasHead()) {
-            fail(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" no head."), raw);
+            fail(QStringLiteral("Invalid PSR ") + d.cleaned + QStringLiteral(" no head."),
+                error(RuleLineError::NoHead));
             continue;
         }
         const QString& head = rule->headText();
         if (head == QLatin1String("C")) {
             conjPSRs.push_back(rule);
+            // Two equal lines share one rule: the first line is the one used.
+            if (!ruleLines.contains(rule.get()))
+                ruleLines.insert(rule.get(), lineIndex);
             continue;
         }
         const auto found = PSRWithHead.lower_bound(head);
         if (found != PSRWithHead.end() && found->first == head) {
+            RuleLineError e = error(RuleLineError::DuplicateHead);
+            e.head = head;
+            e.earlierLine = lineOf(found->second.get());
             stop(QStringLiteral("Already encountered PSR with head ") + head
-                + QStringLiteral(" in ") + found->second->getPSRString(rtl));
+                    + QStringLiteral(" in ") + found->second->getPSRString(rtl),
+                std::move(e));
             return;
         }
         PSRWithHead.emplace_hint(found, head, rule);
+        ruleLines.insert(rule.get(), lineIndex);
     }
 }
 

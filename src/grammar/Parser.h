@@ -12,9 +12,20 @@
 #include <vector>
 
 class ParserHost;
+class ParseObserver;
 namespace trace {
 class Text;
 }
+
+// A rule line in error, as the reading found it.
+struct RuleLineError {
+    enum Kind { NotComplete, MissingArrow, NoHead, DuplicateHead } kind = NotComplete;
+    int line = -1; // index in the rules pane's lines
+    QString raw; // as the pane holds it
+    QString cleaned; // comment cut, spaces collapsed
+    QString head; // duplicate head: the head both rules share
+    int earlierLine = -1; // duplicate head: the line of the rule that has it
+};
 
 // Rule table, constituent list and the combining passes of one rebuild.
 class Parser {
@@ -35,6 +46,13 @@ public:
     // Index of the rule line whose error stopped the last reading; the lines
     // after it were not read. -1 when the reading went through every line.
     int rulesStoppedAt = -1;
+    // Every error of the last reading, in the order of PSRErrors.
+    std::vector<RuleLineError> ruleLineErrors;
+    // Told of the passes' decisions; none by default.
+    ParseObserver* observer = nullptr;
+
+    // The rules pane line a rule of the last reading came from; -1 for none.
+    int lineOf(const PSR* rule) const { return ruleLines.value(rule, -1); }
 
     // One rebuild: PSRs are the rules pane's lines; rtl is the current language's direction.
     void DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw);
@@ -76,6 +94,8 @@ private:
         QStringList messages;
         QStringList errors;
         int stoppedAt = -1;
+        std::vector<RuleLineError> errorDetails;
+        QHash<const PSR*, int> ruleLines;
         std::vector<std::shared_ptr<PSR>> conj;
         std::map<QString, std::shared_ptr<PSR>> heads;
     };
@@ -113,6 +133,8 @@ private:
     // it, whose label has gained `appended` characters.
     void writeAttached(
         int root, int added, const NODE& node, int oldLabel, bool last, int appended);
+
+    QHash<const PSR*, int> ruleLines;
 
     // The digests of the last reading's lines, and of this one's as it goes.
     QHash<QString, LineDigest> lastDigests;

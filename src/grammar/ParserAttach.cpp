@@ -1,3 +1,4 @@
+#include "grammar/ParseObserver.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
@@ -89,16 +90,21 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
+            int refusedAt = -1;
             for (int d = std::max(node->lastHandled + 1, 0);
                  d < int(p.patterns.size()) && !bChanged; ++d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
                 const Offer result = offer(t, pat, next.str, alt);
-                if (result == Offer::Refused)
+                if (result == Offer::Refused) {
+                    refusedAt = d;
                     break;
+                }
                 if (result == Offer::Passed)
                     continue;
 
+                if (observer)
+                    observer->attaching(ParseObserver::Pass::Forward, p, *node, d, next);
                 t.add(u"***** The following POS ", next.str, u" can be added to ", node->str,
                     u" - combining...\n");
                 const int oldLabel = next.str.size();
@@ -114,8 +120,12 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
                 written.erase(written.begin() + i + 1);
                 node->lastHandled = d - (pat.repeated ? 1 : 0);
                 bChanged = true;
+                if (observer)
+                    observer->changed(constituent);
                 printList(t);
             }
+            if (observer && !bChanged)
+                observer->refused(ParseObserver::Pass::Forward, *node, refusedAt, next.str);
         }
     }
 }
@@ -140,16 +150,21 @@ void Parser::attachBackward(trace::Text& t, bool& bChanged)
             if (!node->psr)
                 continue;
             const PSR& p = *node->psr;
+            int refusedAt = -1;
             for (int d = std::min(node->firstHandled, int(p.patterns.size())) - 1;
                  d >= 0 && !bChanged; --d) {
                 const Pattern& pat = p.patterns[size_t(d)];
                 const PatternAlternative* alt = nullptr;
                 const Offer result = offer(t, pat, prev.str, alt);
-                if (result == Offer::Refused)
+                if (result == Offer::Refused) {
+                    refusedAt = d;
                     break;
+                }
                 if (result == Offer::Passed)
                     continue;
 
+                if (observer)
+                    observer->attaching(ParseObserver::Pass::Backward, p, *node, d, prev);
                 t.add(u"***** The preceding POS ", prev.str, u" can be added to ", node->str,
                     u" - combining...\n");
                 const int oldLabel = prev.str.size();
@@ -165,8 +180,12 @@ void Parser::attachBackward(trace::Text& t, bool& bChanged)
                 written.erase(written.begin() + i);
                 node->firstHandled = d + (pat.repeated ? 1 : 0);
                 bChanged = true;
+                if (observer)
+                    observer->changed(constituent);
                 printList(t);
             }
+            if (observer && !bChanged)
+                observer->refused(ParseObserver::Pass::Backward, *node, refusedAt, prev.str);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "grammar/Parser.h"
 
+#include "grammar/ParseObserver.h"
 #include "grammar/ParserHost.h"
 #include "grammar/Trace.h"
 
@@ -19,12 +20,16 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     // One Text for the whole parse: its pieces go straight into the batch.
     trace::Text t;
     t.add(u"\n------------------------\nParsing ...\n");
+    if (observer)
+        observer->parseStarted(constituent);
     bool bChanged = true;
-    while (bChanged) {
+    for (int repetition = 1; bChanged; ++repetition) {
         if (stepLimitReached(mw))
             return;
         ++nbrIterationsOverLoop;
         bChanged = false;
+        if (observer)
+            observer->repetitionStarted(repetition);
         if (!combineByHeads(t, start, bChanged, mw))
             return;
         attachForward(t, bChanged);
@@ -55,8 +60,11 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
         std::shared_ptr<PSR> rule;
         if (label == QLatin1String("C")) {
             // A conjunction needs a left neighbour to pick its rule.
-            if (i == 0)
+            if (i == 0) {
+                if (observer)
+                    observer->examined(i, label, nullptr, true);
                 break;
+            }
             const QString& previous = constituent[size_t(i - 1)]->str;
             const auto conj = std::find_if(conjPSRs.begin(), conjPSRs.end(),
                 [&](const std::shared_ptr<PSR>& p) { return p->PSRType == previous; });
@@ -67,6 +75,8 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
             if (found != PSRWithHead.end())
                 rule = found->second;
         }
+        if (observer)
+            observer->examined(i, label, rule && rule->hasHead() ? rule.get() : nullptr, false);
         if (!rule || !rule->hasHead())
             continue;
 
@@ -161,8 +171,10 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     Attempt attempt;
     int runFirst = i;
     int firstDaughter = h;
+    int missing = -1; // the required daughter that failed the attempt
     for (int d = h - 1; d >= 0 && attempt.found;) {
         const Pattern& pat = p.patterns[size_t(d)];
+        missing = d;
         if (runFirst == 0) {
             // The daughter under examination alone decides.
             t.add(p.checkingAlone[size_t(d)]);
@@ -179,8 +191,12 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         if (!(matched && pat.repeated))
             --d;
     }
-    if (!attempt.found)
+    if (!attempt.found) {
+        if (observer)
+            observer->attemptFailed(i, p, missing, true,
+                runFirst == 0 ? nullptr : &constituent[size_t(runFirst - 1)]->str);
         return true;
+    }
 
     int runLast = i;
     int lastDaughter = h;
@@ -188,6 +204,7 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         t.add(u"Searching after head\n");
         for (int d = h + 1; d < daughters && attempt.found;) {
             const Pattern& pat = p.patterns[size_t(d)];
+            missing = d;
             if (runLast + 1 >= int(constituent.size())) {
                 t.add(p.checkingAlone[size_t(d)]);
                 attempt.found = pat.optional;
@@ -206,6 +223,10 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     }
     if (!attempt.found) {
         t.add(u"Not found\n");
+        if (observer)
+            observer->attemptFailed(i, p, missing, false,
+                runLast + 1 >= int(constituent.size()) ? nullptr
+                                                       : &constituent[size_t(runLast + 1)]->str);
         return true;
     }
 
@@ -246,6 +267,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     for (int k = runFirst; k <= runLast; ++k)
         t.add(u' ', constituent[size_t(k)]->str);
     t.add(u'\n');
+    if (observer)
+        observer->joining(p, constituent, runFirst, runLast, label);
     writePhrase(runFirst, runLast, label);
     phrase->child.reserve(size_t(runLast - runFirst + 1));
     for (int k = runFirst; k <= runLast; ++k)
@@ -254,6 +277,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
     written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
     built = true;
+    if (observer)
+        observer->changed(constituent);
 
     if (printList(t))
         t.add(u"+++++ contains @\n");

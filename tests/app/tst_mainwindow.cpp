@@ -126,7 +126,7 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* action : w.menubar->actions())
             menus << action->text();
-        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Help" }));
+        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Help" }));
         // Cut, Copy and Paste, after the newer Undo and Redo.
         QCOMPARE(w.menuEdit->actions().mid(3), QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
         QCOMPARE(w.actionAbout_Quorvane->objectName(), QString("actionAboutQuorvane"));

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* a : w.menubar->actions())
             menus << a->text();
-        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Help" }));
+        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Help" }));
         QStringList entries;
         for (QAction* a : w.menubar->findChild<QMenu*>("menuClauses")->actions())
             entries << (a->isSeparator() ? "|" : a->text());

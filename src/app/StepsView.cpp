@@ -1,0 +1,155 @@
+#include "app/StepsView.h"
+
+#include "grammar/StepRecorder.h"
+#include "grammar/WhyNot.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString passName(ParseObserver::Pass pass)
+{
+    switch (pass) {
+    case ParseObserver::Pass::HeadDriven:
+        return QStringLiteral("head-driven");
+    case ParseObserver::Pass::Forward:
+        return QStringLiteral("forward attachment");
+    case ParseObserver::Pass::Backward:
+        return QStringLiteral("backward attachment");
+    }
+    return QString();
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+StepsView::StepsView(QWidget* parent)
+    : QDockWidget(QStringLiteral("Steps"), parent)
+{
+    setObjectName(QStringLiteral("dockWidget_steps"));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* top = new QHBoxLayout();
+    summary = new QLabel(body);
+    summary->setObjectName(QStringLiteral("label_stepsSummary"));
+    top->addWidget(summary, 1);
+    finalTree = new QPushButton(QStringLiteral("Final Tree"), body);
+    finalTree->setObjectName(QStringLiteral("pushButton_finalTree"));
+    finalTree->setToolTip(QStringLiteral("Draw the tree the parse ended with"));
+    top->addWidget(finalTree);
+    layout->addLayout(top);
+
+    auto* split = new QSplitter(Qt::Vertical, body);
+    table = new QTableWidget(0, 4, split);
+    table->setObjectName(QStringLiteral("tableWidget_steps"));
+    table->setHorizontalHeaderLabels({ QStringLiteral("Step"), QStringLiteral("Pass"),
+        QStringLiteral("Rule"), QStringLiteral("Joined") });
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(StepColumn, 36);
+    table->setColumnWidth(PassColumn,
+        table->fontMetrics().horizontalAdvance(QStringLiteral("backward attachment")) + 16);
+    table->setColumnWidth(RuleColumn, 170);
+    whyNot = new QPlainTextEdit(split);
+    whyNot->setObjectName(QStringLiteral("plainTextEdit_whyNot"));
+    whyNot->setReadOnly(true);
+    whyNot->setPlaceholderText(QStringLiteral(
+        "When the clause ends in more than one constituent, why the rules left did not "
+        "combine is told here."));
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+    setWidget(body);
+
+    connect(finalTree, &QPushButton::clicked, this, [this] {
+        // Choosing no row draws the final tree.
+        table->setCurrentCell(-1, -1);
+        table->clearSelection();
+        Q_EMIT stepChosen(-1);
+    });
+    connect(
+        table, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+            if (row != previousRow)
+                Q_EMIT stepChosen(row);
+        });
+    connect(table, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == RuleColumn && row >= 0 && row < int(ruleLines.size())
+            && ruleLines[size_t(row)] >= 0)
+            Q_EMIT ruleLineChosen(ruleLines[size_t(row)]);
+    });
+}
+
+int StepsView::shownStep() const
+{
+    return table->selectionModel()->hasSelection() ? table->currentRow() : -1;
+}
+
+void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
+    const QList<WhyNot>& reasons, int constituents)
+{
+    QStringList after;
+    for (const ParseStep& s : steps)
+        after << s.after;
+    // Each rebuild draws the final tree, so no step stays chosen.
+    const QSignalBlocker quiet(table);
+    table->setCurrentCell(-1, -1);
+    table->clearSelection();
+    if (after != shownAfter) {
+        table->clearContents();
+        table->setRowCount(int(steps.size()));
+        ruleLines.clear();
+        for (const ParseStep& s : steps) {
+            const int row = s.number - 1;
+            table->setItem(row, StepColumn, cell(QString::number(s.number)));
+            table->setItem(row, PassColumn, cell(passName(s.pass)));
+            const QString rule = rules.value(s.ruleLine).trimmed();
+            auto* ruleCell = cell(QStringLiteral("%1: %2").arg(s.ruleLine + 1).arg(rule));
+            ruleCell->setToolTip(
+                QStringLiteral("Click to select line %1 in the rules pane").arg(s.ruleLine + 1));
+            ruleCell->setForeground(QBrush(Qt::darkBlue));
+            table->setItem(row, RuleColumn, ruleCell);
+            const QString text
+                = s.joined.join(QLatin1Char(' ')) + QStringLiteral("  \u2192  ") + s.result;
+            auto* joined = cell(text);
+            // The cell is often too narrow for the whole of it.
+            joined->setToolTip(text + QStringLiteral("\n\nAfter this step: ") + s.after);
+            table->setItem(row, JoinedColumn, joined);
+            ruleLines.push_back(s.ruleLine);
+        }
+        shownAfter = after;
+    }
+
+    summary->setText(constituents > 1
+            ? QStringLiteral("%1 steps; the clause ends in %2 constituents.")
+                  .arg(steps.size())
+                  .arg(constituents)
+            : QStringLiteral("%1 steps; the clause comes to one constituent.").arg(steps.size()));
+    QStringList text;
+    for (const WhyNot& w : reasons)
+        text << w.sentence;
+    if (constituents > 1 && text.isEmpty())
+        text << QStringLiteral("No rule has its head among the final constituents.");
+    whyNot->setPlainText(text.join(QStringLiteral("\n\n")));
+}
