@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/StepsView.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -264,6 +266,38 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
         if (QAction* action = w.findChild<QAction*>(name))
             action->trigger();
         return QString(name);
+    });
+    add(4, [this] {
+        // The steps view: opened and closed, a step chosen by a click or the
+        // arrow keys, a step's rule clicked, back to the final tree.
+        auto* steps = w.findChild<StepsView*>();
+        QAction* toggle = w.findChild<QAction*>("actionParseSteps");
+        if (!steps || !toggle)
+            return QStringLiteral("no steps view");
+        const int what = pick(5);
+        if (what == 0 || !steps->isVisible()) {
+            toggle->trigger();
+            return QStringLiteral("Steps view %1").arg(toggle->isChecked() ? "opened" : "closed");
+        }
+        const int rows = steps->table->rowCount();
+        if (what == 1 && rows > 0) {
+            const int row = pick(rows);
+            steps->table->setCurrentCell(row, StepsView::StepColumn);
+            return QStringLiteral("step %1 chosen").arg(row + 1);
+        }
+        if (what == 2 && rows > 0) {
+            const int row = pick(rows);
+            Q_EMIT steps->table->cellClicked(row, StepsView::RuleColumn);
+            return QStringLiteral("rule of step %1 clicked").arg(row + 1);
+        }
+        if (what == 3) {
+            steps->table->setFocus();
+            const bool down = coin();
+            send(steps->table, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+            return QStringLiteral("steps: %1").arg(down ? "Down" : "Up");
+        }
+        steps->finalTree->click();
+        return QStringLiteral("Final Tree");
     });
 }
 
