@@ -62,7 +62,14 @@ for run in $(seq "$runs"); do
   : >"$work.sent"
   # One key at a time, counting the keys the X server has been given.
   (for ((i = 0; i < ${#typed}; ++i)); do
-     xdotool type "${typed:i:1}"
+     # A connection to the busy X server is now and then refused: try
+     # again, and stop typing rather than skip a letter.
+     sent_key=no
+     for _ in 1 2 3 4 5; do
+       xdotool type "${typed:i:1}" 2>/dev/null && { sent_key=yes; break; }
+       sleep 0.02
+     done
+     [ $sent_key = yes ] || break
      echo $((i + 1)) >"$work.sent"
      sleep 0.03
    done) &
