@@ -40,8 +40,11 @@ ExpectedParses::Read ExpectedParses::read(const QString& lang)
     }
     result.found = true;
     textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
-    // Written without one; an editor may have added it.
-    if (decoded.text.startsWith(QChar(0xFEFF)))
+    // Written without one; an editor may have added it, and one that adds
+    // it on every save without looking adds it again and again. A mark left
+    // in the first line would be written back as the file's first bytes and
+    // read as a mark the next time, so the line would change on its own.
+    while (decoded.text.startsWith(QChar(0xFEFF)))
         decoded.text.remove(0, 1);
     result.lines
         = textcodec::splitLines(decoded.text, textcodec::LineEnds::CrLf, !decoded.complete);

@@ -46,6 +46,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("CR LF") << QByteArray("(N(a))\r\n\r\n(N(c))\r\n");
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf(N(a))\n\n(N(c))\n");
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf(N(a))\n\n(N(c))\n");
         QTest::newRow("no line end at the end") << QByteArray("(N(a))\n\n(N(c))");
     }
 
