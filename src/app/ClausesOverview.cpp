@@ -1,4 +1,5 @@
 #include "app/ClausesOverview.h"
+#include "app/ListTable.h"
 
 #include "workbench/OverviewModel.h"
 
@@ -64,15 +65,7 @@ ClausesOverview::ClausesOverview(OverviewModel& model, QWidget* parent)
     table = rows;
     table->setObjectName(QStringLiteral("tableView_clauses"));
     table->setModel(&model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setWordWrap(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // One line of text a row: more clauses in sight.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
+    setUpListTable(table);
     table->setColumnWidth(OverviewModel::NumberColumn, 40);
     table->setColumnWidth(OverviewModel::WordsColumn, 240);
     table->setColumnWidth(OverviewModel::StatusColumn, 110);

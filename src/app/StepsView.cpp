@@ -1,4 +1,5 @@
 #include "app/StepsView.h"
+#include "app/ListTable.h"
 
 #include "grammar/StepRecorder.h"
 #include "grammar/WhyNot.h"
@@ -60,14 +61,7 @@ StepsView::StepsView(QWidget* parent)
     table->setObjectName(QStringLiteral("tableWidget_steps"));
     table->setHorizontalHeaderLabels({ QStringLiteral("Step"), QStringLiteral("Pass"),
         QStringLiteral("Rule"), QStringLiteral("Joined") });
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setWordWrap(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
+    setUpListTable(table);
     table->setColumnWidth(StepColumn, 36);
     table->setColumnWidth(PassColumn,
         table->fontMetrics().horizontalAdvance(QStringLiteral("backward attachment")) + 16);
