@@ -17,6 +17,7 @@
 #include "storage/FileStore.h"
 #include "storage/RuleFiles.h"
 #include "storage/SaveQueue.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
@@ -191,7 +192,7 @@ const char* const logName = "Quorvane.stdout.log.txt";
 class Session {
 public:
     explicit Session(const QMap<QString, QByteArray>& files, FileStore& store = FileStore::disk())
-        : writer(store)
+        : workspace(store)
     {
         QDir::setCurrent(dir.path());
         for (auto it = files.begin(); it != files.end(); ++it) {
@@ -203,15 +204,9 @@ public:
         std::fflush(stdout);
         if (!std::freopen(logName, "w", stdout))
             qFatal("cannot open the log file");
-        opt = std::make_unique<options>(store);
-        opt->readOptions();
+        workspace.open(Workspace::Access::ReadWrite);
         parser = std::make_unique<Parser>();
-        psr = std::make_unique<RuleFiles>(store);
-        clauses = std::make_unique<Clauses>(store);
-        opt->setWriter(&writer);
-        psr->setWriter(&writer);
-        clauses->setWriter(&writer);
-        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        window = std::make_unique<Ui_MainWindow>(workspace, *parser);
         window->applySplitterSizes();
         window->show();
         QCoreApplication::processEvents();
@@ -221,7 +216,7 @@ public:
     {
         window.reset();
         // Its saves belong in this working directory.
-        writer.flush();
+        workspace.flush();
         Dialogs::install(nullptr);
         std::fflush(stdout);
         QDir::setCurrent(previousDir);
@@ -262,11 +257,8 @@ public:
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     InstantDialogs dialogs;
-    SaveQueue writer;
-    std::unique_ptr<options> opt;
+    Workspace workspace;
     std::unique_ptr<Parser> parser;
-    std::unique_ptr<RuleFiles> psr;
-    std::unique_ptr<Clauses> clauses;
     std::unique_ptr<Ui_MainWindow> window;
 };
 
@@ -411,10 +403,10 @@ void measureShares(Row& row, const QMap<QString, QByteArray>& files,
         real(text);
         traceMs += msSince(start);
     });
-    s.writer.flush();
+    s.workspace.flush();
     store.ms = 0;
     const std::vector<double> samples = s.type(pane(s), line, count);
-    s.writer.flush();
+    s.workspace.flush();
     trace::setSink({});
     double total = 0;
     for (double v : samples)
@@ -613,7 +605,7 @@ Row measureExportAll(Session& s, int clauses, int repeats)
     LanguageExport language;
     language.language = QStringLiteral("English");
     language.ruleLines = w.textEdit_psrs->toPlainText().split('\n');
-    const QStringList shipped = s.clauses->clauses;
+    const QStringList shipped = s.workspace.clauses().clauses;
     for (int i = 0; i < clauses; ++i)
         language.clauses << shipped[i % shipped.size()];
     language.style = w.treeDiagram->style();

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -54,6 +55,22 @@ public:
     QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir) override
     {
         return QFileDialog::getExistingDirectory(parent, title, dir);
+    }
+
+    bool openLockedFolderReadOnly(const QString& folder, const QString& holder) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvane"),
+            QStringLiteral("The folder %1 is in use by %2.").arg(folder, holder));
+        box.setInformativeText(QStringLiteral(
+            "Two windows on one folder would overwrite each other's work. Open it read-only "
+            "to look without saving anything, or quit."));
+        QPushButton* readOnly
+            = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+        box.setDefaultButton(quit);
+        box.setEscapeButton(quit);
+        box.exec();
+        return box.clickedButton() == readOnly;
     }
 
     std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum) override
@@ -115,6 +132,11 @@ std::unique_ptr<Progress> Dialogs::progress(QWidget*, const QString&, int)
         bool step(int) override { return true; }
     };
     return std::make_unique<Silent>();
+}
+
+bool Dialogs::openLockedFolderReadOnly(const QString&, const QString&)
+{
+    return false;
 }
 
 Dialogs& Dialogs::current()

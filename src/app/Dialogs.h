@@ -49,6 +49,9 @@ public:
     virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir);
     // A progress box over `maximum` steps.
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum);
+    // The working folder is in use by another running window (`holder`
+    // says which): true to open it read-only, false to quit.
+    virtual bool openLockedFolderReadOnly(const QString& folder, const QString& holder);
 
     // The dialogs in force; Qt's real ones unless a test installed others.
     static Dialogs& current();

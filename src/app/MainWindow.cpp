@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
+#include "app/MainWindowFolder.h"
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
@@ -14,6 +15,7 @@
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
@@ -82,12 +84,13 @@ void setUpClauseLikePane(QTextEdit* pane)
 
 } // namespace
 
-Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses)
+Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     : QMainWindow(nullptr)
-    , opt(opt)
+    , workspace(workspace)
+    , opt(workspace.settings())
     , parser(parser)
-    , psr(psr)
-    , clauses(clauses)
+    , psr(workspace.rules())
+    , clauses(workspace.clauses())
     , treeBuilder(std::make_unique<TreeBuilder>())
 {
     setWindowIcon(QIcon("./images/icon.png"));
@@ -124,6 +127,7 @@ Ui_MainWindow::Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Claus
     workbench = std::make_unique<MainWindowWorkbench>(*this);
     steps = std::make_unique<MainWindowSteps>(*this);
     new RuleLineTips(*textEdit_psrs, parser, [this] { return this->opt.rtl; });
+    folder = std::make_unique<MainWindowFolder>(*this, workspace);
 
     if (!opt.readProblems.isEmpty())
         statusBarMsg(opt.readProblems.join(' '));

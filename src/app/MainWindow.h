@@ -22,6 +22,8 @@ class FontLabelMetrics;
 struct ExportChoice;
 class MainWindowWorkbench;
 class MainWindowSteps;
+class MainWindowFolder;
+class Workspace;
 
 class QAction;
 class QCheckBox;
@@ -50,9 +52,11 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
     friend class MainWindowWorkbench; // the clauses overview's glue
     friend class MainWindowSteps; // the steps view's glue
+    friend class MainWindowFolder; // the working folder's glue
 
 public:
-    Ui_MainWindow(options& opt, Parser& parser, RuleFiles& psr, Clauses& clauses);
+    // Works on the folder `workspace` owns.
+    Ui_MainWindow(Workspace& workspace, Parser& parser);
     ~Ui_MainWindow() override;
 
     // Services used throughout the program.
@@ -199,6 +203,7 @@ private:
     void loadFoundLanguage(const QString& name);
     QString currentRecordName() const;
 
+    Workspace& workspace;
     options& opt;
     Parser& parser;
     RuleFiles& psr;
@@ -224,4 +229,5 @@ private:
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;
+    std::unique_ptr<MainWindowFolder> folder;
 };

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Dialogs.h"
+#include "app/MainWindowFolder.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "storage/Clauses.h"
@@ -83,6 +84,8 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     doingSave = true;
     if (workbench)
         workbench->languageLoaded();
+    if (folder)
+        folder->languageLoaded();
 }
 
 void Ui_MainWindow::changedTabButton()

@@ -3,6 +3,7 @@
 #include "app/ClausesOverview.h"
 #include "app/MainWindow.h"
 #include "storage/Clauses.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "workbench/OverviewModel.h"
 
@@ -15,7 +16,7 @@
 MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
     : w(window)
 {
-    model = new OverviewModel(FileStore::disk(), this);
+    model = new OverviewModel(w.workspace.store(), this);
     connect(model, &OverviewModel::reported, this,
         [this](const QString& message) { w.statusBarMsg(message); });
 

@@ -4,11 +4,9 @@
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
-#include "storage/Clauses.h"
-#include "storage/RuleFiles.h"
-#include "storage/SaveQueue.h"
+#include "app/FolderAccess.h"
 #include "storage/UserFolder.h"
-#include "storage/options.h"
+#include "storage/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -53,6 +52,12 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (wantsCommandLine(arguments))
         return runCommandLine(argc, argv);
+    const QString argumentsProblem = windowArgumentsProblem(arguments);
+    if (!argumentsProblem.isEmpty()) {
+        std::fprintf(stderr, "quorvane: %s\n%s", argumentsProblem.toLocal8Bit().constData(),
+            shortUsage().toLocal8Bit().constData());
+        return 2;
+    }
 
     QString folderError;
     if (!enterWorkingFolder(arguments, &folderError)) {
@@ -64,28 +69,29 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Made once the folder is chosen, gone last: the storage objects hand their saves to it.
-    SaveQueue saves(FileStore::disk());
-
-    options opt;
-    opt.readOptions();
-    Parser parser;
-    RuleFiles psr;
-    Clauses clauses;
-
+    // Made once the folder is chosen, gone last: everything else hands its
+    // saves to it.
+    Workspace workspace;
     QApplication app(argc, argv);
     app.setApplicationName("Quorvane");
-    redirectStandardStreams("Quorvane.stdout.log.txt", "Quorvane.stderr.log.txt");
-    RollingLog stdoutLog(stdout, "Quorvane.stdout.log.txt", "Quorvane.stdout.log.old.txt",
-                         RollingLog::defaultLimit);
-    RollingLog::standardOutput = &stdoutLog;
+    // The folder is locked before anything in it is read or written.
+    const std::optional<Workspace::Access> access = folderAccessForWindow(workspace);
+    if (!access)
+        return 0;
+    workspace.open(*access);
+    // A read-only window leaves even the logs of the window that has the
+    // folder alone.
+    std::optional<RollingLog> stdoutLog;
+    if (*access == Workspace::Access::ReadWrite) {
+        redirectStandardStreams("Quorvane.stdout.log.txt", "Quorvane.stderr.log.txt");
+        stdoutLog.emplace(stdout, "Quorvane.stdout.log.txt", "Quorvane.stdout.log.old.txt",
+            RollingLog::defaultLimit);
+        RollingLog::standardOutput = &*stdoutLog;
+    }
+    Parser parser;
     setApplicationIdentity("vhmo.quorvane.1");
-    // From here on no keystroke waits for the disk.
-    opt.setWriter(&saves);
-    psr.setWriter(&saves);
-    clauses.setWriter(&saves);
 
-    Ui_MainWindow mainWindow(opt, parser, psr, clauses);
+    Ui_MainWindow mainWindow(workspace, parser);
     mainWindow.applySplitterSizes();
     mainWindow.show();
     if (QFile::exists("icon.png")) {
@@ -96,6 +102,6 @@ int main(int argc, char* argv[])
     }
     const int result = app.exec();
     // Nothing typed is lost when the window closes.
-    saves.flush();
+    workspace.flush();
     return result;
 }

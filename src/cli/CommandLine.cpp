@@ -1,9 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CheckArguments.h"
+#include "storage/UserFolder.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -99,6 +101,47 @@ bool wantsCommandLine(const QStringList& arguments)
         QStringLiteral("-help"), QStringLiteral("-v"), QStringLiteral("--version"),
         QStringLiteral("-version") };
     return ours.contains(first);
+}
+
+QString windowArgumentsProblem(const QStringList& arguments)
+{
+    // The options the application object takes for itself, and whether each
+    // is followed by a value.
+    static const QHash<QString, bool> qtOptions { { QStringLiteral("platform"), true },
+        { QStringLiteral("platformpluginpath"), true }, { QStringLiteral("platformtheme"), true },
+        { QStringLiteral("plugin"), true }, { QStringLiteral("qwindowgeometry"), true },
+        { QStringLiteral("qwindowtitle"), true }, { QStringLiteral("qwindowicon"), true },
+        { QStringLiteral("style"), true }, { QStringLiteral("stylesheet"), true },
+        { QStringLiteral("session"), true }, { QStringLiteral("display"), true },
+        { QStringLiteral("geometry"), true }, { QStringLiteral("title"), true },
+        { QStringLiteral("name"), true }, { QStringLiteral("reverse"), false },
+        { QStringLiteral("widgetcount"), false }, { QStringLiteral("nograb"), false },
+        { QStringLiteral("dograb"), false }, { QStringLiteral("sync"), false } };
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments.at(i);
+        if (argument == QLatin1String(userFolderOption))
+            continue;
+        if (!argument.startsWith(QLatin1Char('-')))
+            return QStringLiteral("unexpected argument \"") + argument + QLatin1Char('"');
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0)
+            name.truncate(equals);
+        const auto qt = qtOptions.constFind(name);
+        if (qt == qtOptions.constEnd())
+            return QStringLiteral("unknown option \"") + argument + QLatin1Char('"');
+        if (qt.value() && equals < 0)
+            ++i; // its value
+    }
+    return QString();
+}
+
+QString shortUsage()
+{
+    return QStringLiteral("usage: quorvane [--user-folder]\n"
+                          "       quorvane export [options]\n"
+                          "       quorvane check [options]\n"
+                          "quorvane --help tells more.\n");
 }
 
 CommandLine parseCommandLine(const QStringList& arguments)

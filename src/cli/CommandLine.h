@@ -29,6 +29,13 @@ struct CommandLine {
 // still start the window.
 bool wantsCommandLine(const QStringList& arguments);
 
+// Why the arguments cannot start the window (an option it does not know, an
+// argument it takes none of); empty when they can. Qt's own window options
+// and their values are let through.
+QString windowArgumentsProblem(const QStringList& arguments);
+// The ways to start the program, for a mistake in the arguments.
+QString shortUsage();
+
 // Reads the arguments (the program name first) into parameters, checking
 // everything that can be checked without reading a file.
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -5,7 +5,7 @@
 #include "export/ExportAll.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
-#include "storage/ReadOnlyFileStore.h"
+#include "storage/Workspace.h"
 #include "storage/RuleFiles.h"
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
@@ -63,17 +63,17 @@ int runExport(const ExportParameters& p, QStringList& errors)
         ~Back() { QDir::setCurrent(dir); }
     } back { previous };
 
-    ReadOnlyFileStore store;
-    options opt(store);
-    opt.readOptions();
+    Workspace folder;
+    folder.open(Workspace::Access::ReadOnly);
+    const options& opt = folder.settings();
     const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
     const Language* record = recordNamed(opt, name);
     if (!record)
         return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
             + languageList(opt) + QLatin1Char(')'));
 
-    RuleFiles psr(store);
-    Clauses clauses(store);
+    RuleFiles& psr = folder.rules();
+    Clauses& clauses = folder.clauses();
     LanguageExport language;
     language.language = name;
     language.ruleLines = plainTextOfPane(psr.readPSRs(name)).split(QLatin1Char('\n'));

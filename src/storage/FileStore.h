@@ -24,6 +24,9 @@ public:
     // Never replaces an existing file at `to`.
     virtual bool rename(const QString& from, const QString& to, QString* error) = 0;
     virtual bool exists(const QString& path) = 0;
+    // False for a store that refuses every write: its owners then stay
+    // quiet about saves that were never meant to happen.
+    virtual bool writable() const { return true; }
 
     // As write(), but calls `opened` once the file could be opened for
     // writing, before its content goes out; lets callers trace the two steps.

@@ -67,6 +67,12 @@ void GuardedFiles::tell(const QString& message) const
 bool GuardedFiles::save(
     const QString& path, const QByteArray& bytes, const std::function<void()>& handedOver)
 {
+    // A folder opened read-only: not saving is what was asked for, not a fault.
+    if (!store.writable()) {
+        if (!traceLead.isEmpty())
+            trace::writeLine(traceLead + path + " (read only)");
+        return false;
+    }
     QString aside;
     if (!keepAside(path, &aside)) {
         if (!traceLead.isEmpty())

@@ -2,12 +2,17 @@
 
 #include "storage/FileStore.h"
 
-// The real disk for reading only: every write and rename is refused, so a
+// Another store for reading only: every write and rename is refused, so a
 // reader that would create a missing file or keep a broken one aside leaves
-// the working directory as it found it.
+// the folder as it found it.
 class ReadOnlyFileStore : public FileStore {
 public:
-    ReadResult read(const QString& path) override { return FileStore::disk().read(path); }
+    explicit ReadOnlyFileStore(FileStore& inner = FileStore::disk())
+        : inner(inner)
+    {
+    }
+
+    ReadResult read(const QString& path) override { return inner.read(path); }
     bool write(const QString& path, const QByteArray&, QString* error) override
     {
         return refuse(path, error);
@@ -21,7 +26,8 @@ public:
     {
         return refuse(from, error);
     }
-    bool exists(const QString& path) override { return FileStore::disk().exists(path); }
+    bool exists(const QString& path) override { return inner.exists(path); }
+    bool writable() const override { return false; }
 
 private:
     static bool refuse(const QString& path, QString* error)
@@ -30,4 +36,6 @@ private:
             *error = path + QStringLiteral(" (read only)");
         return false;
     }
+
+    FileStore& inner;
 };

@@ -101,6 +101,15 @@ void SaveQueue::deliver()
         report.failed(report.error);
 }
 
+bool SaveQueue::isWaiting(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (busy && running.path == path)
+        return true;
+    return std::any_of(
+        waiting.begin(), waiting.end(), [&](const Job& job) { return job.path == path; });
+}
+
 void SaveQueue::forget(const void* owner)
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -46,6 +46,9 @@ public:
     // saves are still written.
     void forget(const void* owner);
 
+    // Whether a save of `path` is waiting or being written.
+    bool isWaiting(const QString& path);
+
     FileStore& store() const { return files; }
 
 private:

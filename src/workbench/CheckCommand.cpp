@@ -5,6 +5,7 @@
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/TextCodec.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
 #include "workbench/ClauseCheck.h"
@@ -96,8 +97,9 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     QString problem;
     if (!readable(store, settingsFile, true, &problem))
         return trouble(problem + QStringLiteral(" in ") + where);
-    options opt(store);
-    opt.readOptions();
+    Workspace folder(store);
+    folder.open(Workspace::Access::ReadOnly);
+    const options& opt = folder.settings();
     const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
     const Language* record = nullptr;
     QStringList known;
@@ -115,13 +117,13 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     if (!readable(store, RuleFiles::fileName(name), true, &problem)
         || !readable(store, Clauses::fileName(name), false, &problem))
         return trouble(problem + QStringLiteral(" in ") + where);
-    RuleFiles psr(store);
+    RuleFiles& psr = folder.rules();
     psr.report = collect;
     const QString rules = psr.readPSRs(name);
-    Clauses clauses(store);
+    Clauses& clauses = folder.clauses();
     clauses.report = collect;
     const QStringList clauseList = clauses.readClauses(name);
-    ExpectedParses expectedFile(store);
+    ExpectedParses expectedFile(folder.store());
     expectedFile.report = collect;
     const QStringList expected = expectedFile.read(name).lines;
     if (!problems.isEmpty()) {

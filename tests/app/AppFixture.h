@@ -14,6 +14,7 @@
 #include "storage/FileStore.h"
 #include "storage/RuleFiles.h"
 #include "storage/SaveQueue.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 
 #include <QDir>
@@ -83,9 +84,9 @@ private:
 // The writer, counting every save asked of it in the store's count.
 class CountingSaves : public SaveQueue {
 public:
-    explicit CountingSaves(CountingStore& store)
-        : SaveQueue(store)
-        , counts(store)
+    CountingSaves(FileStore& writesThrough, CountingStore& counts)
+        : SaveQueue(writesThrough)
+        , counts(counts)
     {
     }
 
@@ -179,13 +180,14 @@ struct AppFixture {
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     CountingStore store;
-    CountingSaves writer { store };
     ScriptedDialogs dialogs;
     trace::Capture capture;
-    std::unique_ptr<options> opt;
+    std::unique_ptr<Workspace> workspace;
+    // The workspace's own, as the window uses them.
+    options* opt = nullptr;
+    RuleFiles* psr = nullptr;
+    Clauses* clauses = nullptr;
     std::unique_ptr<Parser> parser;
-    std::unique_ptr<RuleFiles> psr;
-    std::unique_ptr<Clauses> clauses;
     std::unique_ptr<Ui_MainWindow> window;
 
     // With `withExamples`, the working directory starts as a copy of the
@@ -205,7 +207,7 @@ struct AppFixture {
     {
         window.reset();
         // The saves still queued belong in this working directory.
-        writer.flush();
+        workspace.reset();
         Dialogs::install(nullptr);
         QDir::setCurrent(previousDir);
     }
@@ -217,30 +219,36 @@ struct AppFixture {
         file.write(bytes);
     }
 
+    void flush()
+    {
+        if (workspace)
+            workspace->flush();
+    }
+
     QByteArray readFile(const QString& name)
     {
-        writer.flush();
+        flush();
         QFile file(dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Reads the settings and builds the window, as start-up does.
-    void start()
+    // Opens the folder and builds the window, as start-up does.
+    void start(Workspace::Access access = Workspace::Access::ReadWrite)
     {
         window.reset();
         // A restart reads what the last run saved.
-        writer.flush();
-        opt = std::make_unique<options>(store);
-        opt->readOptions();
+        workspace.reset();
+        workspace = std::make_unique<Workspace>(store, [this](FileStore& writesThrough) {
+            return std::make_unique<CountingSaves>(writesThrough, store);
+        });
+        workspace->open(access);
+        opt = &workspace->settings();
+        psr = &workspace->rules();
+        clauses = &workspace->clauses();
         parser = std::make_unique<Parser>();
-        psr = std::make_unique<RuleFiles>(store);
-        clauses = std::make_unique<Clauses>(store);
-        opt->setWriter(&writer);
-        psr->setWriter(&writer);
-        clauses->setWriter(&writer);
-        window = std::make_unique<Ui_MainWindow>(*opt, *parser, *psr, *clauses);
+        window = std::make_unique<Ui_MainWindow>(*workspace, *parser);
         // Started and settled: tests may change the files from here on.
-        writer.flush();
+        flush();
         resetCounts();
     }
 

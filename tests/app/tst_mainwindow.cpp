@@ -312,8 +312,8 @@ private Q_SLOTS:
         f.opt->writeOptions();
 
         // Read as the program reads: after the saves queued before it.
+        f.flush();
         options again(f.store);
-        again.setWriter(&f.writer);
         again.readOptions();
         QVERIFY(again.readProblems.isEmpty());
     }

@@ -20,7 +20,7 @@ struct FaultFixture : AppFixture {
     // Once the writer has tried every save and reported how it went.
     QString status()
     {
-        writer.flush();
+        flush();
         return window->statusbar->currentMessage();
     }
     QString output() const { return window->textEdit_parsed->toPlainText(); }

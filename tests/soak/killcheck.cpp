@@ -4,10 +4,7 @@
 // whole and the clause index is valid, or says what is wrong and exits 1.
 
 #include "grammar/Trace.h"
-#include "storage/Clauses.h"
-#include "storage/ReadOnlyFileStore.h"
-#include "storage/RuleFiles.h"
-#include "storage/options.h"
+#include "storage/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,18 +34,18 @@ int main(int argc, char* argv[])
 
     // A store that refuses writes: a missing settings file must not be
     // made here, and a file read in part must not be kept aside.
-    ReadOnlyFileStore store;
     if (!QFile::exists("Quorvane.opt"))
         return fail("the settings file is gone");
-    options settings(store);
-    settings.readOptions();
+    Workspace folder;
+    folder.open(Workspace::Access::ReadOnly);
+    const options& settings = folder.settings();
     if (!settings.readProblems.isEmpty())
         return fail("the settings file reads with problems: " + settings.readProblems.join(' '));
 
     QStringList problems;
-    RuleFiles rules(store);
+    RuleFiles& rules = folder.rules();
     rules.report = [&](const QString& text) { problems << text; };
-    Clauses clauses(store);
+    Clauses& clauses = folder.clauses();
     clauses.report = [&](const QString& text) { problems << text; };
     QString current;
     for (const Language& language : settings.Languages) {

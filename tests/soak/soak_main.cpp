@@ -10,10 +10,7 @@
 #include "app/MainWindow.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
-#include "storage/Clauses.h"
-#include "storage/RuleFiles.h"
-#include "storage/SaveQueue.h"
-#include "storage/options.h"
+#include "storage/Workspace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -66,26 +63,22 @@ int main(int argc, char* argv[])
 
     QDir::setCurrent(dir);
     trace::setSink([](const QString&) {});
-    SaveQueue saves(FileStore::disk());
-    options opt;
-    opt.readOptions();
+    Workspace workspace;
+    if (workspace.lock() != Workspace::Lock::Held)
+        qFatal("the soak's folder is locked");
+    workspace.open(Workspace::Access::ReadWrite);
     Parser parser;
-    RuleFiles psr;
-    Clauses clauses;
-    opt.setWriter(&saves);
-    psr.setWriter(&saves);
-    clauses.setWriter(&saves);
 
     QRandomGenerator answers(seed ^ 0x9e3779b97f4a7c15ULL);
     MonkeyDialogs dialogs(answers);
     Dialogs::install(&dialogs);
     int status = 0;
     {
-        Ui_MainWindow window(opt, parser, psr, clauses);
+        Ui_MainWindow window(workspace, parser);
         window.applySplitterSizes();
         window.show();
         QCoreApplication::processEvents();
-        Monkey monkey(window, dialogs, saves, dir, seed);
+        Monkey monkey(window, dialogs, *workspace.writer(), dir, seed);
 
         std::deque<QString> recent;
         QElapsedTimer clock;
@@ -123,7 +116,7 @@ int main(int argc, char* argv[])
             std::printf("soak: %lld actions in %.0f s, no fault (seed %llu)\n", done,
                         clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));
     }
-    saves.flush();
+    workspace.flush();
     Dialogs::install(nullptr);
     std::fflush(stdout);
     return status;

@@ -1,0 +1,78 @@
+#include "app/MainWindowFolder.h"
+
+#include "app/MainWindow.h"
+#include "app/MyTextEdit.h"
+#include "storage/Workspace.h"
+#include "workbench/ExpectedParses.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+MainWindowFolder::MainWindowFolder(Ui_MainWindow& window, Workspace& workspace)
+    : w(window)
+    , workspace(workspace)
+{
+    connect(&workspace, &Workspace::changedOutside, this, &MainWindowFolder::changedOutside);
+    connect(&workspace, &Workspace::removedOutside, this, &MainWindowFolder::removedOutside);
+    if (workspace.readOnly())
+        showReadOnly();
+    languageLoaded();
+}
+
+MainWindowFolder::~MainWindowFolder()
+{
+    workspace.stopWatching();
+}
+
+void MainWindowFolder::languageLoaded()
+{
+    if (w.opt.Languages.empty()) {
+        workspace.watch({});
+        return;
+    }
+    const QString language = w.opt.LanguageName;
+    workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
+        ExpectedParses::fileName(language) });
+}
+
+void MainWindowFolder::changedOutside(const QString& name)
+{
+    if (w.opt.Languages.empty())
+        return;
+    // Reading the language again takes up the files as they are now, and
+    // keeps the clause shown where it can.
+    w.setLanguage(w.opt.LanguageName);
+    w.DoBuild();
+    w.statusBarMsg(name + " was changed outside Quorvane and has been reloaded.");
+}
+
+void MainWindowFolder::removedOutside(const QString& name)
+{
+    if (w.opt.Languages.empty())
+        return;
+    const QString language = w.opt.LanguageName;
+    if (workspace.readOnly()) {
+        w.statusBarMsg(name + " was removed outside Quorvane.");
+        return;
+    }
+    if (name == RuleFiles::fileName(language)) {
+        w.psr.writePSRs(w.textEdit_psrs->toPlainText(), language);
+    } else if (name == Clauses::fileName(language)) {
+        w.clauses.writeClauses(language);
+    } else {
+        // The overview's expectations follow the folder: gone outside, gone here.
+        changedOutside(name);
+        return;
+    }
+    w.statusBarMsg(name + " was removed outside Quorvane and has been written again.");
+}
+
+void MainWindowFolder::showReadOnly()
+{
+    w.setWindowTitle(w.windowTitle() + QStringLiteral(" (read only)"));
+    // Nothing typed here could be kept: offer no typing.
+    w.textEdit_psrs->setReadOnly(true);
+    w.textEdit_sentence->setReadOnly(true);
+    w.pushButton_addClause->setEnabled(false);
+    w.pushButton_remClause->setEnabled(false);
+}
