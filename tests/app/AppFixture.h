@@ -174,6 +174,14 @@ public:
         };
         return std::make_unique<Scripted>(*this);
     }
+    // The prompt over a folder another window holds: open it read-only or quit.
+    QStringList lockHolders;
+    bool openReadOnlyAnswer = false;
+    bool openLockedFolderReadOnly(const QString&, const QString& holder) override
+    {
+        lockHolders << holder;
+        return openReadOnlyAnswer;
+    }
 };
 
 struct AppFixture {
