@@ -99,7 +99,16 @@ SeedResult seedUserFolder(const QString& folder, const QString& examples)
 
 QString installedExamplesFolder(const QString& executableFolder)
 {
-    return QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvane/examples"));
+    const QString installed
+        = QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvane/examples"));
+    // Run from a build folder inside the source tree, the examples are the
+    // source's own; a folder seeded from none would get an empty language
+    // and never be seeded again.
+    const QString source = QDir::cleanPath(executableFolder + QStringLiteral("/../examples"));
+    if (!QFileInfo::exists(installed + QStringLiteral("/Quorvane.opt"))
+        && QFileInfo::exists(source + QStringLiteral("/Quorvane.opt")))
+        return source;
+    return installed;
 }
 
 QString executableFolder(const QString& argv0)

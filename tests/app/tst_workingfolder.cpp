@@ -215,6 +215,31 @@ private Q_SLOTS:
             qPrintable(f.window->statusbar->currentMessage()));
     }
 
+    // Started from the build folder as the menu starts it, the user folder
+    // gets the example languages from the source tree, not an empty one.
+    void userFolderFromTheBuildTreeIsSeeded()
+    {
+        const QString examples = QUORVANE_BINARY_DIR "/../examples";
+        if (QDir::cleanPath(examples) != QDir::cleanPath(QUORVANE_SOURCE_DIR "/examples"))
+            QSKIP("the build folder is not inside the source tree");
+        QTemporaryDir home;
+        QProcess program;
+        program.setWorkingDirectory(home.path());
+        QProcessEnvironment env = offscreen();
+        env.insert("QUORVANE_HOME", home.filePath("Q"));
+        program.setProcessEnvironment(env);
+        program.start(QUORVANE_BINARY_DIR "/quorvane", { "--user-folder" });
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("Q/Quorvane.lock")), 20000);
+        program.kill();
+        program.waitForFinished();
+        QFile rules(home.filePath("Q/ArabicPSRs.txt"));
+        QVERIFY(rules.open(QIODevice::ReadOnly));
+        QFile shipped(examples + "/ArabicPSRs.txt");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(rules.readAll(), shipped.readAll());
+    }
+
     // The window takes no option but --user-folder (and Qt's own): anything
     // else is refused with the usage, before any window or file is made.
     void windowArguments_data()
