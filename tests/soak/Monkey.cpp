@@ -10,7 +10,8 @@
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/ReadOnlyFileStore.h"
-#include "storage/SaveQueue.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
 #include "storage/TextCodec.h"
 #include "storage/options.h"
 
@@ -20,7 +21,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +31,7 @@
 #include <QtTest>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -114,11 +118,11 @@ QString escaped(const QString& text)
 
 } // namespace
 
-Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
+Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
                const QString& workingDir, quint64 seed)
     : w(window)
     , dialogs(boxes)
-    , saves(writer)
+    , workspace(folder)
     , dir(workingDir)
     , rng(seed)
 {
@@ -299,6 +303,8 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, SaveQueue& writer,
         steps->finalTree->click();
         return QStringLiteral("Final Tree");
     });
+    add(2, [this] { return editOutside(); });
+    add(1, [this] { return secondProcess(); });
 }
 
 QString Monkey::act()
@@ -317,6 +323,73 @@ QString Monkey::act()
         roll -= a.weight;
     }
     return QString();
+}
+
+// Another program (an editor, a sync tool) rewrites one of the current
+// language's files: the window shows it at once, and keeps it.
+QString Monkey::editOutside()
+{
+    if (!w.textEdit_sentence->isEnabled())
+        return QStringLiteral("no language to edit outside");
+    const QString language = w.tabWidget->tabText(w.tabWidget->currentIndex());
+    const bool rules = coin();
+    const QString name = rules ? RuleFiles::fileName(language) : Clauses::fileName(language);
+    // The window's own saves are on disk first: the outside edit builds on them.
+    workspace.flush();
+    QFile old(QDir(dir).filePath(name));
+    QByteArray bytes = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    old.close();
+    if (rules)
+        bytes += QByteArray("# edited outside ") + QByteArray::number(pick(1000)) + "\r\n";
+    else
+        bytes += QByteArray("(N(outside") + QByteArray::number(pick(1000)) + "))\n";
+    const bool inPlace = coin();
+    if (inPlace) {
+        QFile file(old.fileName());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return "cannot edit " + name + " outside";
+    } else {
+        QSaveFile file(old.fileName());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return "cannot replace " + name + " outside";
+    }
+    // The watcher's notice comes within moments; the check after this action
+    // must not race it.
+    workspace.lookForOutsideChanges();
+    return QStringLiteral("%1 %2 outside").arg(inPlace ? "edit" : "replace", name);
+}
+
+// A second start on the folder: it must find the folder locked.
+QString Monkey::secondProcess()
+{
+    QProcess second;
+    second.setWorkingDirectory(dir);
+    second.start(QCoreApplication::applicationFilePath(), { "--try-lock", dir });
+    if (!second.waitForFinished(60000))
+        actionFault = QStringLiteral("the second process did not finish");
+    const QString said = QString::fromLocal8Bit(second.readAllStandardOutput()).trimmed();
+    if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+        actionFault = "a second process on the folder: " + said;
+    return "second process: " + said;
+}
+
+int Monkey::tryFolderLock(const QString& folder)
+{
+    QDir::setCurrent(folder);
+    Workspace second;
+    QString holder;
+    switch (second.lock(&holder)) {
+    case Workspace::Lock::HeldElsewhere:
+        std::printf("held by %s\n", holder.toLocal8Bit().constData());
+        return 0;
+    case Workspace::Lock::Held:
+        std::printf("the lock was not held\n");
+        return 1;
+    case Workspace::Lock::Failed:
+        break;
+    }
+    std::printf("no lock could be taken: %s\n", holder.toLocal8Bit().constData());
+    return 1;
 }
 
 QString Monkey::typeInto(QTextEdit* pane, const QString& text, int run)
@@ -379,6 +452,8 @@ QString Monkey::languageName()
 
 QString Monkey::check()
 {
+    if (!actionFault.isEmpty())
+        return std::exchange(actionFault, QString());
     if (!dialogs.unexpected.isEmpty()) {
         const QString boxes = dialogs.unexpected.join(" | ");
         dialogs.unexpected.clear();
@@ -392,7 +467,7 @@ QString Monkey::check()
         if (at >= 0)
             return QStringLiteral("%1 holds half a character at %2").arg(pane->objectName()).arg(at);
     }
-    saves.flush();
+    workspace.flush();
     QString problem = filesProblem();
     if (problem.isEmpty())
         problem = currentClauseProblem();

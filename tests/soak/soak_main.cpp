@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -36,6 +37,11 @@ void copyExamples(const QString& to)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The monkey's second process, trying the folder the window holds.
+    if (argc == 3 && std::strcmp(argv[1], "--try-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return Monkey::tryFolderLock(QString::fromLocal8Bit(argv[2]));
+    }
     // Everything the program writes goes below one folder of our own, so
     // that a file written beside the working directory shows.
     QTemporaryDir parent;
@@ -78,7 +84,7 @@ int main(int argc, char* argv[])
         window.applySplitterSizes();
         window.show();
         QCoreApplication::processEvents();
-        Monkey monkey(window, dialogs, *workspace.writer(), dir, seed);
+        Monkey monkey(window, dialogs, workspace, dir, seed);
 
         std::deque<QString> recent;
         QElapsedTimer clock;
