@@ -494,10 +494,12 @@ QString Monkey::filesProblem()
                 return name + " does not decode";
         }
     }
+    // As the next start would read it.
     const QString here = QDir::currentPath();
     QDir::setCurrent(dir);
-    options reread(store);
-    reread.readOptions();
+    Workspace next;
+    next.open(Workspace::Access::ReadOnly);
+    options& reread = next.settings();
     QDir::setCurrent(here);
     // With every language removed the file names none, and the next start
     // says so as it adds English: a notice, not a fault.
