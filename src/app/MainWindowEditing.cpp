@@ -120,11 +120,15 @@ void Ui_MainWindow::refuseBrackets(const QString& refused, const QString& item)
 QString Ui_MainWindow::tabbedTextOfClause(int index)
 {
     bool cut = false;
-    const QString text = ::toTabbedText(clauses.clauses[index], opt.rtl,
-                                        [&](const QString& title, const QString& body) {
-                                            cut = true;
-                                            msg(title, body);
-                                        });
+    // The empty clause converts to three empty lines; shown as its two, like
+    // a clause just added, so that no line of the pane is one the clause
+    // leaves out.
+    const QString& clause = clauses.clauses[index];
+    const QString text = ::toTabbedText(clause.isEmpty() ? QStringLiteral("\n") : clause, opt.rtl,
+        [&](const QString& title, const QString& body) {
+            cut = true;
+            msg(title, body);
+        });
     shownClauseCut = cut;
     cutClausePaneText = QString();
     return text;

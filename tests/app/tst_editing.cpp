@@ -131,22 +131,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<double>("height"); // where the click falls, as a part of the pane's height
-        QTest::newRow("middle of the pane") << 0 << 0.5;
-        QTest::newRow("near the bottom") << 0 << 0.95;
-        QTest::newRow("right to left, middle") << 1 << 0.5;
+        QTest::addColumn<bool>("fromFile"); // an empty line of the clause file, not "+"
+        QTest::newRow("middle of the pane") << 0 << 0.5 << false;
+        QTest::newRow("near the bottom") << 0 << 0.95 << false;
+        QTest::newRow("right to left, middle") << 1 << 0.5 << false;
+        QTest::newRow("an empty clause of the file") << 0 << 0.95 << true;
     }
     void clickInANewClauseStartsItsWordsLine()
     {
         QFETCH(int, tab);
         QFETCH(double, height);
+        QFETCH(bool, fromFile);
         AppFixture f;
+        if (fromFile)
+            f.writeFile("EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n\n(N(b))\n");
         f.start();
         Ui_MainWindow& w = *f.window;
         w.resize(900, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.tabWidget->setCurrentIndex(tab);
-        w.pushButton_addClause->click();
+        if (fromFile)
+            w.pushButton_nextClause->click();
+        else
+            w.pushButton_addClause->click();
+        // Its two lines and no other: a third would be left out of the file.
+        QCOMPARE(w.textEdit_sentence->document()->blockCount(), 2);
 
         QWidget* area = w.textEdit_sentence->viewport();
         QTest::mouseClick(
