@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RemovalHistory.h"
 #include "grammar/ParserHost.h"
 
 #include <QFont>
@@ -171,7 +172,9 @@ public Q_SLOTS:
     void copyTreeDiagram();
     void copyTreeDiagramRTF();
     void restoreRemovedClause();
+    void removeRestoredClauseAgain();
     void undoInFocusedPane();
+    void redoInFocusedPane();
     void showNotationHelp();
     void exportTreeDiagram();
 
@@ -193,6 +196,8 @@ private:
     void keepWindowRect(int firstPart, int a, int b);
     void pageTo(int index);
     void refuseBrackets(const QString& refused, const QString& item);
+    void refuseLines(const QString& pasted);
+    void removeClause(int index, bool redoing);
     QString tabbedTextOfClause(int index);
     void fillClausePane(const QString& text);
     bool storesClausePane(const QString& text);
@@ -212,14 +217,8 @@ private:
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     NotationHelp* notationHelp = nullptr;
     QString spacesHint; // shown while a clause line has spaces but no tab
-    // The clause removed last, so that undo can bring it back.
-    struct RemovedClause {
-        QString language;
-        int index = 0;
-        QString clause;
-        bool leftPlaceholder = false; // the removal left the language one empty clause
-    };
-    std::optional<RemovedClause> removedClause;
+    // The clauses removed, so that undo can bring them back.
+    RemovalHistory removals;
     // The shown clause came from its file with a piece the notation cannot
     // show; it is stored back only once the user changes the pane's text
     // (null while the pane is being filled).

@@ -14,7 +14,11 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
-#include <utility>
+namespace {
+
+const QString clauseLinesNotice = "A clause has two lines, words and categories:";
+
+} // namespace
 
 void Ui_MainWindow::psrsChanged()
 {
@@ -85,7 +89,21 @@ bool Ui_MainWindow::storesClausePane(const QString& text)
                      + "\" and the rest of this change were not saved.");
         return false;
     }
+    // The same for a line the notation would leave out.
+    if (holdsTextBeyondClauseLines(text)) {
+        statusBarMsg(clauseLinesNotice + " this change was not saved.");
+        return false;
+    }
     return true;
+}
+
+void Ui_MainWindow::refuseLines(const QString& pasted)
+{
+    if (pasted.isNull())
+        statusBarMsg(clauseLinesNotice + " no third line was started.");
+    else
+        statusBarMsg(
+            clauseLinesNotice + " \"" + pasted.section('\n', 0, 0) + "\u2026\" was not pasted.");
 }
 
 void Ui_MainWindow::refuseBrackets(const QString& refused, const QString& item)
@@ -102,11 +120,15 @@ void Ui_MainWindow::refuseBrackets(const QString& refused, const QString& item)
 QString Ui_MainWindow::tabbedTextOfClause(int index)
 {
     bool cut = false;
-    const QString text = ::toTabbedText(clauses.clauses[index], opt.rtl,
-                                        [&](const QString& title, const QString& body) {
-                                            cut = true;
-                                            msg(title, body);
-                                        });
+    // The empty clause converts to three empty lines; shown as its two, like
+    // a clause just added, so that no line of the pane is one the clause
+    // leaves out.
+    const QString& clause = clauses.clauses[index];
+    const QString text = ::toTabbedText(clause.isEmpty() ? QStringLiteral("\n") : clause, opt.rtl,
+        [&](const QString& title, const QString& body) {
+            cut = true;
+            msg(title, body);
+        });
     shownClauseCut = cut;
     cutClausePaneText = QString();
     return text;
@@ -173,27 +195,32 @@ void Ui_MainWindow::clickedAddClause()
 {
     const QString empty = opt.rtl ? QString(QChar(0x200F)) + "\n" + QChar(0x200F) : "\n";
     clauses.clauses.insert(qBound(0, clauseInx, clauses.clauses.size()), empty);
+    const int added = qBound(0, clauseInx, clauses.clauses.size() - 1);
+    removals.inserted(opt.LanguageName, added);
     if (workbench)
-        workbench->clauseInserted(qBound(0, clauseInx, clauses.clauses.size() - 1));
+        workbench->clauseInserted(added);
     SaveCurrentClauseIndex();
     setLabel();
     fillClausePane(tabbedTextOfClause(clauseInx));
     setEnabledButtons();
 }
 
-// Undo of a removal: the clause goes back to its place exactly as it was
-// stored, and is shown.
+// Undo of a removal: the newest removed clause of the language goes back
+// to its place exactly as it was stored, with its expected parse, and is
+// shown.
 void Ui_MainWindow::restoreRemovedClause()
 {
-    if (!removedClause || removedClause->language != opt.LanguageName || opt.Languages.empty())
+    if (opt.Languages.empty())
         return;
-    const RemovedClause removed = *std::exchange(removedClause, std::nullopt);
-    if (removed.leftPlaceholder && clauses.clauses == QStringList(QString()))
+    const std::optional<RemovalHistory::Removal> removed = removals.undo(opt.LanguageName);
+    if (!removed)
+        return;
+    if (removed->leftPlaceholder && clauses.clauses == QStringList(QString()))
         clauses.clauses.clear();
-    clauseInx = qBound(0, removed.index, int(clauses.clauses.size()));
-    clauses.clauses.insert(clauseInx, removed.clause);
+    clauseInx = qBound(0, removed->index, int(clauses.clauses.size()));
+    clauses.clauses.insert(clauseInx, removed->clause);
     if (workbench)
-        workbench->clauseRestored(clauseInx);
+        workbench->clauseRestored(clauseInx, removed->expected);
     clauses.writeClauses(opt.LanguageName);
     // Shown, not stored back: the store already holds it as it was.
     doingSave = false;
@@ -205,13 +232,43 @@ void Ui_MainWindow::restoreRemovedClause()
     statusBarMsg("Clause " + QString::number(clauseInx + 1) + " was brought back.");
 }
 
+// Redo of an undone removal: the clause brought back goes again, unless it
+// was changed since.
+void Ui_MainWindow::removeRestoredClauseAgain()
+{
+    if (opt.Languages.empty())
+        return;
+    const std::optional<RemovalHistory::Removal> redo = removals.redo(opt.LanguageName);
+    if (!redo)
+        return;
+    if (clauses.clauses.value(redo->index, QString()) != redo->clause
+        || redo->index >= clauses.clauses.size()) {
+        removals.forgetRedo(opt.LanguageName);
+        return;
+    }
+    removeClause(redo->index, true);
+    statusBarMsg("Clause " + QString::number(redo->index + 1) + " was removed again.");
+}
+
 void Ui_MainWindow::clickedRemClause()
 {
     if (!ask("Remove Clause", "Do you want to remove this clause?"))
         return;
+    removeClause(clauseInx, false);
+}
+
+// Removes the clause at `index` and shows the one that followed it; undo can
+// bring it back.
+void Ui_MainWindow::removeClause(int index, bool redoing)
+{
+    clauseInx = index;
     if (clauseInx < clauses.clauses.size()) {
-        removedClause = RemovedClause { opt.LanguageName, clauseInx, clauses.clauses[clauseInx],
-                                        clauses.clauses.size() == 1 };
+        const RemovalHistory::Removal removal { clauseInx, clauses.clauses[clauseInx],
+            workbench ? workbench->expectedOf(clauseInx) : QString(), clauses.clauses.size() == 1 };
+        if (redoing)
+            removals.redone(opt.LanguageName, removal);
+        else
+            removals.removed(opt.LanguageName, removal);
         clauses.clauses.removeAt(clauseInx);
         if (workbench)
             workbench->clauseRemoved(clauseInx);

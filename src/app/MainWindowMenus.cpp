@@ -21,18 +21,18 @@ void Ui_MainWindow::setUpMoreMenus()
     QAction* redo = new QAction(tr("Redo"), this);
     redo->setObjectName("actionRedo");
     redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo });
-    connect(redo, &QAction::triggered, this, [] {
-        if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
-            edit->redo();
-    });
+    connect(redo, &QAction::triggered, this, &Ui_MainWindow::redoInFocusedPane);
     QAction* first = menuEdit->actions().value(0);
     menuEdit->insertAction(first, undo);
     menuEdit->insertAction(first, redo);
     menuEdit->insertSeparator(first);
     // With nothing left to undo in the clause pane, undo brings back the
-    // clause removed last.
+    // clauses removed, newest first; redo removes them again.
     connect(textEdit_sentence, &MyTextEdit::undoBeyondHistory, this,
         &Ui_MainWindow::restoreRemovedClause);
+    connect(textEdit_sentence, &MyTextEdit::redoBeyondHistory, this,
+        &Ui_MainWindow::removeRestoredClauseAgain);
+    connect(textEdit_sentence, &MyTextEdit::linesRefused, this, &Ui_MainWindow::refuseLines);
 
     QAction* notation = new QAction(tr("Notation"), this);
     notation->setObjectName("actionNotation");
@@ -51,6 +51,16 @@ void Ui_MainWindow::undoInFocusedPane()
         return;
     }
     restoreRemovedClause();
+}
+
+void Ui_MainWindow::redoInFocusedPane()
+{
+    auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    if (edit && !edit->isReadOnly() && edit->document()->isRedoAvailable()) {
+        edit->redo();
+        return;
+    }
+    removeRestoredClauseAgain();
 }
 
 void Ui_MainWindow::showNotationHelp()

@@ -147,7 +147,9 @@ void Ui_MainWindow::addLanguage()
     // Removing a language leaves its files, so adding the name again is how
     // a user gets it back: then nothing may be written over them.
     const bool filesFound = psr.fileExists(name) || clauses.fileExists(name);
-    opt.Languages.push_back(Language(name));
+    // A language removed before comes back as it was: its direction, font
+    // and size belong to its files.
+    opt.Languages.push_back(opt.takeRemovedLanguage(name).value_or(Language(name)));
     opt.LanguageName = name;
     addTab(name);
     if (filesFound) {
@@ -185,6 +187,7 @@ void Ui_MainWindow::tabCloseRequested(int langInx)
     if (!Dialogs::current().warningOkCancel(this, "Remove Language",
                                             "Do you want to remove language " + name))
         return;
+    opt.keepRemovedLanguage(opt.Languages[langInx]);
     opt.Languages.erase(opt.Languages.begin() + langInx);
 
     doingSave = false;

@@ -127,14 +127,21 @@ void MainWindowWorkbench::clauseRemoved(int index)
         model->removeClause(index);
 }
 
-void MainWindowWorkbench::clauseRestored(int index)
+void MainWindowWorkbench::clauseRestored(int index, const QString& expected)
 {
     if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
         return;
     // No more rows than clauses: the empty clause left in place of the last
     // one removed was taken out for it.
     const bool replacesEmpty = model->rowCount() == w.clauses.clauses.size();
-    model->restoreClause(index, w.clauses.clauses.value(index), replacesEmpty);
+    model->restoreClause(index, w.clauses.clauses.value(index), expected, replacesEmpty);
+}
+
+QString MainWindowWorkbench::expectedOf(int index) const
+{
+    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
+        return QString();
+    return model->expectedAt(index);
 }
 
 void MainWindowWorkbench::markCurrent()

@@ -28,8 +28,10 @@ public:
     // A clause added or removed at `index` by the window.
     void clauseInserted(int index);
     void clauseRemoved(int index);
-    // The clause removed last, put back at `index` by undo.
-    void clauseRestored(int index);
+    // A removed clause put back at `index` by undo, with its expected parse.
+    void clauseRestored(int index, const QString& expected);
+    // The expected parse of the window's clause at `index`; empty when none.
+    QString expectedOf(int index) const;
 
     void markCurrent();
     void markAllComplete();

@@ -1,6 +1,7 @@
 #include "app/MyTextEdit.h"
 
 #include "app/ClauseColumns.h"
+#include "grammar/ClauseNotation.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -16,6 +18,11 @@ namespace {
 bool holdsBracket(const QString& text)
 {
     return text.contains(QLatin1Char('(')) || text.contains(QLatin1Char(')'));
+}
+
+bool isLineBreakKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -82,6 +89,22 @@ void MyTextEdit::alignColumns()
     aligning = false;
 }
 
+bool MyTextEdit::holdsNothingTyped() const
+{
+    const QString text = toPlainText();
+    for (QChar c : text) {
+        if (c != QLatin1Char('\n') && c != QChar(0x200F))
+            return false;
+    }
+    return true;
+}
+
+int MyTextEdit::linesWith(const QString& text, const QTextCursor& at) const
+{
+    const int replaced = at.selection().toPlainText().count(QLatin1Char('\n'));
+    return toPlainText().count(QLatin1Char('\n')) - replaced + text.count(QLatin1Char('\n')) + 1;
+}
+
 bool MyTextEdit::hasUndoOfItsOwn() const
 {
     return document()->availableUndoSteps() > undoBaseline;
@@ -111,6 +134,19 @@ void MyTextEdit::paintEvent(QPaintEvent* event)
     painter.drawText(area,
         Qt::AlignBottom | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextWordWrap,
         notationHint());
+}
+
+// A click anywhere in an empty clause starts it: on its words line, after
+// the direction mark, whichever of the two invisible lines was hit.
+void MyTextEdit::mousePressEvent(QMouseEvent* event)
+{
+    QTextEdit::mousePressEvent(event);
+    if (!holdsNothingTyped())
+        return;
+    QTextCursor cursor(document());
+    while (document()->characterAt(cursor.position()) == QChar(0x200F))
+        cursor.movePosition(QTextCursor::NextCharacter);
+    setTextCursor(cursor);
 }
 
 QString MyTextEdit::itemAtCursor() const
@@ -157,19 +193,54 @@ void MyTextEdit::keyPressEvent(QKeyEvent* event)
         Q_EMIT undoBeyondHistory();
         return;
     }
+    if (event->matches(QKeySequence::Redo) && !document()->isRedoAvailable()) {
+        event->accept();
+        Q_EMIT redoBeyondHistory();
+        return;
+    }
     if (!isReadOnly() && holdsBracket(event->text())) {
         event->accept();
         Q_EMIT bracketsRefused(event->text(), itemAtCursor());
         return;
     }
+    if (!isReadOnly() && isLineBreakKey(event)
+        && linesWith(QStringLiteral("\n"), textCursor()) > tabbedClauseLines) {
+        event->accept();
+        Q_EMIT linesRefused(QString());
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 
+// Pasted as plain text: the pane holds a clause, not formatted text.
 void MyTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && holdsBracket(source->text())) {
+    if (!source || !source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    if (holdsBracket(source->text())) {
         Q_EMIT bracketsRefused(source->text(), QString());
         return;
     }
-    QTextEdit::insertFromMimeData(source);
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A copied line often comes with its line end, which holds nothing.
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    QTextCursor cursor = textCursor();
+    // A whole clause pasted into an empty one takes the place of its two
+    // empty lines.
+    if (text.contains(QLatin1Char('\n')) && holdsNothingTyped())
+        cursor.select(QTextCursor::Document);
+    if (linesWith(text, cursor) > tabbedClauseLines) {
+        Q_EMIT linesRefused(text);
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

@@ -4,9 +4,9 @@
 
 // The clause pane: Page Up and Page Down page through the clauses instead of
 // scrolling, whatever modifier keys are held. Brackets are refused: the
-// clause notation has no way to write them inside a word or a category.
-// Each word stands over its category, and an empty clause shows how to
-// write one.
+// clause notation has no way to write them inside a word or a category; so
+// is a line beyond the clause's words and categories. Each word stands over
+// its category, and an empty clause shows how to write one.
 class MyTextEdit : public QTextEdit {
     Q_OBJECT
 
@@ -31,8 +31,12 @@ Q_SIGNALS:
     void pageDownPressed();
     // `refused` was not typed into `item`, or, with an empty item, not pasted.
     void bracketsRefused(const QString& refused, const QString& item);
-    // Undo was asked for with nothing left to undo in the pane.
+    // A line break that would give the pane more lines than a clause has was
+    // not typed (`pasted` null) or not pasted.
+    void linesRefused(const QString& pasted);
+    // Undo or redo was asked for with nothing left to undo or redo in the pane.
     void undoBeyondHistory();
+    void redoBeyondHistory();
 
 protected:
     bool event(QEvent* event) override;
@@ -40,8 +44,14 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Nothing but the line break and direction marks of an empty clause.
+    bool holdsNothingTyped() const;
+    // How many lines the pane would hold with `text` in place of `at`'s
+    // selection.
+    int linesWith(const QString& text, const QTextCursor& at) const;
     bool aligning = false;
     int undoBaseline = 0;
 };

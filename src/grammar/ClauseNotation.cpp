@@ -59,6 +59,18 @@ QString fromTabbedText(const QString& text)
     return out;
 }
 
+bool holdsTextBeyondClauseLines(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = tabbedClauseLines; i < lines.size(); ++i) {
+        for (QChar c : lines.at(i)) {
+            if (!c.isSpace() && c != rlm)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString toTabbedText(const QString& text, bool rtl,
     const std::function<void(const QString& title, const QString& text)>& msg)
 {

@@ -5,8 +5,16 @@
 
 #include <functional>
 
+// The lines of a tabbed clause: words, then categories. Text on a line
+// after these has no place in the bracketed clause.
+constexpr int tabbedClauseLines = 2;
+
 // Tabbed clause (words line, categories line) to bracketed clause "(N(dog)) (V(runs))".
 QString fromTabbedText(const QString& text);
+
+// Whether fromTabbedText would leave out some of `text`: anything but white
+// space and direction marks after its first tabbedClauseLines lines.
+bool holdsTextBeyondClauseLines(const QString& text);
 
 // Bracketed clause back to the tabbed clause. Each piece that does not give a
 // category and a word is reported through msg(title, text) and left out.

@@ -55,6 +55,35 @@ QString boolText(bool value)
     return value ? "true" : "false";
 }
 
+const QChar removedFieldSeparator = u'\t';
+
+QString removedLanguageLine(const Language& lang)
+{
+    return QStringList { lang.LanguageName, lang.FontName, QString::number(lang.FontSize),
+        lang.Keyboard, boolText(lang.rtl), QString::number(lang.currentClause) }
+        .join(removedFieldSeparator);
+}
+
+// A record from its "RemovedLanguage=" value; missing fields keep their
+// defaults (the reader trims white space, and with it empty fields at the
+// end). None when the name cannot be used.
+std::optional<Language> removedLanguageOf(const QString& value)
+{
+    const QStringList fields = value.split(removedFieldSeparator);
+    if (!isSafeLanguageName(fields.at(0), nullptr))
+        return std::nullopt;
+    Language lang(fields.at(0));
+    if (fields.size() > 1)
+        lang.FontName = fields.at(1);
+    if (const auto size = wholeNumber(fields.value(2)); size && *size > 0)
+        lang.FontSize = *size;
+    lang.Keyboard = fields.value(3);
+    lang.rtl = isTrue(fields.value(4));
+    if (const auto index = wholeNumber(fields.value(5)); index && *index >= 0)
+        lang.currentClause = *index;
+    return lang;
+}
+
 Language defaultEnglish()
 {
     Language english("English");
@@ -151,6 +180,11 @@ void options::readOptions()
             DisplayBuild = isTrue(*v);
         } else if (auto v = valueOf("CurrentFolder=")) {
             currentFolder = *v;
+        } else if (auto v = valueOf("RemovedLanguage=")) {
+            if (const std::optional<Language> removed = removedLanguageOf(*v))
+                keepRemovedLanguage(*removed);
+            else
+                problem("\"" + *v + "\" is not a removed language and was ignored.");
         } else if (auto v = valueOf("CurrentLanguage=")) {
             LanguageName = *v;
         } else if (auto v = valueOf("Language=")) {
@@ -255,6 +289,8 @@ QString options::toText() const
               << "RTL=" + boolText(lang.rtl)
               << "CurrentClause=" + QString::number(lang.currentClause);
     }
+    for (const Language& lang : removedLanguages)
+        lines << "RemovedLanguage=" + removedLanguageLine(lang);
     QString text;
     for (const QString& line : lines)
         text += line + lineEnd;
@@ -272,6 +308,24 @@ Language* options::firstCurrentRecord()
         if (lang.LanguageName == LanguageName)
             return &lang;
     return nullptr;
+}
+
+void options::keepRemovedLanguage(const Language& record)
+{
+    takeRemovedLanguage(record.LanguageName);
+    removedLanguages.push_back(record);
+}
+
+std::optional<Language> options::takeRemovedLanguage(const QString& name)
+{
+    for (auto it = removedLanguages.begin(); it != removedLanguages.end(); ++it) {
+        if (it->LanguageName == name) {
+            const Language record = *it;
+            removedLanguages.erase(it);
+            return record;
+        }
+    }
+    return std::nullopt;
 }
 
 void options::setFontFamily(const QString& family)

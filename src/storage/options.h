@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The settings record and its file. FontName, FontSize, Keyboard and rtl are
@@ -32,6 +33,12 @@ public:
     QColor terminalNodeColor { 0, 0, 255 };
     QColor otherNodeColor { 0, 255, 0 };
     QColor lineColor { 0, 0, 0 };
+    // The languages removed from the tabs, each as it was, so that adding one
+    // again brings back its direction, font and size. Each is one
+    // "RemovedLanguage=" line after the language records: name, font, size,
+    // keyboard, direction and clause index, separated by tabs. A reader that
+    // does not know the key passes over the line.
+    std::vector<Language> removedLanguages;
 
     // Fills the record from the file; writes the default file when there is
     // none. What cannot be read keeps its default and adds a line to
@@ -47,6 +54,12 @@ public:
     void setFontSize(int sz);
     // Sets the copy and every record of the current language, then writes.
     void setRTL(bool rtlval);
+
+    // Keeps a removed language's record, in place of an earlier one of the
+    // same name.
+    void keepRemovedLanguage(const Language& record);
+    // The kept record of a removed language, taken out of the kept ones.
+    std::optional<Language> takeRemovedLanguage(const QString& name);
 
     // The whole text of the settings file as writeOptions writes it.
     QString toText() const;

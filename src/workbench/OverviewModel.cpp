@@ -162,7 +162,6 @@ void OverviewModel::removeClause(int r)
     if (r < 0 || r >= rows.size())
         return;
     endRuleEdit();
-    lastRemoved = Removed { r, rows[r].clause, expected.value(r) };
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
     if (r < expected.size())
@@ -174,7 +173,8 @@ void OverviewModel::removeClause(int r)
     Q_EMIT countsChanged();
 }
 
-void OverviewModel::restoreClause(int r, const QString& clause, bool replacesEmpty)
+void OverviewModel::restoreClause(
+    int r, const QString& clause, const QString& expectedParse, bool replacesEmpty)
 {
     endRuleEdit();
     if (replacesEmpty && rows.size() == 1 && rows[0].clause.isEmpty()) {
@@ -185,14 +185,14 @@ void OverviewModel::restoreClause(int r, const QString& clause, bool replacesEmp
         endRemoveRows();
     }
     r = qBound(0, r, rows.size());
-    const bool same = lastRemoved.row == r && lastRemoved.clause == clause;
     beginInsertRows(QModelIndex(), r, r);
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    expected.insert(qMin(r, expected.size()), same ? lastRemoved.expected : QString());
+    while (!expectedParse.isEmpty() && expected.size() < r)
+        expected.append(QString());
+    expected.insert(qMin(r, expected.size()), expectedParse);
     endInsertRows();
-    lastRemoved = Removed();
     updateDifference(r);
     if (keepExpected)
         saveExpected();

@@ -74,10 +74,11 @@ public:
     // A clause added or removed at `row`; its expected line goes with it.
     void insertClause(int row, const QString& clause);
     void removeClause(int row);
-    // The clause removed last put back at `row`, with its expected parse.
+    // A removed clause put back at `row`, with the expected parse it had.
     // With `replacesEmpty` the one empty clause left by that removal gives
     // way to it.
-    void restoreClause(int row, const QString& clause, bool replacesEmpty);
+    void restoreClause(
+        int row, const QString& clause, const QString& expectedParse, bool replacesEmpty);
     // Brings the rows in line with the store's list: edited clauses, and a
     // change of length not told by insertClause or removeClause, placed
     // between the unchanged start and end of the list.
@@ -141,11 +142,6 @@ private:
     bool rtl = false;
     QVector<Row> rows;
     QStringList expected; // one per row; longer when the file had more lines
-    struct Removed {
-        int row = -1;
-        QString clause;
-        QString expected;
-    } lastRemoved; // for restoreClause
     bool keepExpected = false; // the file exists, or an expected parse was set
     bool active = false;
     bool ruleEditOpen = false;

@@ -125,6 +125,52 @@ private Q_SLOTS:
         QVERIFY(f.readFile("EnglishClauses.txt").startsWith("\xc3\xaf\xc2\xbb\xc2\xbf\n("));
     }
 
+    // A click anywhere in a new, empty clause starts its words line: typed
+    // words stay words, and the categories typed below them stay theirs.
+    void clickInANewClauseStartsItsWordsLine_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<double>("height"); // where the click falls, as a part of the pane's height
+        QTest::addColumn<bool>("fromFile"); // an empty line of the clause file, not "+"
+        QTest::newRow("middle of the pane") << 0 << 0.5 << false;
+        QTest::newRow("near the bottom") << 0 << 0.95 << false;
+        QTest::newRow("right to left, middle") << 1 << 0.5 << false;
+        QTest::newRow("an empty clause of the file") << 0 << 0.95 << true;
+    }
+    void clickInANewClauseStartsItsWordsLine()
+    {
+        QFETCH(int, tab);
+        QFETCH(double, height);
+        QFETCH(bool, fromFile);
+        AppFixture f;
+        if (fromFile)
+            f.writeFile("EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n\n(N(b))\n");
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.resize(900, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.tabWidget->setCurrentIndex(tab);
+        if (fromFile)
+            w.pushButton_nextClause->click();
+        else
+            w.pushButton_addClause->click();
+        // Its two lines and no other: a third would be left out of the file.
+        QCOMPARE(w.textEdit_sentence->document()->blockCount(), 2);
+
+        QWidget* area = w.textEdit_sentence->viewport();
+        QTest::mouseClick(
+            area, Qt::LeftButton, {}, QPoint(area->width() / 2, int(area->height() * height)));
+        QTest::keyClicks(w.textEdit_sentence, "the\tcat");
+        QTest::keyClick(w.textEdit_sentence, Qt::Key_Down);
+        QTest::keyClick(w.textEdit_sentence, Qt::Key_End);
+        QTest::keyClicks(w.textEdit_sentence, "Det\tN");
+
+        QCOMPARE(f.clauses->clauses[w.clauseInx], QString("(Det(the)) (N(cat))"));
+        const QString file = f.opt->Languages[size_t(tab)].LanguageName + "Clauses.txt";
+        QVERIFY2(f.readFile(file).contains("(Det(the)) (N(cat))\n"), f.readFile(file).constData());
+    }
+
     void removingTheOnlyClauseLeavesOneEmptyClause()
     {
         AppFixture f;

@@ -220,6 +220,50 @@ private Q_SLOTS:
             "Language=" + QStringList({ "English", "Arabic", "German" })[removed].toUtf8() + "\n"));
     }
 
+    // A removed language added again is the language it was: its
+    // direction, font, size and shown clause, also across a restart; so its
+    // rules read as they did.
+    void readdedLanguageComesBackAsItWas_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("in the same session") << false;
+        QTest::newRow("after a restart") << true;
+    }
+    void readdedLanguageComesBackAsItWas()
+    {
+        QFETCH(bool, restart);
+        AppFixture f;
+        f.start();
+        f.window->tabWidget->setCurrentIndex(1);
+        f.window->clickedNextClause();
+        QCOMPARE(f.opt->LanguageName, QString("Arabic"));
+        const QByteArray record = "Language=Arabic\nFontName=Amiri\nFontSize=22\nKeyboard=ar\n"
+                                  "RTL=true\nCurrentClause=1\n";
+        QVERIFY(f.readFile("Quorvane.opt").contains(record));
+        const QString pane = f.window->textEdit_sentence->toPlainText();
+
+        f.dialogs.okAnswers << true;
+        Q_EMIT f.window->tabWidget->tabCloseRequested(1);
+        if (restart)
+            f.start();
+        f.dialogs.texts << "Arabic";
+        f.window->tabWidget->setCurrentIndex(f.window->tabWidget->count() - 1);
+
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(tabTitles(w.tabWidget), QStringList({ "English", "Arabic", "+" }));
+        QCOMPARE(f.opt->LanguageName, QString("Arabic"));
+        QVERIFY(f.opt->rtl);
+        QVERIFY(w.checkboxRTL->isChecked());
+        QCOMPARE(f.opt->FontName, QString("Amiri"));
+        QCOMPARE(f.opt->FontSize, 22);
+        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.textEdit_sentence->toPlainText(), pane);
+        QVERIFY(f.readFile("Quorvane.opt").endsWith(record));
+        QVERIFY(!f.readFile("Quorvane.opt").contains("RemovedLanguage="));
+        QVERIFY2(f.parser->PSRErrors.isEmpty(), qPrintable(f.parser->PSRErrors.join('|')));
+        QVERIFY(!w.statusbar->currentMessage().contains("error"));
+    }
+
     void removingCancelledChangesNothing()
     {
         AppFixture f;

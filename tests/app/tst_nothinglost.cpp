@@ -6,9 +6,12 @@
 
 #include "app/MyTextEdit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -102,7 +105,8 @@ private Q_SLOTS:
             QCOMPARE(w.groupBox_sentence->title(),
                 "Sentence 1 of " + QString::number(clausesBefore.count('\n')));
         }
-        QVERIFY2(w.textEdit_sentence->toPlainText().startsWith(paneStart),
+        // Right to left again, so the lines begin with the direction mark.
+        QVERIFY2(w.textEdit_sentence->toPlainText().remove(QChar(0x200F)).startsWith(paneStart),
             qPrintable(w.textEdit_sentence->toPlainText()));
         QCOMPARE(f.ruleWrites(language), 0);
         QVERIFY2(w.statusbar->currentMessage().contains("found"),
@@ -182,6 +186,209 @@ private Q_SLOTS:
         w.textEdit_sentence->paste();
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("the\tdog\nDet\tN"));
         QVERIFY(w.statusbar->currentMessage().contains("dog(s)"));
+    }
+
+    // A clause has a words line and a categories line; a third line would
+    // be left out of its file, so it is refused as it comes in, and a pane
+    // that holds one all the same is not saved.
+    void linesBeyondTheClauseAreRefused_data()
+    {
+        QTest::addColumn<QString>("how"); // paste, a key, or the pane set by other means
+        QTest::addColumn<int>("line"); // where the cursor stands: line, and position (-1 its end)
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("notice"); // empty: taken in
+
+        const QString refusedPaste = "A clause has two lines, words and categories: \"";
+        const QString refusedKey
+            = "A clause has two lines, words and categories: no third line was started.";
+        QTest::newRow("two lines pasted into the words")
+            << "paste" << 0 << -1 << "s\tbark\nV"
+            << refusedPaste + "s\tbark\u2026\" was not pasted.";
+        QTest::newRow("many lines pasted into the categories")
+            << "paste" << 1 << 0 << QString("Adj\n").repeated(40) + "N" << refusedPaste;
+        QTest::newRow("Return after the categories") << "key" << 1 << -1 << "Return" << refusedKey;
+        QTest::newRow("Return in a word") << "key" << 0 << 2 << "Return" << refusedKey;
+        QTest::newRow("Shift+Return in the words")
+            << "key" << 0 << -1 << "Shift+Return" << refusedKey;
+        QTest::newRow("a third line set by other means")
+            << "set" << 0 << 0 << "the\tdog\nDet\tN\nbarks"
+            << "A clause has two lines, words and categories: this change was not saved.";
+        QTest::newRow("one line pasted") << "paste" << 0 << -1 << "s\tbark"
+                                         << "";
+        QTest::newRow("a copied line's own line end") << "paste" << 1 << -1 << "\tV\n"
+                                                      << "";
+    }
+    void linesBeyondTheClauseAreRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, line);
+        QFETCH(int, at);
+        QFETCH(QString, input);
+        QFETCH(QString, notice);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        MyTextEdit* pane = w.textEdit_sentence;
+        pane->setPlainText("the\tdog\nDet\tN");
+        const QByteArray stored = f.readFile("EnglishClauses.txt");
+        const QString storedClause = f.clauses->clauses[0];
+        QTextCursor cursor(pane->document()->findBlockByNumber(line));
+        if (at < 0)
+            cursor.movePosition(QTextCursor::EndOfBlock);
+        else
+            cursor.setPosition(cursor.position() + at);
+        pane->setTextCursor(cursor);
+        const QString expected = [&] {
+            QString text = pane->toPlainText();
+            return text.insert(cursor.position(), QString(input).remove(QRegularExpression("\n$")));
+        }();
+
+        if (how == "paste") {
+            QGuiApplication::clipboard()->setText(input);
+            pane->paste();
+        } else if (how == "key") {
+            QTest::keyClick(pane, Qt::Key_Return,
+                input.startsWith("Shift") ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            pane->setPlainText(input);
+        }
+
+        if (notice.isEmpty()) {
+            QCOMPARE(pane->toPlainText(), expected);
+            QCOMPARE(f.clauses->clauses[0], Ui_MainWindow::fromTabbedText(expected));
+            return;
+        }
+        QVERIFY2(w.statusbar->currentMessage().startsWith(notice),
+            qPrintable(w.statusbar->currentMessage()));
+        // Nothing typed before is lost, and nothing half taken in is saved.
+        if (how != "set")
+            QCOMPARE(pane->toPlainText(), QString("the\tdog\nDet\tN"));
+        QCOMPARE(f.clauses->clauses[0], storedClause);
+        QCOMPARE(f.readFile("EnglishClauses.txt"), stored);
+    }
+
+    // A whole clause copied with its line end and pasted into a new, empty
+    // clause takes the new clause's place.
+    void clausePastedIntoANewClause()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.pushButton_nextClause->click();
+        w.pushButton_addClause->click();
+        QGuiApplication::clipboard()->setText("a\tcat\tsleeps\r\nDet\tN\tV\r\n");
+        w.textEdit_sentence->paste();
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString("a\tcat\tsleeps\nDet\tN\tV"));
+        QCOMPARE(f.clauses->clauses[1], QString("(Det(a)) (N(cat)) (V(sleeps))"));
+        QCOMPARE(f.readFile("EnglishClauses.txt").split('\n').value(1),
+            QByteArray("(Det(a)) (N(cat)) (V(sleeps))"));
+    }
+
+    // Every clause removed comes back by undo, newest first, at its place
+    // and with its expected parse; redo removes each again.
+    void removalsUndoneAndRedone_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "remove N" or "add N": at clause N (from 0)
+        QTest::addColumn<bool>("byKeys"); // Ctrl+Z in the clause pane, or the Edit menu
+        QTest::newRow("three removals, from the menu")
+            << QStringList { "remove 4", "remove 1", "remove 0" } << false;
+        QTest::newRow("three removals, by keys")
+            << QStringList { "remove 1", "remove 1", "remove 3" } << true;
+        QTest::newRow("every clause, down to the empty one left") << QStringList { "remove 0",
+            "remove 0", "remove 0", "remove 0", "remove 0", "remove 0" }
+                                                                  << false;
+        QTest::newRow("a clause added between")
+            << QStringList { "remove 3", "add 1", "remove 4", "remove 0" } << true;
+    }
+    void removalsUndoneAndRedone()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, byKeys);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.findChild<QAction*>("actionMarkAllCompleteAsExpected")->trigger();
+        QCOMPARE(f.readFile("EnglishExpected.txt").count('\n'), 6);
+
+        struct State {
+            QByteArray clauses;
+            QByteArray expected;
+        };
+        auto now = [&] {
+            return State { f.readFile("EnglishClauses.txt"), f.readFile("EnglishExpected.txt") };
+        };
+        // Before and after each removal, and where it was.
+        QVector<State> before, after;
+        QVector<int> places;
+        QVector<QString> removedPanes;
+        for (const QString& step : steps) {
+            const int at = step.section(' ', 1).toInt();
+            while (w.clauseInx > at)
+                w.clickedPrevClause();
+            while (w.clauseInx < at)
+                w.clickedNextClause();
+            if (step.startsWith("add")) {
+                w.pushButton_addClause->click();
+                continue;
+            }
+            before << now();
+            places << at;
+            removedPanes << w.textEdit_sentence->toPlainText();
+            f.dialogs.okAnswers << true;
+            w.pushButton_remClause->click();
+            after << now();
+        }
+        const bool added = steps.join(' ').contains("add");
+        auto undoOrRedo = [&](bool redo) {
+            if (byKeys) {
+                w.textEdit_sentence->setFocus();
+                QTest::keyClick(w.textEdit_sentence, Qt::Key_Z,
+                    redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            } else {
+                w.pushButton_remClause->setFocus();
+                w.findChild<QAction*>(redo ? "actionRedo" : "actionUndo")->trigger();
+            }
+        };
+
+        for (int i = places.size() - 1; i >= 0; --i) {
+            undoOrRedo(false);
+            QCOMPARE(w.textEdit_sentence->toPlainText(), removedPanes[i]);
+            QVERIFY2(w.statusbar->currentMessage().contains("brought back"),
+                qPrintable(w.statusbar->currentMessage()));
+            // With a clause added after a removal, the files hold it too, and
+            // the places after it move on by one.
+            if (!added || i == places.size() - 1) {
+                QCOMPARE(w.clauseInx, places[i]);
+                QCOMPARE(f.readFile("EnglishClauses.txt"), before[i].clauses);
+                QCOMPARE(f.readFile("EnglishExpected.txt"), before[i].expected);
+            }
+        }
+        if (added) {
+            // The first removal's state, with the empty clause added at 1.
+            QList<QByteArray> clauses = before[0].clauses.split('\n');
+            QList<QByteArray> expected = before[0].expected.split('\n');
+            clauses.insert(1, QByteArray());
+            expected.insert(1, QByteArray());
+            QCOMPARE(f.readFile("EnglishClauses.txt"), clauses.join('\n'));
+            QCOMPARE(f.readFile("EnglishExpected.txt"), expected.join('\n'));
+        }
+        // Nothing more to bring back.
+        const State all = now();
+        undoOrRedo(false);
+        QCOMPARE(now().clauses, all.clauses);
+
+        for (int i = 0; i < places.size(); ++i) {
+            undoOrRedo(true);
+            QVERIFY2(w.statusbar->currentMessage().contains("removed again"),
+                qPrintable(w.statusbar->currentMessage()));
+            if (!added || i == places.size() - 1) {
+                QCOMPARE(w.clauseInx, qMin(places[i], int(f.clauses->clauses.size()) - 1));
+                QCOMPARE(f.readFile("EnglishClauses.txt"), after[i].clauses);
+                QCOMPARE(f.readFile("EnglishExpected.txt"), after[i].expected);
+            }
+        }
+        QVERIFY(f.dialogs.shown.filter("Remove Clause").size() == places.size());
     }
 
     // A clause file edited by hand may hold what the notation cannot show:

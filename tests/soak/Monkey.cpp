@@ -250,11 +250,41 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
         send(pane, Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         return QStringLiteral("%1 in %2").arg(redo ? "redo" : "undo", pane->objectName());
     });
-    add(1, [this] {
+    add(2, [this] {
         w.pushButton_remClause->setFocus();
-        if (QAction* undo = w.findChild<QAction*>("actionUndo"))
-            undo->trigger();
-        return QStringLiteral("Edit > Undo");
+        const bool redo = coin();
+        if (QAction* action = w.findChild<QAction*>(redo ? "actionRedo" : "actionUndo"))
+            action->trigger();
+        return QStringLiteral("Edit > %1").arg(redo ? "Redo" : "Undo");
+    });
+    add(3, [this] {
+        // Several clauses removed here and there, then brought back and
+        // removed again by undo and redo, from the menu or by keys in the
+        // clause pane.
+        dialogs.expected << "Remove Clause";
+        QStringList done;
+        for (int i = 0, n = 1 + pick(3); i < n; ++i) {
+            if (coin())
+                send(w.textEdit_sentence, coin() ? Qt::Key_PageDown : Qt::Key_PageUp,
+                    Qt::NoModifier);
+            done << QStringLiteral("remove at %1").arg(w.clauseInx + 1);
+            w.pushButton_remClause->click();
+        }
+        for (int i = 0, n = pick(6); i < n; ++i) {
+            const bool redo = pick(3) == 0;
+            if (coin()) {
+                w.textEdit_sentence->setFocus();
+                send(w.textEdit_sentence, Qt::Key_Z,
+                    redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+                done << (redo ? "Ctrl+Shift+Z" : "Ctrl+Z");
+            } else {
+                w.pushButton_remClause->setFocus();
+                if (QAction* action = w.findChild<QAction*>(redo ? "actionRedo" : "actionUndo"))
+                    action->trigger();
+                done << (redo ? "Edit > Redo" : "Edit > Undo");
+            }
+        }
+        return done.join(", ");
     });
     add(2, [this] {
         const int keys[] = { Qt::Key_Equal, Qt::Key_Minus, Qt::Key_0 };
