@@ -133,7 +133,9 @@ void Workspace::noticed()
 
 void Workspace::lookForOutsideChanges()
 {
-    for (const QString& name : qAsConst(watched)) {
+    // A copy: a reload the signals lead to watches the files anew.
+    const QStringList names = watched;
+    for (const QString& name : names) {
         // Our own save on its way: the writer refuses it if the file changed
         // meanwhile, and then asks for another look.
         if (saves && saves->isWaiting(name))
