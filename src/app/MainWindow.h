@@ -22,6 +22,7 @@ class FontLabelMetrics;
 struct ExportChoice;
 class MainWindowWorkbench;
 class MainWindowSteps;
+class ParseStopNotice;
 
 class QAction;
 class QCheckBox;
@@ -221,6 +222,7 @@ private:
     bool shownClauseCut = false;
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
+    std::unique_ptr<ParseStopNotice> parseStops; // the parser's boxes, once per state
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;
