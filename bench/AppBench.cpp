@@ -1,6 +1,7 @@
 #include "AppBench.h"
 
 #include "EngineFigures.h"
+#include "LongClause.h"
 #include "StressLanguage.h"
 
 #include "app/ClausesOverview.h"
@@ -11,6 +12,7 @@
 #include "app/TreeView.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
+#include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -58,7 +60,7 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Answers every box at once; the step limit opens one per rebuild.
+// Answers every box at once.
 class InstantDialogs : public Dialogs {
 public:
     long boxes = 0;
@@ -385,6 +387,28 @@ Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     row.stats = summarise(s.type(pane(s), line, count, after));
     row.logBytesPerKey = double(s.logBytes() - before) / count;
     row.boxesPerKey = double(s.dialogs.boxes - boxesBefore) / count;
+    return row;
+}
+
+// Rebuilds of the window's current clause, as every edit ends in one: the
+// parse, the output pane, the tree read back and laid out, the trace to the
+// log. The repaint Qt delivers later is not part of it.
+Row measureRebuilds(const QString& name, const QMap<QString, QByteArray>& files, int count)
+{
+    Session s(files);
+    if (s.parser->constituent.size() != 1 || s.parser->limitReached != Parser::Limit::None)
+        qFatal("the clause of \"%s\" does not parse", qPrintable(name));
+    std::vector<double> samples;
+    samples.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        s.window->DoBuild();
+        samples.push_back(msSince(start));
+    }
+    Row row;
+    row.name = name;
+    row.stats = summarise(samples);
     return row;
 }
 
@@ -806,12 +830,37 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
     }
 
     if (wanted(settings, "steplimit")) {
-        Row row = measureTyping("keystroke, clause pane, stress: 60 words, step limit",
-            stressFiles(1), clausePane, clauseLine, n);
-        measureShares(row, stressFiles(1), clausePane, clauseLine, shareRuns);
+        // Every keystroke stops at the step limit; the box opens once, the
+        // later stops go to the status bar.
+        Parser check;
+        if (runParse(check, longclause::loopRules(), false, longclause::loopPaneText(60)).limit
+            != Parser::Limit::Steps)
+            qFatal("the 60-word loop does not run into the step limit");
+        Row row = measureTyping("keystroke, clause pane, 60 words, two-rule loop, step limit",
+            longclause::loopFiles(60), clausePane, clauseLine, n);
+        measureShares(row, longclause::loopFiles(60), clausePane, clauseLine, shareRuns);
         report.add(row);
         report.figure("keystroke_steplimit_median", row.stats.median, "ms");
         report.figure("keystroke_steplimit_p99", row.stats.p99, "ms");
+
+        // What used to run into the step limit of 1000 now parses: each of
+        // the 60 words builds a phrase and sends the head scan back.
+        const Row scan = measureTyping("keystroke, clause pane, stress: 60 words, head scan",
+            stressFiles(1), clausePane, clauseLine, n);
+        report.add(scan);
+        report.figure("keystroke_stress_60_words_median", scan.stats.median, "ms");
+    }
+
+    if (wanted(settings, "long")) {
+        const Row row = measureRebuilds("rebuild, 300-word clause: the man in the house ... sleeps",
+            longclause::files(300), settings.paintRepeats);
+        report.add(row);
+        report.figure("rebuild_300_words_median", row.stats.median, "ms");
+        report.figure("rebuild_300_words_p99", row.stats.p99, "ms");
+        const Row typing = measureTyping("keystroke, clause pane, 300-word clause",
+            longclause::files(300), clausePane, clauseLine, std::min(n, 300));
+        report.add(typing);
+        report.figure("keystroke_300_words_median", typing.stats.median, "ms");
     }
 
     if (wanted(settings, "paint")) {

@@ -12,8 +12,8 @@ struct AppBenchSettings {
     int seriesKeystrokes = 200; // per row of the growth series
     int paintRepeats = 300;
     int engineRepeats = 2000; // rebuilds per engine figure
-    QString only; // one of engine, clause, rules, stress, steplimit, paint, export, series,
-                  // workbench; empty for all
+    QString only; // one of engine, clause, rules, stress, steplimit, long, paint, export,
+                  // series, workbench; empty for all
 };
 
 // Prints the table and then one "<figure> <value> <unit>" line per figure to

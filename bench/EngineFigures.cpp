@@ -1,6 +1,7 @@
 #include "EngineFigures.h"
 
 #include "EngineInputs.h"
+#include "LongClause.h"
 
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -79,6 +80,11 @@ std::vector<EngineFigure> measureEngineFigures(int repeats)
                 QStringLiteral("engine: the same, trace silenced (%1 us)")
                     .arg(us.silenced, 0, 'f', 1) });
     }
+    const Micros long300
+        = rebuildMicros(longclause::rules(), longclause::paneText(300), repeats / 10 + 1);
+    figures.push_back({ QStringLiteral("engine_parse_300_words_median"), long300.traced / 1000.0,
+        "ms",
+        QStringLiteral("engine: rebuild of the 300-word clause the man in the house ... sleeps") });
     // The rule half alone: an empty clause leaves nothing to parse.
     const Micros rules1000
         = rebuildMicros(engineinputs::grammarOfRules(1000), QString(), repeats / 10 + 1);

@@ -16,8 +16,8 @@ QStringList rules(int families);
 QString parsingClause(int words);
 
 // Every word builds a phrase of its own and each build sends the head scan
-// back to the start, so the steps grow with the square of the length; 60
-// words run into the 1000-step limit.
+// back to the start, so the steps grow with the square of the length: 60
+// words take about 1800 steps.
 QString loopingClause(int words);
 
 // Rule file text (CRLF line ends) and clause file bytes as the program writes them.

@@ -5,7 +5,7 @@
 //   --keystrokes N          keystrokes per headline figure (default 1000)
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
-//   --only NAME             one app figure: engine, clause, rules, stress, steplimit, paint,
+//   --only NAME             one app figure: engine, clause, rules, stress, steplimit, long, paint,
 //                           export, series, workbench
 //   --no-engine             skip the Google Benchmark part
 //   --no-app                only the Google Benchmark part (for profiling one of them)

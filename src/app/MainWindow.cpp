@@ -6,6 +6,7 @@
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/ParseStopNotice.h"
 #include "app/RuleLineTips.h"
 #include "app/TreeDiagram.h"
 #include "app/TreeView.h"
@@ -457,7 +458,11 @@ void Ui_MainWindow::DoBuild()
     // Thousands of trace lines per rebuild: one write each was most of a
     // keystroke. A rebuild nested in this one joins its batch.
     trace::Batch batch;
-    parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
+    if (!parseStops)
+        parseStops = std::make_unique<ParseStopNotice>(*this);
+    const QStringList rules = textEdit_psrs->toPlainText().split('\n');
+    ParseStopNotice::Rebuild host(*parseStops, *this, rules, opt.rtl);
+    parser.DoParse(rules, opt.rtl, host);
     --rebuildDepth;
     if (rebuildDepth == 0 && workbench)
         workbench->follow();

@@ -25,6 +25,7 @@ class MainWindowWorkbench;
 class MainWindowSteps;
 class MainWindowFolder;
 class Workspace;
+class ParseStopNotice;
 
 class QAction;
 class QCheckBox;
@@ -225,6 +226,7 @@ private:
     bool shownClauseCut = false;
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
+    std::unique_ptr<ParseStopNotice> parseStops; // the parser's boxes, once per state
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;

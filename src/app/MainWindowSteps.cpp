@@ -87,7 +87,8 @@ void MainWindowSteps::follow()
         return;
     w.groupBox_tree_diagram->setTitle(QStringLiteral("Tree Diagram"));
     dock->showSteps(recorder->steps, w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')),
-        whyNot(*recorder, w.parser, w.opt.rtl), int(w.parser.constituent.size()));
+        whyNot(*recorder, w.parser, w.opt.rtl), int(w.parser.constituent.size()),
+        ParseStop::of(w.parser));
 }
 
 void MainWindowSteps::showStep(int index)

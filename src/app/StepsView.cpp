@@ -101,7 +101,7 @@ int StepsView::shownStep() const
 }
 
 void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
-    const QList<WhyNot>& reasons, int constituents)
+    const QList<WhyNot>& reasons, int constituents, const ParseStop& stop)
 {
     QStringList after;
     for (const ParseStep& s : steps)
@@ -135,15 +135,27 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
         shownAfter = after;
     }
 
-    summary->setText(constituents > 1
-            ? QStringLiteral("%1 steps; the clause ends in %2 constituents.")
-                  .arg(steps.size())
-                  .arg(constituents)
-            : QStringLiteral("%1 steps; the clause comes to one constituent.").arg(steps.size()));
+    if (stop.limit != Parser::Limit::None)
+        // What the limit left is not where the rules would have ended.
+        summary->setText(constituents > 1
+                ? QStringLiteral("%1 steps, then %2; the clause is left in %3 constituents.")
+                      .arg(steps.size())
+                      .arg(stop.text())
+                      .arg(constituents)
+                : QStringLiteral("%1 steps, then %2; the clause is left as one constituent.")
+                      .arg(steps.size())
+                      .arg(stop.text()));
+    else
+        summary->setText(constituents > 1
+                ? QStringLiteral("%1 steps; the clause ends in %2 constituents.")
+                      .arg(steps.size())
+                      .arg(constituents)
+                : QStringLiteral("%1 steps; the clause comes to one constituent.")
+                      .arg(steps.size()));
     QStringList text;
     for (const WhyNot& w : reasons)
         text << w.sentence;
-    if (constituents > 1 && text.isEmpty())
+    if (constituents > 1 && text.isEmpty() && stop.limit == Parser::Limit::None)
         text << QStringLiteral("No rule has its head among the final constituents.");
     whyNot->setPlainText(text.join(QStringLiteral("\n\n")));
 }

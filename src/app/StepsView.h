@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grammar/ParseStop.h"
+
 #include <QDockWidget>
 #include <QList>
 #include <QStringList>
@@ -27,9 +29,10 @@ public:
 
     // Fills the list after a rebuild, which drew the final tree: no step
     // stays chosen. `rules` are the rules pane's lines, to quote each
-    // step's rule as it is written there.
+    // step's rule as it is written there. `stop` says which limit, if any,
+    // ended the parse.
     void showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
-        const QList<WhyNot>& reasons, int constituents);
+        const QList<WhyNot>& reasons, int constituents, const ParseStop& stop = {});
     // The step shown, from 0; -1 for the final tree.
     int shownStep() const;
 

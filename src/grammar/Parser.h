@@ -30,8 +30,14 @@ struct RuleLineError {
 // Rule table, constituent list and the combining passes of one rebuild.
 class Parser {
 public:
+    // The limits of a short clause; longer clauses get limits that grow
+    // with their length (stepLimitFor, levelLimitFor).
     static constexpr int maxIterations = 1000;
     static constexpr int maxLevels = 30;
+    // A parse that needs more steps or levels than these for its number of
+    // words is taken to be a loop in the rules.
+    static int stepLimitFor(int words);
+    static int levelLimitFor(int words);
 
     std::map<QString, std::shared_ptr<PSR>> PSRWithHead; // keyed by the head daughter as written
     std::vector<std::shared_ptr<PSR>> conjPSRs; // rules headed by "C", in line order
@@ -43,6 +49,9 @@ public:
     // Which limit, if any, ended the last parse.
     enum class Limit { None, Steps, Levels };
     Limit limitReached = Limit::None;
+    // The limits in force for the last parse.
+    int stepLimit = maxIterations;
+    int levelLimit = maxLevels;
     // Index of the rule line whose error stopped the last reading; the lines
     // after it were not read. -1 when the reading went through every line.
     int rulesStoppedAt = -1;

@@ -5,6 +5,26 @@
 #include "grammar/Trace.h"
 
 #include <algorithm>
+#include <limits>
+
+int Parser::stepLimitFor(int words)
+{
+    // Every phrase built sends the head scan back to the start, so the steps
+    // of a parse grow with the square of its length: a clause that parses
+    // took at most about words² / 2 of them in the grammars tried. A loop of
+    // unary rules at the k-th word takes k steps for every level it adds;
+    // from three quarters of the clause on, it runs into this limit before
+    // the level limit.
+    const long long steps = 3LL * words * words;
+    return int(std::clamp<long long>(steps, maxIterations, std::numeric_limits<int>::max()));
+}
+
+int Parser::levelLimitFor(int words)
+{
+    // A phrase gains a level for every rule that builds over it, so a clause
+    // that parses has far fewer levels than four per word.
+    return std::max(maxLevels, 4 * words);
+}
 
 void Parser::parse(int start, int nesting, ParserHost& mw)
 {
@@ -13,6 +33,8 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     start = std::max(start, 0);
     nbrIterationsOverLoop = 0;
     limitReached = Limit::None;
+    stepLimit = stepLimitFor(int(constituent.size()));
+    levelLimit = levelLimitFor(int(constituent.size()));
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
     for (WrittenForm& form : written)
@@ -41,7 +63,7 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
 
 bool Parser::stepLimitReached(ParserHost& mw)
 {
-    if (nbrIterationsOverLoop <= maxIterations)
+    if (nbrIterationsOverLoop <= stepLimit)
         return false;
     limitReached = Limit::Steps;
     mw.msg(QStringLiteral("Parser"), QStringLiteral("Error: Infinite loop"));
@@ -253,13 +275,13 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
             c.str = c.replacement;
         }
         phrase->level = std::max(phrase->level, c.level + 1);
-        if (phrase->level > maxLevels) {
+        if (phrase->level > levelLimit) {
             // The phrase is dropped, so the run stays top-level.
             for (int j = runFirst; j <= k; ++j)
                 constituent[size_t(j)]->parent = nullptr;
             limitReached = Limit::Levels;
             mw.statusBarMsg(QStringLiteral("Error: Infinite loop. Exceeded maximum levels of ")
-                + QString::number(maxLevels));
+                + QString::number(levelLimit));
             return false;
         }
     }

@@ -150,13 +150,13 @@ QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl)
                     QStringLiteral("did not combine at %1: the parse stopped at its limit of "
                                    "%2 steps.")
                         .arg(at)
-                        .arg(Parser::maxIterations));
+                        .arg(parser.stepLimit));
             } else if (parser.limitReached == Parser::Limit::Levels) {
                 say(rule, position,
                     QStringLiteral("did not combine at %1: the parse stopped when a phrase "
                                    "would have gone beyond %2 levels.")
                         .arg(at)
-                        .arg(Parser::maxLevels));
+                        .arg(parser.levelLimit));
             } else if (!d && conjunctionStop) {
                 say(rule, position,
                     QStringLiteral("was not tried at %1: the head-driven pass stops at a C "

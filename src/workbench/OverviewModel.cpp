@@ -1,5 +1,6 @@
 #include "workbench/OverviewModel.h"
 
+#include "grammar/ParseStop.h"
 #include "grammar/Parser.h"
 #include "workbench/ParseDifference.h"
 
@@ -13,6 +14,17 @@ const QColor differingBackground(255, 220, 220);
 const QColor brokenText(192, 0, 0);
 const QColor fixedText(0, 128, 0);
 const QColor pendingText(128, 128, 128);
+
+// Which limit stopped the row's parse; the value is not kept with a check.
+ParseStop stopOf(const ClauseCheck& check)
+{
+    ParseStop stop;
+    if (check.status == ClauseStatus::StepLimit)
+        stop.limit = Parser::Limit::Steps;
+    else if (check.status == ClauseStatus::LevelLimit)
+        stop.limit = Parser::Limit::Levels;
+    return stop;
+}
 
 } // namespace
 
@@ -484,7 +496,11 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         case WordsColumn:
             return row.check.words;
         case StatusColumn:
-            return row.upToDate ? statusText(row.check) : QStringLiteral("checking\u2026");
+            if (!row.upToDate)
+                return QStringLiteral("checking\u2026");
+            if (const ParseStop stop = stopOf(row.check); stop.limit != Parser::Limit::None)
+                return stop.shortText();
+            return statusText(row.check);
         case ExpectedColumn:
             if (!row.upToDate || want.isEmpty())
                 return QString();
@@ -503,6 +519,12 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::ToolTipRole:
+        if (column == StatusColumn && row.upToDate) {
+            if (stopOf(row.check).limit != Parser::Limit::None)
+                return QStringLiteral("The parse gave up at a limit that grows with the "
+                                      "clause's length: the rules may loop. The Steps view "
+                                      "shows the limit and how far the parse came.");
+        }
         if (column == ParseColumn && row.upToDate)
             return row.check.parse;
         if (column == ExpectedColumn && !want.isEmpty())

@@ -243,11 +243,113 @@ private Q_SLOTS:
         const QString out = rebuild(parser, host, { "B <- A", "A <- B" }, fillers + "A");
         QCOMPARE(host.boxes, QStringList { "Parser|Error: Infinite loop" });
         QVERIFY(host.statusMessages.isEmpty());
-        QCOMPARE(parser.nbrIterationsOverLoop, Parser::maxIterations + 1);
+        QCOMPARE(parser.stepLimit, Parser::stepLimitFor(51));
+        QCOMPARE(parser.nbrIterationsOverLoop, parser.stepLimit + 1);
         QVERIFY(!capture.text().contains("Finished Parse"));
         QCOMPARE(parser.constituent.size(), size_t(51));
         QVERIFY(out.startsWith("(X(x))"));
         QCOMPARE(host.output, Parser::buildOut(parser.constituent));
+    }
+
+    // "the man in the house in the house ... sleeps": every PP is attached
+    // to the NP before it, one per repetition, and each phrase built sends
+    // the head scan back to the start.
+    void longRightBranchingClauseCompletes_data()
+    {
+        QTest::addColumn<int>("houses");
+        QTest::newRow("78 words") << 25;
+        QTest::newRow("300 words") << 99;
+    }
+    void longRightBranchingClauseCompletes()
+    {
+        QFETCH(int, houses);
+        const QStringList rules { "S <- NP VP", "NP <- Det N (PP)", "PP <- P NP", "VP <- V" };
+        QString categories = "Det N ";
+        QString words = "the man ";
+        for (int i = 0; i < houses; ++i) {
+            categories += "P Det N ";
+            words += "in the house ";
+        }
+        categories += "V";
+        words += "sleeps";
+        // (NP the man (PP in (NP the house (PP in ... )))), nested to the right.
+        QString subject = "(NP(Det(the))(N(house)))";
+        for (int i = 1; i < houses; ++i)
+            subject = "(NP(Det(the))(N(house))(PP(P(in))" + subject + "))";
+        subject = "(NP(Det(the))(N(man))(PP(P(in))" + subject + "))";
+
+        Parser parser;
+        RecordingHost host;
+        trace::Capture capture;
+        const QString out = rebuild(parser, host, rules, categories, words);
+        QCOMPARE(categories.split(' ').size(), 3 * houses + 3);
+        QCOMPARE(parser.limitReached, Parser::Limit::None);
+        QVERIFY(host.boxes.isEmpty());
+        QVERIFY(host.statusMessages.isEmpty());
+        QCOMPARE(parser.constituent.size(), size_t(1));
+        QCOMPARE(out, "(S" + subject + "(VP(V(sleeps))))");
+        QVERIFY(parser.nbrIterationsOverLoop > Parser::maxIterations);
+        QVERIFY(capture.text().contains("\nFinished Parse\n"));
+    }
+
+    // The limits grow with the clause, and a true loop is still stopped
+    // with its message: the level limit, with the limit in force, when the
+    // loop is near the start of the clause, the step limit's box when it is
+    // far from it.
+    void twoRuleLoopIsStopped_data()
+    {
+        QTest::addColumn<QString>("categories");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("status");
+        const QStringList box { "Parser|Error: Infinite loop" };
+        const QString levels = "Error: Infinite loop. Exceeded maximum levels of %1";
+        QTest::newRow("one word") << "A" << int(Parser::Limit::Levels) << QStringList()
+                                  << QStringList { levels.arg(30) };
+        QTest::newRow("every word loops")
+            << QString("A ").repeated(20).trimmed() << int(Parser::Limit::Levels) << QStringList()
+            << QStringList { levels.arg(80) };
+        QTest::newRow("loop after 3 words of 100")
+            << QString("X ").repeated(3) + "A " + QString("X ").repeated(96).trimmed()
+            << int(Parser::Limit::Levels) << QStringList() << QStringList { levels.arg(400) };
+        QTest::newRow("loop at the end of 100 words")
+            << QString("X ").repeated(99) + "A" << int(Parser::Limit::Steps) << box
+            << QStringList();
+        QTest::newRow("loop at the end of 300 words")
+            << QString("X ").repeated(299) + "A" << int(Parser::Limit::Steps) << box
+            << QStringList();
+    }
+    void twoRuleLoopIsStopped()
+    {
+        QFETCH(QString, categories);
+        QFETCH(int, limit);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, status);
+        Parser parser;
+        RecordingHost host;
+        trace::Capture capture;
+        rebuild(parser, host, { "B <- A", "A <- B" }, categories);
+        const int words = categories.split(' ').size();
+        QCOMPARE(int(parser.limitReached), limit);
+        QCOMPARE(host.boxes, boxes);
+        QCOMPARE(host.statusMessages, status);
+        QCOMPARE(parser.stepLimit, Parser::stepLimitFor(words));
+        QCOMPARE(parser.levelLimit, Parser::levelLimitFor(words));
+        QVERIFY(parser.nbrIterationsOverLoop <= parser.stepLimit + 1);
+        QVERIFY(!capture.text().contains("Finished Parse"));
+        QCOMPARE(host.treeBuilds, 1);
+    }
+
+    void limitsOfShortClausesAreKept()
+    {
+        QCOMPARE(Parser::stepLimitFor(0), 1000);
+        QCOMPARE(Parser::stepLimitFor(18), 1000);
+        QCOMPARE(Parser::levelLimitFor(7), 30);
+        // Beyond, they grow: 300 words may take up to 3 * 300² steps.
+        QCOMPARE(Parser::stepLimitFor(300), 270000);
+        QCOMPARE(Parser::levelLimitFor(300), 1200);
+        // A clause far longer than anyone types does not overflow.
+        QCOMPARE(Parser::stepLimitFor(100000), std::numeric_limits<int>::max());
     }
 
     void emptyList()

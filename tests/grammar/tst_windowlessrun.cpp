@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(run.limit, Parser::Limit::Steps);
         QCOMPARE(run.boxes.size(), 1);
         QCOMPARE(run.boxes.at(0).second, QString("Error: Infinite loop"));
-        QCOMPARE(run.steps, Parser::maxIterations + 1);
+        QCOMPARE(run.steps, Parser::stepLimitFor(51) + 1);
     }
 
     // A worker's silence is its own: the window's trace goes on meanwhile.

@@ -12,14 +12,6 @@ namespace {
 
 const QString english = QStringLiteral("NP <- (Det) N\nVP <- V (NP)\nS <- NP VP");
 
-QString wordsWithoutRules(int n)
-{
-    QStringList items;
-    for (int i = 0; i < n; ++i)
-        items << QStringLiteral("(X(w%1))").arg(i);
-    return items.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ClauseStatus)
@@ -56,10 +48,11 @@ private Q_SLOTS:
         QTest::newRow("level limit") << "B <- A\nA <- B" << false << "(A(a))"
                                      << ClauseStatus::LevelLimit << 1 << "level limit reached"
                                      << "a" << QString();
-        // Every word examined is a step: past 1000 the parse stops.
+        // The same two rules at the end of 51 words: every level they add
+        // costs a scan of the 50 words before, and the steps run out first.
         QTest::newRow("step limit")
-            << english << false << wordsWithoutRules(1100) << ClauseStatus::StepLimit << 1100
-            << "step limit reached" << QString() << QString();
+            << "B <- A\nA <- B" << false << QString("(X(x)) ").repeated(50) + "(A(a))"
+            << ClauseStatus::StepLimit << 51 << "step limit reached" << QString() << QString();
         QTest::newRow("a rule line in error")
             << "NP <- (Det) N\nVP <-\nS <- NP VP" << false << "(Det(the)) (N(dog)) (V(barks))"
             << ClauseStatus::RulesInError << 2 << "rules in error"

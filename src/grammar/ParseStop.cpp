@@ -1,0 +1,38 @@
+#include "grammar/ParseStop.h"
+
+ParseStop ParseStop::of(const Parser& parser)
+{
+    ParseStop stop;
+    stop.limit = parser.limitReached;
+    if (stop.limit == Parser::Limit::Steps)
+        stop.limitValue = parser.stepLimit;
+    else if (stop.limit == Parser::Limit::Levels)
+        stop.limitValue = parser.levelLimit;
+    return stop;
+}
+
+QString ParseStop::shortText() const
+{
+    switch (limit) {
+    case Parser::Limit::Steps:
+        return QStringLiteral("stopped by the step limit");
+    case Parser::Limit::Levels:
+        return QStringLiteral("stopped by the level limit");
+    case Parser::Limit::None:
+        break;
+    }
+    return QString();
+}
+
+QString ParseStop::text() const
+{
+    switch (limit) {
+    case Parser::Limit::Steps:
+        return QStringLiteral("stopped by the step limit of %1 steps").arg(limitValue);
+    case Parser::Limit::Levels:
+        return QStringLiteral("stopped by the level limit of %1 levels").arg(limitValue);
+    case Parser::Limit::None:
+        break;
+    }
+    return QString();
+}
