@@ -430,6 +430,7 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
 {
     statusbar->clearMessage();
     statusbar->showMessage(text, 4000);
+    ruleErrorShown = readingRules ? text : QString();
 }
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
@@ -453,8 +454,13 @@ void Ui_MainWindow::DoBuild()
     // Thousands of trace lines per rebuild: one write each was most of a
     // keystroke. A rebuild nested in this one joins its batch.
     trace::Batch batch;
+    readingRules = true; // until the parser asks for the re-colouring
     parser.DoParse(textEdit_psrs->toPlainText().split('\n'), opt.rtl, *this);
     --rebuildDepth;
+    // A rule error told earlier is taken back once every line reads well.
+    if (rebuildDepth == 0 && parser.PSRErrors.isEmpty() && !ruleErrorShown.isEmpty()
+        && statusbar->currentMessage() == ruleErrorShown)
+        statusbar->clearMessage();
     if (rebuildDepth == 0 && workbench)
         workbench->follow();
     if (rebuildDepth == 0 && steps)
@@ -479,6 +485,7 @@ QString Ui_MainWindow::clausePaneText() const
 
 void Ui_MainWindow::rehighlightRules()
 {
+    readingRules = false;
     highLighter->rehighlightLines();
 }
 

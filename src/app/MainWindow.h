@@ -207,6 +207,8 @@ private:
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     NotationHelp* notationHelp = nullptr;
     QString spacesHint; // shown while a clause line has spaces but no tab
+    bool readingRules = false; // the parser is reading the rules pane
+    QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
     // The clause removed last, so that undo can bring it back.
     struct RemovedClause {
         QString language;
