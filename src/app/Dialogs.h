@@ -49,6 +49,8 @@ public:
     virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir);
     // A progress box over `maximum` steps.
     virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum);
+    // Asks before files are written over; true only for Replace.
+    virtual bool confirmReplace(QWidget* parent, const QString& title, const QString& text);
 
     // The dialogs in force; Qt's real ones unless a test installed others.
     static Dialogs& current();

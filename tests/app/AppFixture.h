@@ -173,6 +173,13 @@ public:
         };
         return std::make_unique<Scripted>(*this);
     }
+    // Before files are written over; without an answer left, Cancel.
+    QList<bool> replaceAnswers;
+    bool confirmReplace(QWidget*, const QString& title, const QString& text) override
+    {
+        shown << title + ": " + text;
+        return replaceAnswers.isEmpty() ? false : replaceAnswers.takeFirst();
+    }
 };
 
 struct AppFixture {
