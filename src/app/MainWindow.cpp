@@ -6,6 +6,7 @@
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/RuleLineTips.h"
+#include "app/RulesDocuments.h"
 #include "app/TreeDiagram.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
@@ -232,6 +233,7 @@ void Ui_MainWindow::setupUi()
     textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
     gridLayout_2->addWidget(textEdit_psrs, 0, 0);
     highLighter = new Highlighter(textEdit_psrs->document(), parser);
+    rulesDocuments = new RulesDocuments(*textEdit_psrs, parser, this);
 
     groupBox_tree_diagram = new QGroupBox(splitterHorizontal);
     groupBox_tree_diagram->setObjectName("groupBox_tree_diagram");

@@ -13,6 +13,7 @@ class options;
 class RuleFiles;
 class Clauses;
 class Highlighter;
+class RulesDocuments;
 class MyTextEdit;
 class TreeDiagram;
 class TreeView;
@@ -96,7 +97,8 @@ public:
     QFont otherNodeFont;
     int spacerPixels = 0;
     int clauseInx = 0;
-    Highlighter* highLighter = nullptr;
+    Highlighter* highLighter = nullptr; // the rules pane's document's
+    RulesDocuments* rulesDocuments = nullptr;
 
     // Widgets, named as their object names.
     QAction* actionExit = nullptr;

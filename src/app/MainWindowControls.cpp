@@ -53,8 +53,16 @@ void Ui_MainWindow::setFont()
 
 void Ui_MainWindow::setRTL()
 {
-    textEdit_psrs->selectAll();
-    textEdit_psrs->setAlignment(opt.rtl ? Qt::AlignRight : Qt::AlignLeft);
+    // Each change of alignment is a step of the language's undo history:
+    // none where every line is aligned already.
+    const Qt::Alignment rulesAlignment = opt.rtl ? Qt::AlignRight : Qt::AlignLeft;
+    bool aligned = true;
+    for (QTextBlock b = textEdit_psrs->document()->begin(); b.isValid() && aligned; b = b.next())
+        aligned = b.blockFormat().alignment() == rulesAlignment;
+    if (!aligned) {
+        textEdit_psrs->selectAll();
+        textEdit_psrs->setAlignment(rulesAlignment);
+    }
     placeCursorAfterFirstCharacter(textEdit_psrs);
     placeCursorAfterFirstCharacter(textEdit_sentence);
 

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/ClauseColumns.h"
+#include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 #include "app/NotationHelp.h"
 
@@ -211,6 +212,52 @@ private Q_SLOTS:
         // Once only.
         w.findChild<QAction*>("actionUndo")->trigger();
         QCOMPARE(f.readFile("EnglishClauses.txt"), before);
+    }
+
+    // Each language keeps the rules pane's undo history while the window is
+    // open, with its lines coloured by its own rules.
+    void rulesUndoKeptPerLanguage()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QTextEdit* rules = w.textEdit_psrs;
+        const auto typeLine = [rules](const QString& line) {
+            rules->moveCursor(QTextCursor::End);
+            QTest::keyClick(rules, Qt::Key_Return);
+            QTest::keyClicks(rules, line);
+        };
+        const auto undoAll = [rules] {
+            for (int i = 0; i < 20 && rules->document()->isUndoAvailable(); ++i)
+                QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        };
+        const QString english = rules->toPlainText();
+        const QByteArray englishFile = f.readFile("EnglishPSRs.txt");
+        typeLine("AP <- Adj");
+        w.tabWidget->setCurrentIndex(1);
+        const QString arabic = rules->toPlainText();
+        QVERIFY(arabic != english);
+        typeLine("Adj -> AP");
+        w.tabWidget->setCurrentIndex(0);
+        QCOMPARE(rules->toPlainText(), english + "\nAP <- Adj");
+        QCOMPARE(w.highLighter->document(), rules->document());
+
+        // The switches left no step of their own: each press takes back a
+        // piece of what was typed.
+        QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rules->toPlainText(), english + "\n");
+        QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rules->toPlainText(), english);
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), englishFile);
+        // Green, by the English rules, once the tab is back.
+        const QTextBlock first = rules->document()->firstBlock();
+        QCOMPARE(first.layout()->formats().value(0).format.foreground().color(),
+            QColor(Qt::darkGreen));
+
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(rules->toPlainText(), arabic + "\nAdj -> AP");
+        undoAll();
+        QCOMPARE(rules->toPlainText(), arabic);
     }
 
     void shortcutsAndTheNotationPage()
