@@ -71,6 +71,10 @@ void Ui_MainWindow::setRTL()
     textEdit_sentence->document()->setDefaultTextOption(option);
     textEdit_sentence->alignColumns();
     debugParse(QString("Clause dir=") + (opt.rtl ? "1" : "0"));
+    // Unwrapped, the editor lays a pane whose lines all start at the left out
+    // at no width, and keeps that width once its lines turn right to left:
+    // they stayed at the left. Wrapping for a moment lays it out at its width.
+    textEdit_sentence->setLineWrapMode(QTextEdit::WidgetWidth);
     textEdit_sentence->setLineWrapMode(QTextEdit::NoWrap);
 }
 

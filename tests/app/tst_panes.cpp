@@ -132,6 +132,57 @@ private Q_SLOTS:
             QVERIFY(top.first() > top.last());
     }
 
+    // A clause stands at the side its language is read from, whichever
+    // language was current when the window opened.
+    void clauseSideFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QList<int>>("tabs"); // chosen in turn
+        QTest::newRow("right to left at start") << "Arabic" << QList<int> { 1 };
+        QTest::newRow("right to left after left to right") << "English" << QList<int> { 1 };
+        QTest::newRow("left to right after right to left") << "Arabic" << QList<int> { 0 };
+        QTest::newRow("there and back") << "English" << QList<int> { 1, 0, 1 };
+        // -1: a new clause (put before the shown one), then on to the next.
+        QTest::newRow("right to left after a new clause") << "Arabic" << QList<int> { 1, -1 };
+        QTest::newRow("right to left after a new clause, from left to right")
+            << "English" << QList<int> { 1, -1 };
+    }
+    void clauseSideFollowsTheLanguage()
+    {
+        QFETCH(QString, atStart);
+        QFETCH(QList<int>, tabs);
+        AppFixture f;
+        QByteArray settings = f.readFile("Quorvane.opt");
+        settings.replace("CurrentLanguage=English", "CurrentLanguage=" + atStart.toUtf8());
+        f.writeFile("Quorvane.opt", settings);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int tab : tabs) {
+            if (tab >= 0) {
+                w.tabWidget->setCurrentIndex(tab);
+                continue;
+            }
+            w.clickedAddClause();
+            QVERIFY(w.textEdit_sentence->holdsNoClause());
+            w.clickedNextClause();
+        }
+        const bool rtl = f.opt->LanguageName == "Arabic";
+        QTextEdit* pane = w.textEdit_sentence;
+        const int width = pane->viewport()->width();
+        for (int line = 0; line < 2; ++line) {
+            const QList<int> starts = itemStarts(pane, line, rtl);
+            QVERIFY(!starts.isEmpty());
+            // The first word's edge is near its own side, far from the other.
+            const int fromItsSide = rtl ? width - starts.first() : starts.first();
+            QVERIFY2(fromItsSide < 40,
+                qPrintable(
+                    QString("line %1 starts %2 px from its side").arg(line).arg(fromItsSide)));
+        }
+    }
+
     void spacesWithoutTabsGetAHint()
     {
         AppFixture f;
@@ -251,8 +302,8 @@ private Q_SLOTS:
         QCOMPARE(f.readFile("EnglishPSRs.txt"), englishFile);
         // Green, by the English rules, once the tab is back.
         const QTextBlock first = rules->document()->firstBlock();
-        QCOMPARE(first.layout()->formats().value(0).format.foreground().color(),
-            QColor(Qt::darkGreen));
+        QCOMPARE(
+            first.layout()->formats().value(0).format.foreground().color(), QColor(Qt::darkGreen));
 
         w.tabWidget->setCurrentIndex(1);
         QCOMPARE(rules->toPlainText(), arabic + "\nAdj -> AP");
