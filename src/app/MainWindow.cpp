@@ -5,6 +5,7 @@
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/OutputPane.h"
 #include "app/RuleLineTips.h"
 #include "app/RulesDocuments.h"
 #include "app/TreeDiagram.h"
@@ -290,7 +291,7 @@ void Ui_MainWindow::setupUi()
     connect(textEdit_sentence, &MyTextEdit::bracketsRefused, this,
             &Ui_MainWindow::refuseBrackets);
 
-    textEdit_parsed = new QTextEdit(splitterVertical);
+    textEdit_parsed = new OutputPane(splitterVertical);
     textEdit_parsed->setObjectName("textEdit_parsed");
     setUpClauseLikePane(textEdit_parsed);
     // Nothing reads what would be typed here; the result stays selectable.

@@ -7,6 +7,8 @@
 #include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 #include "app/NotationHelp.h"
+#include "app/OutputPane.h"
+#include "app/TreeDiagram.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -181,6 +183,84 @@ private Q_SLOTS:
                 qPrintable(
                     QString("line %1 starts %2 px from its side").arg(line).arg(fromItsSide)));
         }
+    }
+
+    // Brackets beside right-to-left words are shown where they stand in the
+    // text, read left to right; the pane's text, which the tree and the
+    // trace are made from, is left as it was.
+    void outputPaneIsolatesRightToLeftLabels_data()
+    {
+        const QString word1 = QString::fromUtf8("قرأ");
+        const QString word2 = QString::fromUtf8("الولد");
+        const QString noun = QString::fromUtf8("اسم");
+        QTest::addColumn<QByteArray>("clauses");
+        QTest::addColumn<QString>("parse");
+        QTest::addColumn<QString>("isolated");
+        QTest::newRow("words without categories")
+            << ("(-(" + word1 + ")) (-(" + word2 + "))\n").toUtf8()
+            << "(-(" + word1 + "))(-(" + word2 + "))"
+            << "(-(\u2068" + word1 + "\u2069))(-(\u2068" + word2 + "\u2069))";
+        QTest::newRow("right-to-left categories")
+            << ("(" + noun + "(" + word1 + ")) (Adv(" + word2 + "))\n").toUtf8()
+            << "(" + noun + "(" + word1 + "))(Adv(" + word2 + "))"
+            << "(\u2068" + noun + "\u2069(\u2068" + word1 + "\u2069))(Adv(\u2068" + word2
+                + "\u2069))";
+    }
+    void outputPaneIsolatesRightToLeftLabels()
+    {
+        QFETCH(QByteArray, clauses);
+        QFETCH(QString, parse);
+        QFETCH(QString, isolated);
+        QCOMPARE(OutputPane::isolatedLabels(parse), isolated);
+        QCOMPARE(OutputPane::isolatedLabels("(S(NP(N(dog))))\t(V(runs))"),
+            QString("(S(NP(N(dog))))\t(V(runs))"));
+
+        AppFixture f;
+        f.writeFile("ArabicClauses.txt", clauses);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(w.textEdit_parsed->toPlainText(), parse);
+        QVERIFY(f.capture.text().contains("-------------------------\n" + parse + "\n"));
+        QVERIFY(!f.capture.text().contains(QChar(0x2068)));
+
+        // Read left to right, every bracket stands after the one before it.
+        QTextLayout layout(isolated, w.textEdit_parsed->font());
+        QTextOption leftToRight;
+        leftToRight.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(leftToRight);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        qreal previous = -1;
+        for (int i = 0; i < isolated.size(); ++i) {
+            if (isolated[i] != '(' && isolated[i] != ')')
+                continue;
+            const qreal x = line.cursorToX(i);
+            QVERIFY2(x > previous, qPrintable(QString("bracket at %1").arg(i)));
+            previous = x;
+        }
+
+        // That is what the pane shows, not the text as the editor would lay
+        // it out on its own.
+        const auto picture = [&](const QString& text, Qt::LayoutDirection direction) {
+            QTextEdit pane;
+            pane.setFont(w.textEdit_parsed->font());
+            pane.setLineWrapMode(QTextEdit::NoWrap);
+            pane.resize(w.textEdit_parsed->size());
+            QTextOption option = pane.document()->defaultTextOption();
+            option.setTextDirection(direction);
+            pane.document()->setDefaultTextOption(option);
+            pane.setPlainText(text);
+            pane.show();
+            return pane.viewport()->grab().toImage();
+        };
+        const QImage shown = w.textEdit_parsed->viewport()->grab().toImage();
+        QCOMPARE(shown, picture(isolated, Qt::LeftToRight));
+        QVERIFY(shown != picture(parse, Qt::LayoutDirectionAuto));
     }
 
     void spacesWithoutTabsGetAHint()
