@@ -38,6 +38,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -513,6 +514,17 @@ void Ui_MainWindow::moveEvent(QMoveEvent*)
 
 void Ui_MainWindow::resizeEvent(QResizeEvent*)
 {
+    // Without a window manager the window system may make the window smaller
+    // than its minimum, and the panes would lie over one another: the
+    // minimum is asked for again, once for each size given, so a manager
+    // that insists is not fought.
+    const QSize least = size().expandedTo(minimumSize());
+    if (least == size()) {
+        sizeBelowMinimum = QSize();
+    } else if (size() != sizeBelowMinimum) {
+        sizeBelowMinimum = size();
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+    }
     keepWindowRect(2, width(), height());
 }
 

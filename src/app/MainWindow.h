@@ -211,6 +211,7 @@ private:
     QString spacesHint; // shown while a clause line has spaces but no tab
     bool readingRules = false; // the parser is reading the rules pane
     QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
+    QSize sizeBelowMinimum; // the last size the window system gave under the minimum
     // The clause removed last, so that undo can bring it back.
     struct RemovedClause {
         QString language;

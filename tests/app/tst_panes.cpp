@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QGroupBox>
 #include <QGlyphRun>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -261,6 +263,34 @@ private Q_SLOTS:
         const QImage shown = w.textEdit_parsed->viewport()->grab().toImage();
         QCOMPARE(shown, picture(isolated, Qt::LeftToRight));
         QVERIFY(shown != picture(parse, Qt::LayoutDirectionAuto));
+    }
+
+    // However small the window system makes the window, it comes back to
+    // the size where every pane has room, and no pane lies over another.
+    void panesNeverOverlap()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize least = w.minimumSize();
+        QVERIFY(least.height() > 300);
+        // As a window system without a window manager does it: the window
+        // is given the size, the widget's minimum notwithstanding.
+        w.windowHandle()->resize(400, 300);
+        QTRY_COMPARE(w.size(), QSize(400, 300).expandedTo(least));
+        const QList<QWidget*> panes { w.groupBox_psrs, w.groupBox_tree_diagram,
+            w.groupBox_sentence, w.textEdit_parsed };
+        for (int i = 0; i < panes.size(); ++i) {
+            const QRect a(panes[i]->mapTo(&w, QPoint()), panes[i]->size());
+            QVERIFY(w.rect().contains(a));
+            for (int j = i + 1; j < panes.size(); ++j) {
+                const QRect b(panes[j]->mapTo(&w, QPoint()), panes[j]->size());
+                QVERIFY2(!a.intersects(b),
+                    qPrintable(panes[i]->objectName() + " over " + panes[j]->objectName()));
+            }
+        }
     }
 
     void spacesWithoutTabsGetAHint()
