@@ -49,7 +49,9 @@ public:
     QString getSaveFileName(
         QWidget* parent, const QString& title, const QString& path, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, title, path, filter);
+        // The export asks itself, once for all its files.
+        return QFileDialog::getSaveFileName(
+            parent, title, path, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     }
 
     QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir) override
@@ -76,6 +78,15 @@ public:
     std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, int maximum) override
     {
         return std::make_unique<QtProgress>(parent, label, maximum);
+    }
+
+    bool confirmReplace(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+        QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == replace;
     }
 
 private:
@@ -135,6 +146,11 @@ std::unique_ptr<Progress> Dialogs::progress(QWidget*, const QString&, int)
 }
 
 bool Dialogs::openLockedFolderReadOnly(const QString&, const QString&)
+{
+    return false;
+}
+
+bool Dialogs::confirmReplace(QWidget*, const QString&, const QString&)
 {
     return false;
 }

@@ -52,6 +52,8 @@ public:
     // The working folder is in use by another running window (`holder`
     // says which): true to open it read-only, false to quit.
     virtual bool openLockedFolderReadOnly(const QString& folder, const QString& holder);
+    // Asks before files are written over; true only for Replace.
+    virtual bool confirmReplace(QWidget* parent, const QString& title, const QString& text);
 
     // The dialogs in force; Qt's real ones unless a test installed others.
     static Dialogs& current();

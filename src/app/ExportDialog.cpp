@@ -72,6 +72,21 @@ void saveExportChoice(const ExportChoice& c)
     s.setValue(QStringLiteral("latexDocument"), c.options.latexStandalone);
     s.setValue(QStringLiteral("path"), c.path);
     s.setValue(QStringLiteral("folder"), c.folder);
+    s.setValue(QStringLiteral("lastFolder"), c.all ? c.folder : QFileInfo(c.path).absolutePath());
+}
+
+ExportChoice proposedExportChoice(const QString& language, int clauseNumber, int clauseCount)
+{
+    ExportChoice c = loadExportChoice();
+    c.language = language;
+    QString folder = exportSettings().value(QStringLiteral("lastFolder")).toString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    c.path = QDir(folder).filePath(
+        exportFileName(language, clauseNumber, clauseCount, c.options.format));
+    if (c.folder.isEmpty())
+        c.folder = folder;
+    return c;
 }
 
 ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)

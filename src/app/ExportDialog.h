@@ -27,6 +27,11 @@ struct ExportChoice {
 // from the settings file, which holds the languages).
 ExportChoice loadExportChoice();
 void saveExportChoice(const ExportChoice& choice);
+// What the dialog opens on for one clause: the last choice, with the file
+// named after the language and the clause (counted from 1), in the folder
+// last exported into. A name left from another clause would lead to an
+// earlier figure being written over.
+ExportChoice proposedExportChoice(const QString& language, int clauseNumber, int clauseCount);
 
 // File > Export Diagram: format, file or folder, width, resolution,
 // background and the LaTeX form. The file's suffix and the format follow

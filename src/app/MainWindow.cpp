@@ -7,7 +7,9 @@
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/ParseStopNotice.h"
+#include "app/OutputPane.h"
 #include "app/RuleLineTips.h"
+#include "app/RulesDocuments.h"
 #include "app/TreeDiagram.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
@@ -39,6 +41,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -237,6 +240,7 @@ void Ui_MainWindow::setupUi()
     textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
     gridLayout_2->addWidget(textEdit_psrs, 0, 0);
     highLighter = new Highlighter(textEdit_psrs->document(), parser);
+    rulesDocuments = new RulesDocuments(*textEdit_psrs, parser, this);
 
     groupBox_tree_diagram = new QGroupBox(splitterHorizontal);
     groupBox_tree_diagram->setObjectName("groupBox_tree_diagram");
@@ -293,7 +297,7 @@ void Ui_MainWindow::setupUi()
     connect(textEdit_sentence, &MyTextEdit::bracketsRefused, this,
             &Ui_MainWindow::refuseBrackets);
 
-    textEdit_parsed = new QTextEdit(splitterVertical);
+    textEdit_parsed = new OutputPane(splitterVertical);
     textEdit_parsed->setObjectName("textEdit_parsed");
     setUpClauseLikePane(textEdit_parsed);
     // Nothing reads what would be typed here; the result stays selectable.
@@ -435,6 +439,7 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
 {
     statusbar->clearMessage();
     statusbar->showMessage(text, 4000);
+    ruleErrorShown = readingRules ? text : QString();
 }
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
@@ -462,8 +467,13 @@ void Ui_MainWindow::DoBuild()
         parseStops = std::make_unique<ParseStopNotice>(*this);
     const QStringList rules = textEdit_psrs->toPlainText().split('\n');
     ParseStopNotice::Rebuild host(*parseStops, *this, rules, opt.rtl);
+    readingRules = true; // until the parser asks for the re-colouring
     parser.DoParse(rules, opt.rtl, host);
     --rebuildDepth;
+    // A rule error told earlier is taken back once every line reads well.
+    if (rebuildDepth == 0 && parser.PSRErrors.isEmpty() && !ruleErrorShown.isEmpty()
+        && statusbar->currentMessage() == ruleErrorShown)
+        statusbar->clearMessage();
     if (rebuildDepth == 0 && workbench)
         workbench->follow();
     if (rebuildDepth == 0 && steps)
@@ -488,6 +498,7 @@ QString Ui_MainWindow::clausePaneText() const
 
 void Ui_MainWindow::rehighlightRules()
 {
+    readingRules = false;
     highLighter->rehighlightLines();
 }
 
@@ -512,6 +523,17 @@ void Ui_MainWindow::moveEvent(QMoveEvent*)
 
 void Ui_MainWindow::resizeEvent(QResizeEvent*)
 {
+    // Without a window manager the window system may make the window smaller
+    // than its minimum, and the panes would lie over one another: the
+    // minimum is asked for again, once for each size given, so a manager
+    // that insists is not fought.
+    const QSize least = size().expandedTo(minimumSize());
+    if (least == size()) {
+        sizeBelowMinimum = QSize();
+    } else if (size() != sizeBelowMinimum) {
+        sizeBelowMinimum = size();
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+    }
     keepWindowRect(2, width(), height());
 }
 

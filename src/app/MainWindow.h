@@ -14,6 +14,7 @@ class options;
 class RuleFiles;
 class Clauses;
 class Highlighter;
+class RulesDocuments;
 class MyTextEdit;
 class TreeDiagram;
 class TreeView;
@@ -102,7 +103,8 @@ public:
     QFont otherNodeFont;
     int spacerPixels = 0;
     int clauseInx = 0;
-    Highlighter* highLighter = nullptr;
+    Highlighter* highLighter = nullptr; // the rules pane's document's
+    RulesDocuments* rulesDocuments = nullptr;
 
     // Widgets, named as their object names.
     QAction* actionExit = nullptr;
@@ -220,6 +222,9 @@ private:
     QString spacesHint; // shown while a clause line has spaces but no tab
     // The clauses removed, so that undo can bring them back.
     RemovalHistory removals;
+    bool readingRules = false; // the parser is reading the rules pane
+    QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
+    QSize sizeBelowMinimum; // the last size the window system gave under the minimum
     // The shown clause came from its file with a piece the notation cannot
     // show; it is stored back only once the user changes the pane's text
     // (null while the pane is being filled).

@@ -53,8 +53,16 @@ void Ui_MainWindow::setFont()
 
 void Ui_MainWindow::setRTL()
 {
-    textEdit_psrs->selectAll();
-    textEdit_psrs->setAlignment(opt.rtl ? Qt::AlignRight : Qt::AlignLeft);
+    // Each change of alignment is a step of the language's undo history:
+    // none where every line is aligned already.
+    const Qt::Alignment rulesAlignment = opt.rtl ? Qt::AlignRight : Qt::AlignLeft;
+    bool aligned = true;
+    for (QTextBlock b = textEdit_psrs->document()->begin(); b.isValid() && aligned; b = b.next())
+        aligned = b.blockFormat().alignment() == rulesAlignment;
+    if (!aligned) {
+        textEdit_psrs->selectAll();
+        textEdit_psrs->setAlignment(rulesAlignment);
+    }
     placeCursorAfterFirstCharacter(textEdit_psrs);
     placeCursorAfterFirstCharacter(textEdit_sentence);
 
@@ -63,6 +71,10 @@ void Ui_MainWindow::setRTL()
     textEdit_sentence->document()->setDefaultTextOption(option);
     textEdit_sentence->alignColumns();
     debugParse(QString("Clause dir=") + (opt.rtl ? "1" : "0"));
+    // Unwrapped, the editor lays a pane whose lines all start at the left out
+    // at no width, and keeps that width once its lines turn right to left:
+    // they stayed at the left. Wrapping for a moment lays it out at its width.
+    textEdit_sentence->setLineWrapMode(QTextEdit::WidgetWidth);
     textEdit_sentence->setLineWrapMode(QTextEdit::NoWrap);
 }
 

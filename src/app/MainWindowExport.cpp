@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ExportDialog.h"
+#include "app/ExportReplace.h"
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
 #include "export/DiagramExport.h"
@@ -67,15 +68,15 @@ void Ui_MainWindow::setUpExportMenu()
 
 void Ui_MainWindow::exportTreeDiagram()
 {
-    ExportChoice choice = loadExportChoice();
-    choice.language = opt.LanguageName;
-    if (choice.path.isEmpty())
-        choice.path = QDir::home().filePath(exportFileName(
-            opt.LanguageName, clauseInx + 1, clauses.clauses.size(), choice.options.format));
-    if (choice.folder.isEmpty())
-        choice.folder = QDir::homePath();
+    ExportChoice choice
+        = proposedExportChoice(opt.LanguageName, clauseInx + 1, clauses.clauses.size());
     if (!Dialogs::current().exportDiagram(this, choice))
         return;
+    choice.language = opt.LanguageName;
+    if (!mayReplaceExportFiles(this, choice, clauses.clauses.size())) {
+        statusBarMsg("Export cancelled: nothing was written.");
+        return;
+    }
     saveExportChoice(choice);
     if (choice.all) {
         exportAllClauses(choice);

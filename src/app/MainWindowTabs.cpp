@@ -4,6 +4,7 @@
 #include "app/MainWindowFolder.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/RulesDocuments.h"
 #include "storage/Clauses.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
@@ -49,6 +50,8 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     opt.FontSize = record.FontSize;
     opt.Keyboard = record.Keyboard;
     opt.rtl = record.rtl;
+    // First: the handlers the controls below call work on this language's rules.
+    highLighter = rulesDocuments->show(opt.LanguageName, psr.readPSRs(opt.LanguageName));
 
     const int font = comboFont->findText(opt.FontName, Qt::MatchFixedString);
     if (font >= 0)
@@ -61,7 +64,6 @@ void Ui_MainWindow::setLanguage(const QString& lang)
         comboSize->setCurrentIndex(size);
     checkboxRTL->setChecked(opt.rtl);
 
-    textEdit_psrs->setText(psr.readPSRs(opt.LanguageName));
     clauses.clauses = clauses.readClauses(opt.LanguageName);
     clauseInx = opt.Languages[getLangIndex()].currentClause;
     shownClauseCut = false;

@@ -103,14 +103,17 @@ int StepsView::shownStep() const
 void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
     const QList<WhyNot>& reasons, int constituents, const ParseStop& stop)
 {
-    QStringList after;
+    // A row is the same only when its rule is the same line with the same
+    // text: a line inserted above a rule moves it without changing a step.
+    QStringList shown;
     for (const ParseStep& s : steps)
-        after << s.after;
+        shown << s.after + QLatin1Char('\n') + QString::number(s.ruleLine) + QLatin1Char('\n')
+                + rules.value(s.ruleLine);
     // Each rebuild draws the final tree, so no step stays chosen.
     const QSignalBlocker quiet(table);
     table->setCurrentCell(-1, -1);
     table->clearSelection();
-    if (after != shownAfter) {
+    if (shown != shownRows) {
         table->clearContents();
         table->setRowCount(int(steps.size()));
         ruleLines.clear();
@@ -132,7 +135,7 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
             table->setItem(row, JoinedColumn, joined);
             ruleLines.push_back(s.ruleLine);
         }
-        shownAfter = after;
+        shownRows = shown;
     }
 
     if (stop.limit != Parser::Limit::None)

@@ -48,5 +48,5 @@ Q_SIGNALS:
 
 private:
     std::vector<int> ruleLines; // per row
-    QStringList shownAfter; // per row, to know the same steps again
+    QStringList shownRows; // per row, to know the same steps again
 };

@@ -108,6 +108,9 @@ int runExport(const ExportParameters& p, QStringList& errors)
     const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
     const ClauseTree tree
         = treeOfClause(language.ruleLines, language.clauses[number - 1], record->rtl, metrics);
+    if (tree.noWords)
+        return fail(
+            QStringLiteral("clause ") + QString::number(number) + QStringLiteral(" has no words"));
     if (!tree.drawable)
         return fail(name + QStringLiteral(" clause ") + QString::number(number)
             + QStringLiteral(" cannot be drawn: ") + tree.problem);

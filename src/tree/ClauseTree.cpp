@@ -1,5 +1,6 @@
 #include "tree/ClauseTree.h"
 
+#include "grammar/ClauseNotation.h"
 #include "grammar/Trace.h"
 #include "tree/TreeBuilder.h"
 
@@ -21,7 +22,10 @@ ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedCl
     ClauseTree result;
     const int spacer = metrics.spacer();
     Parser parser;
-    result.run = runParse(parser, ruleLines, rtl, clausePaneTextFor(bracketedClause, rtl), spacer);
+    const QString pane = clausePaneTextFor(bracketedClause, rtl);
+    result.run = runParse(parser, ruleLines, rtl, pane, spacer);
+    // The words the driver reads, as the clauses overview counts them.
+    result.noWords = fromTabbedText(pane).isEmpty();
 
     trace::Silence quiet;
     auto top = std::make_unique<NODE>(0, nullptr, QString());
@@ -33,7 +37,9 @@ ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedCl
         TreeBuilder::traverseNodesWidth(top.get(), metrics, spacer);
         TreeBuilder::traverseNodesX(top.get(), 0, spacer);
     }
-    if (!read) {
+    if (result.noWords) {
+        result.problem = QStringLiteral("it has no words to draw");
+    } else if (!read) {
         result.problem = QStringLiteral("its parse cannot be read back into a tree");
     } else if (top->child.empty()) {
         result.problem = QStringLiteral("it has no words to draw");

@@ -16,6 +16,7 @@ struct ClauseTree {
     std::unique_ptr<NODE> topNode; // laid out when `drawable`
     ParseRun run;
     bool drawable = false;
+    bool noWords = false; // the clause holds no word: nothing to draw
     QString problem; // why not, for the user
 
     ClauseTree() = default;

@@ -3,6 +3,8 @@
 #include "grammar/Trace.h"
 #include "tree/TreeBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Frame {
@@ -84,6 +86,16 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
         stack.pop_back();
         if (!stack.empty())
             finishChild(stack.back(), cc);
+    }
+    // A clause with no words reads back as (()): labels that show nothing,
+    // and only the line between them would be drawn.
+    const bool nothingToShow
+        = std::all_of(g.items.begin(), g.items.end(), [](const DiagramItem& item) {
+              return item.kind != DiagramItem::Label || item.text.isEmpty();
+          });
+    if (nothingToShow) {
+        g.items.clear();
+        g.totalHeight = 0;
     }
     return g;
 }

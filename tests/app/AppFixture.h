@@ -182,6 +182,13 @@ public:
         lockHolders << holder;
         return openReadOnlyAnswer;
     }
+    // Before files are written over; without an answer left, Cancel.
+    QList<bool> replaceAnswers;
+    bool confirmReplace(QWidget*, const QString& title, const QString& text) override
+    {
+        shown << title + ": " + text;
+        return replaceAnswers.isEmpty() ? false : replaceAnswers.takeFirst();
+    }
 };
 
 struct AppFixture {

@@ -141,6 +141,8 @@ private Q_SLOTS:
         QVERIFY(file.readAll().startsWith(start));
         QCOMPARE(status(f), "Diagram exported to " + QDir::toNativeSeparators(out.filePath(name)));
         QCOMPARE(f.store.writes, (QMap<QString, int>()));
+        // Nothing was there to replace, so nothing was asked.
+        QCOMPARE(f.dialogs.shown, QStringList());
     }
 
     void exportFailureIsTold()
@@ -186,7 +188,8 @@ private Q_SLOTS:
         QCOMPARE(again.options.dpi, 600);
         QCOMPARE(again.options.widthCm, 7.5);
         QVERIFY(again.options.transparent);
-        QCOMPARE(again.path, out.filePath("t.png"));
+        // The folder is kept; the name is the clause's own, not the last one.
+        QCOMPARE(again.path, out.filePath("English-1.png"));
         QCOMPARE(f.settingsWrites(), 0);
         QVERIFY(!f.readFile("Quorvane.opt").contains("dpi"));
     }
@@ -253,6 +256,88 @@ private Q_SLOTS:
         QCOMPARE(filesIn(out.path()), QStringList({ "English-1.tex", "English-2.tex" }));
         QCOMPARE(status(f),
             "Export cancelled: 2 diagrams written to " + QDir::toNativeSeparators(out.path()));
+    }
+
+    // The dialog proposes a name of the language and the clause shown, in the
+    // folder last exported into, whatever name the last export had.
+    void proposedNameFollowsClauseAndLanguage()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QTemporaryDir out;
+        f.dialogs.exportAnswer = choiceFor(ExportFormat::Pdf, out.filePath("figure one.pdf"));
+        w.exportTreeDiagram();
+        f.dialogs.exportAnswer.reset();
+
+        w.clickedNextClause();
+        w.clickedNextClause();
+        w.exportTreeDiagram();
+        QCOMPARE(f.dialogs.exportOffered.last().path, out.filePath("English-3.pdf"));
+
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(f.opt->LanguageName, QStringLiteral("Arabic"));
+        w.clickedNextClause();
+        w.exportTreeDiagram();
+        QCOMPARE(f.dialogs.exportOffered.last().path, out.filePath("Arabic-2.pdf"));
+        QCOMPARE(f.dialogs.exportOffered.last().language, QStringLiteral("Arabic"));
+    }
+
+    // A file that exists is replaced only when the user says so; export all
+    // asks once for all of them, and Cancel writes nothing at all.
+    void replacingAsksFirst_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one file") << false << QStringList { "English-1.svg" }
+                                  << "\"English-1.svg\" already exists in %1. Replace it?";
+        QTest::newRow("all, two exist") << true << QStringList { "English-2.svg", "English-5.svg" }
+                                        << "2 of the 6 files already exist in %1. Replace them?";
+        QTest::newRow("all, one exists") << true << QStringList { "English-6.svg" }
+                                         << "1 of the 6 files already exists in %1. Replace it?";
+    }
+    void replacingAsksFirst()
+    {
+        QFETCH(bool, all);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, question);
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        for (const QString& name : existing) {
+            QFile old(out.filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier figure");
+        }
+        ExportChoice c = choiceFor(ExportFormat::Svg, out.filePath("English-1.svg"));
+        c.all = all;
+        c.folder = out.path();
+        f.dialogs.exportAnswer = c;
+        const QString asked
+            = "Export Diagram: " + question.arg(QDir::toNativeSeparators(out.path()));
+
+        f.window->exportTreeDiagram(); // answered Cancel
+        QCOMPARE(f.dialogs.shown, QStringList { asked });
+        QCOMPARE(filesIn(out.path()), existing);
+        for (const QString& name : existing) {
+            QFile old(out.filePath(name));
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("earlier figure"));
+        }
+        QCOMPARE(status(f), QStringLiteral("Export cancelled: nothing was written."));
+
+        f.dialogs.shown.clear();
+        f.dialogs.replaceAnswers << true;
+        f.window->exportTreeDiagram();
+        QCOMPARE(f.dialogs.shown.first(), asked);
+        QCOMPARE(f.dialogs.replaceAnswers, QList<bool>());
+        QCOMPARE(filesIn(out.path()).size(), all ? 6 : 1);
+        for (const QString& name : existing) {
+            QFile replaced(out.filePath(name));
+            QVERIFY(replaced.open(QIODevice::ReadOnly));
+            QVERIFY(replaced.readAll().startsWith("<?xml"));
+        }
     }
 
     // The file's suffix and the format follow each other; options that do

@@ -4,11 +4,15 @@
 #include "AppFixture.h"
 
 #include "app/ClauseColumns.h"
+#include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 #include "app/NotationHelp.h"
+#include "app/OutputPane.h"
+#include "app/TreeDiagram.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QGroupBox>
 #include <QGlyphRun>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -131,6 +136,163 @@ private Q_SLOTS:
             QVERIFY(top.first() > top.last());
     }
 
+    // A clause stands at the side its language is read from, whichever
+    // language was current when the window opened.
+    void clauseSideFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QList<int>>("tabs"); // chosen in turn
+        QTest::newRow("right to left at start") << "Arabic" << QList<int> { 1 };
+        QTest::newRow("right to left after left to right") << "English" << QList<int> { 1 };
+        QTest::newRow("left to right after right to left") << "Arabic" << QList<int> { 0 };
+        QTest::newRow("there and back") << "English" << QList<int> { 1, 0, 1 };
+        // -1: a new clause (put before the shown one), then on to the next.
+        QTest::newRow("right to left after a new clause") << "Arabic" << QList<int> { 1, -1 };
+        QTest::newRow("right to left after a new clause, from left to right")
+            << "English" << QList<int> { 1, -1 };
+    }
+    void clauseSideFollowsTheLanguage()
+    {
+        QFETCH(QString, atStart);
+        QFETCH(QList<int>, tabs);
+        AppFixture f;
+        QByteArray settings = f.readFile("Quorvane.opt");
+        settings.replace("CurrentLanguage=English", "CurrentLanguage=" + atStart.toUtf8());
+        f.writeFile("Quorvane.opt", settings);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int tab : tabs) {
+            if (tab >= 0) {
+                w.tabWidget->setCurrentIndex(tab);
+                continue;
+            }
+            w.clickedAddClause();
+            QVERIFY(w.textEdit_sentence->holdsNoClause());
+            w.clickedNextClause();
+        }
+        const bool rtl = f.opt->LanguageName == "Arabic";
+        QTextEdit* pane = w.textEdit_sentence;
+        const int width = pane->viewport()->width();
+        for (int line = 0; line < 2; ++line) {
+            const QList<int> starts = itemStarts(pane, line, rtl);
+            QVERIFY(!starts.isEmpty());
+            // The first word's edge is near its own side, far from the other.
+            const int fromItsSide = rtl ? width - starts.first() : starts.first();
+            QVERIFY2(fromItsSide < 40,
+                qPrintable(
+                    QString("line %1 starts %2 px from its side").arg(line).arg(fromItsSide)));
+        }
+    }
+
+    // Brackets beside right-to-left words are shown where they stand in the
+    // text, read left to right; the pane's text, which the tree and the
+    // trace are made from, is left as it was.
+    void outputPaneIsolatesRightToLeftLabels_data()
+    {
+        const QString word1 = QString::fromUtf8("قرأ");
+        const QString word2 = QString::fromUtf8("الولد");
+        const QString noun = QString::fromUtf8("اسم");
+        QTest::addColumn<QByteArray>("clauses");
+        QTest::addColumn<QString>("parse");
+        QTest::addColumn<QString>("isolated");
+        QTest::newRow("words without categories")
+            << ("(-(" + word1 + ")) (-(" + word2 + "))\n").toUtf8()
+            << "(-(" + word1 + "))(-(" + word2 + "))"
+            << "(-(\u2068" + word1 + "\u2069))(-(\u2068" + word2 + "\u2069))";
+        QTest::newRow("right-to-left categories")
+            << ("(" + noun + "(" + word1 + ")) (Adv(" + word2 + "))\n").toUtf8()
+            << "(" + noun + "(" + word1 + "))(Adv(" + word2 + "))"
+            << "(\u2068" + noun + "\u2069(\u2068" + word1 + "\u2069))(Adv(\u2068" + word2
+                + "\u2069))";
+    }
+    void outputPaneIsolatesRightToLeftLabels()
+    {
+        QFETCH(QByteArray, clauses);
+        QFETCH(QString, parse);
+        QFETCH(QString, isolated);
+        QCOMPARE(OutputPane::isolatedLabels(parse), isolated);
+        QCOMPARE(OutputPane::isolatedLabels("(S(NP(N(dog))))\t(V(runs))"),
+            QString("(S(NP(N(dog))))\t(V(runs))"));
+
+        AppFixture f;
+        f.writeFile("ArabicClauses.txt", clauses);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(w.textEdit_parsed->toPlainText(), parse);
+        QVERIFY(f.capture.text().contains("-------------------------\n" + parse + "\n"));
+        QVERIFY(!f.capture.text().contains(QChar(0x2068)));
+
+        // Read left to right, every bracket stands after the one before it.
+        QTextLayout layout(isolated, w.textEdit_parsed->font());
+        QTextOption leftToRight;
+        leftToRight.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(leftToRight);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        qreal previous = -1;
+        for (int i = 0; i < isolated.size(); ++i) {
+            if (isolated[i] != '(' && isolated[i] != ')')
+                continue;
+            const qreal x = line.cursorToX(i);
+            QVERIFY2(x > previous, qPrintable(QString("bracket at %1").arg(i)));
+            previous = x;
+        }
+
+        // That is what the pane shows, not the text as the editor would lay
+        // it out on its own.
+        const auto picture = [&](const QString& text, Qt::LayoutDirection direction) {
+            QTextEdit pane;
+            pane.setFont(w.textEdit_parsed->font());
+            pane.setLineWrapMode(QTextEdit::NoWrap);
+            pane.resize(w.textEdit_parsed->size());
+            QTextOption option = pane.document()->defaultTextOption();
+            option.setTextDirection(direction);
+            pane.document()->setDefaultTextOption(option);
+            pane.setPlainText(text);
+            pane.show();
+            return pane.viewport()->grab().toImage();
+        };
+        const QImage shown = w.textEdit_parsed->viewport()->grab().toImage();
+        QCOMPARE(shown, picture(isolated, Qt::LeftToRight));
+        QVERIFY(shown != picture(parse, Qt::LayoutDirectionAuto));
+    }
+
+    // However small the window system makes the window, it comes back to
+    // the size where every pane has room, and no pane lies over another.
+    void panesNeverOverlap()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize least = w.minimumSize();
+        QVERIFY(least.height() > 300);
+        // As a window system without a window manager does it: the window
+        // is given the size, the widget's minimum notwithstanding.
+        w.windowHandle()->resize(400, 300);
+        QTRY_COMPARE(w.size(), QSize(400, 300).expandedTo(least));
+        const QList<QWidget*> panes { w.groupBox_psrs, w.groupBox_tree_diagram,
+            w.groupBox_sentence, w.textEdit_parsed };
+        for (int i = 0; i < panes.size(); ++i) {
+            const QRect a(panes[i]->mapTo(&w, QPoint()), panes[i]->size());
+            QVERIFY(w.rect().contains(a));
+            for (int j = i + 1; j < panes.size(); ++j) {
+                const QRect b(panes[j]->mapTo(&w, QPoint()), panes[j]->size());
+                QVERIFY2(!a.intersects(b),
+                    qPrintable(panes[i]->objectName() + " over " + panes[j]->objectName()));
+            }
+        }
+    }
+
     void spacesWithoutTabsGetAHint()
     {
         AppFixture f;
@@ -211,6 +373,52 @@ private Q_SLOTS:
         // Once only.
         w.findChild<QAction*>("actionUndo")->trigger();
         QCOMPARE(f.readFile("EnglishClauses.txt"), before);
+    }
+
+    // Each language keeps the rules pane's undo history while the window is
+    // open, with its lines coloured by its own rules.
+    void rulesUndoKeptPerLanguage()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QTextEdit* rules = w.textEdit_psrs;
+        const auto typeLine = [rules](const QString& line) {
+            rules->moveCursor(QTextCursor::End);
+            QTest::keyClick(rules, Qt::Key_Return);
+            QTest::keyClicks(rules, line);
+        };
+        const auto undoAll = [rules] {
+            for (int i = 0; i < 20 && rules->document()->isUndoAvailable(); ++i)
+                QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        };
+        const QString english = rules->toPlainText();
+        const QByteArray englishFile = f.readFile("EnglishPSRs.txt");
+        typeLine("AP <- Adj");
+        w.tabWidget->setCurrentIndex(1);
+        const QString arabic = rules->toPlainText();
+        QVERIFY(arabic != english);
+        typeLine("Adj -> AP");
+        w.tabWidget->setCurrentIndex(0);
+        QCOMPARE(rules->toPlainText(), english + "\nAP <- Adj");
+        QCOMPARE(w.highLighter->document(), rules->document());
+
+        // The switches left no step of their own: each press takes back a
+        // piece of what was typed.
+        QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rules->toPlainText(), english + "\n");
+        QTest::keyClick(rules, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rules->toPlainText(), english);
+        QCOMPARE(f.readFile("EnglishPSRs.txt"), englishFile);
+        // Green, by the English rules, once the tab is back.
+        const QTextBlock first = rules->document()->firstBlock();
+        QCOMPARE(
+            first.layout()->formats().value(0).format.foreground().color(), QColor(Qt::darkGreen));
+
+        w.tabWidget->setCurrentIndex(1);
+        QCOMPARE(rules->toPlainText(), arabic + "\nAdj -> AP");
+        undoAll();
+        QCOMPARE(rules->toPlainText(), arabic);
     }
 
     void shortcutsAndTheNotationPage()

@@ -214,6 +214,68 @@ private Q_SLOTS:
         QCOMPARE(w.groupBox_tree_diagram->title(), QString("Tree Diagram"));
     }
 
+    // A line inserted above the rules moves every rule down: the list quotes
+    // each rule at its new line, and clicking a step selects that line. An
+    // edit of a rule's text shows in its steps too.
+    void stepsFollowALineInsertedAbove()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        openSteps(f);
+        StepsView* dock = dockOf(f);
+        w.textEdit_psrs->setPlainText(workedRules);
+        w.textEdit_sentence->setPlainText(workedClause);
+        QCOMPARE(dock->table->rowCount(), 5);
+
+        w.textEdit_psrs->setFocus();
+        w.textEdit_psrs->moveCursor(QTextCursor::Start);
+        QTest::keyClick(w.textEdit_psrs, Qt::Key_Return);
+        QTest::keyClick(w.textEdit_psrs, Qt::Key_Up);
+        QTest::keyClicks(w.textEdit_psrs, "# phrases");
+        QCOMPARE(column(dock->table, StepsView::RuleColumn),
+            QStringList({ "2: NP <- (Det) N", "3: VP <- V (NP)", "4: S <- NP VP",
+                "2: NP <- (Det) N", "3: VP <- V (NP)" }));
+
+        QTableWidget* table = dock->table;
+        QTableWidgetItem* rule = table->item(2, StepsView::RuleColumn);
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {}, table->visualItemRect(rule).center());
+        QCOMPARE(w.textEdit_psrs->textCursor().selectedText(), QString("S <- NP VP"));
+        QCOMPARE(w.textEdit_psrs->textCursor().block().blockNumber(), 3);
+
+        w.textEdit_psrs->moveCursor(QTextCursor::EndOfBlock);
+        QTest::keyClicks(w.textEdit_psrs, " # clause");
+        QCOMPARE(table->item(2, StepsView::RuleColumn)->text(), QString("4: S <- NP VP # clause"));
+    }
+
+    // The status bar takes a rule's error back once the line is mended; a
+    // message of another kind stays.
+    void statusBarFollowsTheMendedRule()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_psrs->setPlainText("NP <- (Det) N\nVP \u2192 V NP");
+        QCOMPARE(
+            w.statusbar->currentMessage(), QString("Invalid PSR VP \u2192 V NP missing arrow."));
+        QTextCursor arrow(w.textEdit_psrs->document()->findBlockByNumber(1));
+        arrow.setPosition(arrow.position() + 3);
+        arrow.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        w.textEdit_psrs->setTextCursor(arrow);
+        QTest::keyClicks(w.textEdit_psrs, "<");
+        QCOMPARE(w.statusbar->currentMessage(), QString("Invalid PSR VP < V NP missing arrow."));
+        QTest::keyClicks(w.textEdit_psrs, "-");
+        QVERIFY(f.parser->PSRErrors.isEmpty());
+        QCOMPARE(w.statusbar->currentMessage(), QString());
+
+        w.statusBarMsg("Zoom 150 %");
+        QTest::keyClicks(w.textEdit_psrs, " ");
+        QCOMPARE(w.statusbar->currentMessage(), QString("Zoom 150 %"));
+    }
+
     // Hovering a red line gives its help; the status bar keeps its text.
     void helpOverRedRuleLine()
     {

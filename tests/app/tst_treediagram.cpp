@@ -187,6 +187,24 @@ private Q_SLOTS:
         QVERIFY(diagram.grabTreeImage().isNull());
     }
 
+    // A clause with no words reads back as (()), labels that show nothing:
+    // no line is drawn between them, nor anything else.
+    void emptyClauseDrawsNothing()
+    {
+        TreeDiagram diagram;
+        diagram.resize(200, 160);
+        whiteBackground(diagram);
+        const DiagramStyle s = makeStyle(false);
+        diagram.style = [s] { return s; };
+        diagram.setTree(buildTree("(())", s));
+        QCOMPARE(diagram.topNode->child.size(), size_t(1));
+        const QImage image = render(diagram);
+        QCOMPARE(diagram.totalHeight, 0);
+        QVERIFY(rowsWith(image, lineColor).isEmpty());
+        QVERIFY(rowsWith(image, Qt::black).isEmpty());
+        QVERIFY(diagram.grabTreeImage().isNull());
+    }
+
     // A repaint of part of the widget, as the scrolling pane asks for, draws
     // there what a paint of the whole draws, cut labels and crossing lines
     // included, and writes the same trace.

@@ -233,6 +233,48 @@ private Q_SLOTS:
         QCOMPARE(snapshot(w.dir.path()), before);
     }
 
+    // A clause with no words draws nothing: exporting it fails and says so;
+    // export all writes the others and names it.
+    void clauseWithoutWords()
+    {
+        const Workspace w;
+        QFile file(w.dir.filePath("EnglishClauses.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        lines.insert(1, QByteArray());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+        const auto before = snapshot(w.dir.path());
+
+        const Result one = w.run({ "export", "--clause", "2", "--output", w.out("t.svg") });
+        QCOMPARE(one.status, 1);
+        QCOMPARE(one.err, QByteArray("quorvane: clause 2 has no words\n"));
+        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
+
+        const Result all = w.run({ "export", "--all", "--output", w.out("all") });
+        QCOMPARE(all.status, 1);
+        QCOMPARE(all.err, QByteArray("quorvane: English clause 2: it has no words to draw\n"));
+        QCOMPARE(snapshot(w.out("all")).size(), 6);
+        QVERIFY(!snapshot(w.out("all")).contains("English-2.svg"));
+        QCOMPARE(snapshot(w.dir.path()), before);
+    }
+
+    // Scripts name their output: it is written over without a question.
+    void outputWrittenOver()
+    {
+        const Workspace w;
+        QFile old(w.out("t.svg"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier figure");
+        old.close();
+        const Result r = w.run({ "export", "--output", w.out("t.svg") });
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(snapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
+    }
+
     // A folder without settings: the defaults are read, nothing is created.
     void emptyFolderStaysEmpty()
     {

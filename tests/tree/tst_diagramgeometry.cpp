@@ -143,10 +143,9 @@ private Q_SLOTS:
             << QStringList { "label A other 35,16", "label b word 37,52", "line 40,20 40,33",
                    "label C other 55,16", "label d word 57,52", "line 59,20 59,33" }
             << 56;
-        QTest::newRow("empty labels keep their lines")
-            << "(())"
-            << "" << QStringList { "label  other 50,16", "label  word 50,52", "line 50,20 50,33" }
-            << 56;
+        // The parse of a clause with no words: no line between labels that show nothing.
+        QTest::newRow("empty labels draw nothing") << "(())"
+                                                   << "" << QStringList() << 0;
         QTest::newRow("a word sits Dt below a category")
             << "(A(b)(C(d)))"
             << "A=10,*b=6,C=10,*d=6"

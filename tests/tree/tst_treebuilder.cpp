@@ -400,7 +400,18 @@ private Q_SLOTS:
         QCOMPARE(capture.text().contains("Finished parsing tree successfully"), laidOut);
         checkTree(top.get(), laidOut, 7, metrics);
         const DiagramGeometry g = layOutDiagram(top.get(), 300, { 16, 13, 4 }, false, {});
-        QVERIFY(!g.items.empty() || top->child.empty());
+        // Something is drawn when a label shows text (the nesting left open
+        // never reaches its word).
+        bool showsText = false;
+        std::vector<const NODE*> pending { top.get() };
+        while (!pending.empty() && !showsText) {
+            const NODE* n = pending.back();
+            pending.pop_back();
+            showsText = !n->str.isEmpty();
+            for (const auto& c : n->child)
+                pending.push_back(c.get());
+        }
+        QCOMPARE(!g.items.empty(), showsText);
         destroyTree(std::move(top));
     }
 };
