@@ -46,6 +46,18 @@ QStringList column(QTableWidget* table, int column)
 const QString workedRules = "NP <- (Det) N\nVP <- V (NP)\nS <- NP VP";
 const QString workedClause = "the\tdog\tsaw\tthe\tcat\nDet\tN\tV\tDet\tN";
 
+// The window shown with the steps of the worked example listed.
+void showWorkedExample(AppFixture& f)
+{
+    f.start();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    openSteps(f);
+    f.window->textEdit_psrs->setPlainText(workedRules);
+    f.window->textEdit_sentence->setPlainText(workedClause);
+    QCOMPARE(dockOf(f)->table->rowCount(), 5);
+}
+
 // What one action leaves behind, with or without the view open.
 struct Outcome {
     QString trace;
@@ -161,15 +173,9 @@ private Q_SLOTS:
     void stepsDrawnAndRuleLineSelected()
     {
         AppFixture f;
-        f.start();
+        showWorkedExample(f);
         Ui_MainWindow& w = *f.window;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        openSteps(f);
         StepsView* dock = dockOf(f);
-        w.textEdit_psrs->setPlainText(workedRules);
-        w.textEdit_sentence->setPlainText(workedClause);
-        QCOMPARE(dock->table->rowCount(), 5);
         QCOMPARE(w.treeDiagram->topNode->child.size(), size_t(1));
 
         // Clicking the rule of step 3 selects its line and draws that step.
@@ -220,15 +226,9 @@ private Q_SLOTS:
     void stepsFollowALineInsertedAbove()
     {
         AppFixture f;
-        f.start();
+        showWorkedExample(f);
         Ui_MainWindow& w = *f.window;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        openSteps(f);
         StepsView* dock = dockOf(f);
-        w.textEdit_psrs->setPlainText(workedRules);
-        w.textEdit_sentence->setPlainText(workedClause);
-        QCOMPARE(dock->table->rowCount(), 5);
 
         w.textEdit_psrs->setFocus();
         w.textEdit_psrs->moveCursor(QTextCursor::Start);
