@@ -1,12 +1,14 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/CheckArguments.h"
+#include "cli/ExportWarnings.h"
 #include "export/DiagramExport.h"
+#include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
-#include "storage/Workspace.h"
 #include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
 #include "tree/NodeFonts.h"
@@ -117,7 +119,21 @@ int runExport(const ExportParameters& p, QStringList& errors)
     QString error;
     if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
         return fail(error);
-    return 0;
+
+    // The file is written either way: a figure of a partial parse is often
+    // what is wanted, but it should not pass unnoticed.
+    QStringList warnings;
+    const QString parse = parseWarning(tree.run, language.ruleLines);
+    if (!parse.isEmpty())
+        warnings << parse;
+    const QString small
+        = smallTextWarning(makeDiagramFigure(tree.topNode.get(), language.style), options);
+    if (!small.isEmpty())
+        warnings << small;
+    for (const QString& warning : warnings)
+        errors << QStringLiteral("warning: ") + name + QStringLiteral(" clause ")
+                + QString::number(number) + QStringLiteral(": ") + warning;
+    return p.strict && !warnings.isEmpty() ? 1 : 0;
 }
 
 int runCommandLine(int argc, char* argv[])
