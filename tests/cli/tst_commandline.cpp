@@ -275,6 +275,11 @@ private Q_SLOTS:
                                                    << "quorvane: warning: English clause 2: fitted "
                                                       "to 3 cm, the labels are [0-5]\\.\\d pt, "
                                                       "under 6 pt\n";
+        QTest::newRow("every clause, one in pieces") << QStringList { "--language", "Partial",
+            "--all" } << 0 << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("every clause, one in pieces, strict")
+            << QStringList { "--language", "Partial", "--all", "--strict" } << 1
+            << "quorvane: warning: Partial clause 1: in 2 pieces\n";
         QTest::newRow("fitted wide enough") << QStringList { "--language", "English", "--clause",
             "2", "--width-cm", "40" } << 0 << "";
     }
@@ -285,17 +290,24 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Workspace w;
         const QByteArray clause = "(Det(the)) (N(dog)) (V(barks))\n";
-        w.addLanguage("Partial", "NP <- (Det) N\r\nVP <- V (NP)\r\n", clause);
+        w.addLanguage(
+            "Partial", "NP <- (Det) N\r\nVP <- V (NP)\r\n", clause + "(Det(the)) (N(dog))\n");
         w.addLanguage("Faulty", "NP <- (Det) N\r\nVP V (NP)\r\nS <- NP VP\r\n", clause);
         // Two rules that wrap each other: the parse stops at the level limit.
         w.addLanguage("Loop", "B <- A\r\nA <- B\r\n", "(A(a))\n");
-        const Result r = w.run(QStringList { "export", "--output", w.out("t.svg") } + arguments);
+        const bool all = arguments.contains("--all");
+        const Result r
+            = w.run(QStringList { "export", "--output", w.out(all ? "all" : "t.svg") } + arguments);
         const QString err = QString::fromLocal8Bit(r.err);
         QVERIFY2(
             QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
             qPrintable(err));
         QCOMPARE(r.status, status);
-        QVERIFY(snapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
+        if (all)
+            QCOMPARE(
+                snapshot(w.out("all")).keys(), QStringList({ "Partial-1.svg", "Partial-2.svg" }));
+        else
+            QVERIFY(snapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
     }
 
     // --dir reads another folder; outputs are named from where the command
