@@ -32,7 +32,8 @@ QString parseWarning(const ParseRun& run, const QStringList& ruleLines)
 
 QString smallTextWarning(const DiagramFigure& figure, const ExportOptions& options)
 {
-    if (options.widthCm <= 0 || figure.isEmpty())
+    // LaTeX is set by the reader's TeX at the document's sizes, not fitted.
+    if (options.widthCm <= 0 || options.format == ExportFormat::Latex || figure.isEmpty())
         return QString();
     const double scale = figure.scale(options);
     const double labels = pointSize(figure.style.otherNodeFont, figure.layoutDpi) * scale;

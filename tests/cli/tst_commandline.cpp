@@ -280,6 +280,9 @@ private Q_SLOTS:
         QTest::newRow("every clause, one in pieces, strict")
             << QStringList { "--language", "Partial", "--all", "--strict" } << 1
             << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("latex is not fitted") << QStringList { "--language", "English", "--clause",
+            "2", "--width-cm", "3", "--format", "latex" }
+                                             << 0 << "";
         QTest::newRow("fitted wide enough") << QStringList { "--language", "English", "--clause",
             "2", "--width-cm", "40" } << 0 << "";
     }
@@ -296,8 +299,9 @@ private Q_SLOTS:
         // Two rules that wrap each other: the parse stops at the level limit.
         w.addLanguage("Loop", "B <- A\r\nA <- B\r\n", "(A(a))\n");
         const bool all = arguments.contains("--all");
+        const QString file = arguments.contains("latex") ? "t.tex" : "t.svg";
         const Result r
-            = w.run(QStringList { "export", "--output", w.out(all ? "all" : "t.svg") } + arguments);
+            = w.run(QStringList { "export", "--output", w.out(all ? "all" : file) } + arguments);
         const QString err = QString::fromLocal8Bit(r.err);
         QVERIFY2(
             QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
@@ -307,7 +311,7 @@ private Q_SLOTS:
             QCOMPARE(
                 snapshot(w.out("all")).keys(), QStringList({ "Partial-1.svg", "Partial-2.svg" }));
         else
-            QVERIFY(snapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
+            QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { file });
     }
 
     // --dir reads another folder; outputs are named from where the command
