@@ -93,6 +93,8 @@ QString checkHelp()
             "differs; a summary line follows. With --format tsv the columns are clause,\n"
             "status, pieces, expected (match, differ, none), difference, words and parse;\n"
             "tabs, line feeds and backslashes in a field are written \\t, \\n and \\\\.\n"
+            "Each rule line in error is named on standard error with what is wrong.\n"
             "\nExit status: 0 when every clause that has an expected parse gives it; 1 when\n"
-            "one does not; 2 for a mistake in the arguments or a file that cannot be read.\n");
+            "one does not, or when the rules are in error; 2 for a mistake in the arguments\n"
+            "or a file that cannot be read.\n");
 }

@@ -43,6 +43,10 @@ struct Options {
         QStringLiteral("forest or qtree (default: forest)."), QStringLiteral("package") };
     QCommandLineOption latexDocument { QStringLiteral("latex-document"),
         QStringLiteral("Write a whole LaTeX document instead of a snippet.") };
+    QCommandLineOption strict { QStringLiteral("strict"),
+        QStringLiteral(
+            "Exit 1 after a warning (a clause in pieces, at a parse limit or with "
+            "rules in error; text fitted under 6 pt). The file is written either way.") };
     QCommandLineOption dir { QStringLiteral("dir"),
         QStringLiteral("Read the settings, rule and clause files from this folder (default: the "
                        "current one)."),
@@ -52,6 +56,7 @@ struct Options {
     {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
             background, latexPackage, latexDocument, dir });
+        parser.addOption(strict);
     }
 };
 
@@ -202,6 +207,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 + QStringLiteral("\"; use svg, pdf, png or latex"));
         p.options.format = *format;
         p.formatGiven = true;
+        // A PDF named .svg would be opened as the wrong kind of file.
+        const std::optional<ExportFormat> named
+            = p.all ? std::nullopt : exportFormatOfPath(p.output);
+        if (named && *named != *format)
+            return usage(QStringLiteral("--format ") + parser.value(o.format)
+                + QStringLiteral(" contradicts the output \"") + p.output
+                + QStringLiteral("\"; give a .") + exportSuffix(*format)
+                + QStringLiteral(" file or --format ") + exportFormatName(*named));
     } else if (!p.all) {
         const auto format = exportFormatOfPath(p.output);
         if (!format)
@@ -239,6 +252,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             = name == QLatin1String("qtree") ? LatexPackage::Qtree : LatexPackage::Forest;
     }
     p.options.latexStandalone = parser.isSet(o.latexDocument);
+    p.strict = parser.isSet(o.strict);
     return line;
 }
 
@@ -256,6 +270,9 @@ QString commandLineHelp()
             "arguments; 1 when the files cannot give what was asked (unknown language, clause\n"
             "out of range, unwritable output, a parse that cannot be drawn). Every problem is\n"
             "one line on standard error. Only the outputs are written.\n"
+            "A clause in pieces, at a parse limit or with its rules in error, and text fitted\n"
+            "under 6 pt, are exported with a warning line on standard error; --strict makes\n"
+            "the exit status 1 for them.\n"
             "\nquorvane check --language English [--format tsv] [--dir FOLDER] parses every\n"
             "clause and compares it with its expected parse; quorvane check --help tells more.\n");
 }

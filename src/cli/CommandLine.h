@@ -13,6 +13,7 @@ struct ExportParameters {
     bool all = false;
     QString output; // a file, or with `all` a folder
     bool formatGiven = false;
+    bool strict = false; // a warning about the clause makes the export fail
     ExportOptions options;
     QString dir; // the working directory to read; empty: the current one
 };

@@ -1,12 +1,14 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/CheckArguments.h"
+#include "cli/ExportWarnings.h"
 #include "export/DiagramExport.h"
+#include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
-#include "storage/Workspace.h"
 #include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
 #include "tree/NodeFonts.h"
@@ -42,6 +44,40 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 {
     if (type == QtFatalMsg)
         std::fprintf(stderr, "quorvane: %s\n", qPrintable(text));
+}
+
+// The file is written either way: a figure of a partial parse is often
+// what is wanted, but it should not pass unnoticed.
+QStringList clauseWarnings(const LanguageExport& language, const ExportOptions& options, int number,
+    const ClauseTree& tree)
+{
+    QStringList what;
+    const QString parse = parseWarning(tree.run, language.ruleLines);
+    if (!parse.isEmpty())
+        what << parse;
+    const QString small
+        = smallTextWarning(makeDiagramFigure(tree.topNode.get(), language.style), options);
+    if (!small.isEmpty())
+        what << small;
+    QStringList lines;
+    for (const QString& warning : what)
+        lines << QStringLiteral("warning: ") + language.language + QStringLiteral(" clause ")
+                + QString::number(number) + QStringLiteral(": ") + warning;
+    return lines;
+}
+
+// The clauses that cannot be drawn are told by the export itself.
+QStringList allClauseWarnings(
+    const LanguageExport& language, const ExportOptions& options, bool rtl)
+{
+    const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
+    QStringList lines;
+    for (int i = 0; i < language.clauses.size(); ++i) {
+        const ClauseTree tree = treeOfClause(language.ruleLines, language.clauses[i], rtl, metrics);
+        if (tree.drawable)
+            lines << clauseWarnings(language, options, i + 1, tree);
+    }
+    return lines;
 }
 
 } // namespace
@@ -95,7 +131,11 @@ int runExport(const ExportParameters& p, QStringList& errors)
         const ExportAllReport report = exportAllClauses(language, options, output);
         for (const QString& problem : report.problems)
             errors << name + QLatin1Char(' ') + problem;
-        return report.problems.isEmpty() ? 0 : 1;
+        const QStringList warnings = allClauseWarnings(language, options, record->rtl);
+        errors << warnings;
+        if (!report.problems.isEmpty())
+            return 1;
+        return p.strict && !warnings.isEmpty() ? 1 : 0;
     }
 
     const int count = language.clauses.size();
@@ -117,7 +157,10 @@ int runExport(const ExportParameters& p, QStringList& errors)
     QString error;
     if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
         return fail(error);
-    return 0;
+
+    const QStringList warnings = clauseWarnings(language, options, number, tree);
+    errors << warnings;
+    return p.strict && !warnings.isEmpty() ? 1 : 0;
 }
 
 int runCommandLine(int argc, char* argv[])

@@ -305,16 +305,24 @@ QByteArray RtfDrawing::textToRTF(const QString& txt, bool terminal) const
             out += escapeAsciiChar(ch.unicode());
         return out;
     }
-    // A right-to-left run between two right-to-left marks, whatever the
-    // language's direction; \uc0 because no fallback characters follow. No
-    // character style here: LibreOffice resets a group naming \cs10 to plain
-    // text, and the label would lose its colour, font and size.
-    out += R"({\uc0\rtlch\f643\fs)"
-        + num((terminal ? style.terminalPointSize : style.otherPointSize) * 3) + R"(\cf)"
-        + num(terminal ? 3 : 2) + R"(\f)" + num(terminal ? 2 : 0) + R"(\lang1025\u8207)";
+    // \uc0 because no fallback characters follow. No character style here:
+    // LibreOffice resets a group naming \cs10 to plain text, and the label
+    // would lose its colour, font and size.
+    const QByteArray size = num((terminal ? style.terminalPointSize : style.otherPointSize) * 3);
+    const QByteArray colourAndFont
+        = R"(\cf)" + num(terminal ? 3 : 2) + R"(\f)" + num(terminal ? 2 : 0);
+    QByteArray escaped;
     for (const QChar ch : txt)
-        out += unicodeEscape(ch.unicode());
-    out += R"(\u8207})";
+        escaped += unicodeEscape(ch.unicode());
+    // A right-to-left language's label is a right-to-left run between two
+    // right-to-left marks. A left-to-right language gets no marks: they
+    // would be pasted into the user's document and break searching there.
+    if (style.rtl) {
+        out += R"({\uc0\rtlch\f643\fs)" + size + colourAndFont + R"(\lang1025\u8207)" + escaped
+            + R"(\u8207})";
+    } else {
+        out += R"({\uc0\ltrch\fs)" + size + colourAndFont + escaped + "}";
+    }
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "workbench/CheckCommand.h"
 
+#include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
+#include "grammar/RuleHelp.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
@@ -135,6 +137,12 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
 
     const QStringList ruleLines = plainTextOfPane(rules).split(QLatin1Char('\n'));
     Parser parser;
+    // Read once on their own, so that rules in error are told even when no
+    // clause has an expected parse, or there is no clause at all.
+    runParse(parser, ruleLines, record->rtl, QString());
+    for (const RuleLineError& error : parser.ruleLineErrors)
+        report.errors << name + QStringLiteral(" rules, line ") + QString::number(error.line + 1)
+                + QStringLiteral(": ") + ruleLineHelp(error, ruleLines, record->rtl).simplified();
     StatusCounts counts;
     QString& out = report.output;
     if (p.tsv)
@@ -177,5 +185,7 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     }
     if (counts.differing > 0)
         report.exitStatus = CheckReport::Differs;
+    if (!parser.ruleLineErrors.empty())
+        report.exitStatus = CheckReport::RulesInError;
     return report;
 }

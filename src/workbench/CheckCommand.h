@@ -17,11 +17,12 @@ struct CheckReport {
     enum Status {
         AllMatch = 0, // every clause with an expected parse gives it
         Differs = 1, // at least one gives another parse
+        RulesInError = 1, // a rule line is in error, whatever the clauses give
         Trouble = 2, // bad arguments, or files that cannot be read
     };
     int exitStatus = AllMatch;
     QString output; // for standard output
-    QStringList errors; // one line each, for standard error
+    QStringList errors; // one line each, for standard error: problems, rule lines in error
 };
 
 // Reads the settings, rule, clause and expected files of the working

@@ -55,6 +55,22 @@ struct Workspace {
 
     QString out(const QString& name) const { return outputs.filePath(name); }
 
+    // Another left-to-right language in the settings, with its files.
+    void addLanguage(const QByteArray& name, const QByteArray& rules, const QByteArray& clauses)
+    {
+        QFile settings(dir.filePath("Quorvane.opt"));
+        settings.open(QIODevice::Append);
+        settings.write("Language=" + name
+            + "\r\nFontName=Times New Roman\r\nFontSize=12\r\nKeyboard=en\r\nRTL=false\r\n"
+              "CurrentClause=0\r\n");
+        QFile ruleFile(dir.filePath(name + "PSRs.txt"));
+        ruleFile.open(QIODevice::WriteOnly);
+        ruleFile.write(rules);
+        QFile clauseFile(dir.filePath(name + "Clauses.txt"));
+        clauseFile.open(QIODevice::WriteOnly);
+        clauseFile.write(clauses);
+    }
+
     // The program with no display at all: nothing set for Qt's platform.
     Result run(const QStringList& arguments, const QString& workingDir = QString()) const
     {
@@ -130,6 +146,14 @@ private Q_SLOTS:
             << "quorvane: --background is white or transparent, not \"pink\"";
         QTest::newRow("clause with all") << QStringList { "export", "--all", "--clause", "2",
             "--output", "%1" } << 2 << "quorvane: --clause and --all exclude each other";
+        QTest::newRow("format contradicts the suffix")
+            << QStringList { "export", "--format", "svg", "--output", "%1/x.pdf" } << 2
+            << "quorvane: --format svg contradicts the output \"%1/x.pdf\"; give a .svg file or "
+               "--format pdf";
+        QTest::newRow("latex format for a png file")
+            << QStringList { "export", "--format", "latex", "--output", "%1/x.png" } << 2
+            << "quorvane: --format latex contradicts the output \"%1/x.png\"; give a .tex file or "
+               "--format png";
         QTest::newRow("line end in an argument, still one line")
             << QStringList { "export", "--format", "s\nvg", "--output", "%1/t.svg" } << 2
             << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png or latex";
@@ -164,6 +188,8 @@ private Q_SLOTS:
         QTest::newRow("latex by suffix") << QStringList() << "t.tex" << QByteArray("% Needs");
         QTest::newRow("format over suffix") << QStringList { "--format", "latex",
             "--latex-document" } << "t.txt" << QByteArray("\\documentclass");
+        QTest::newRow("format agreeing with the suffix")
+            << QStringList { "--format", "tex" } << "t.tex" << QByteArray("% Needs");
         QTest::newRow("right-to-left language") << QStringList { "--language", "Arabic",
             "--width-cm", "8" } << "t.pdf" << QByteArray("%PDF-");
     }
@@ -216,6 +242,76 @@ private Q_SLOTS:
             expected << "figures/" + f;
         QCOMPARE(snapshot(w.outputs.path()).keys(), expected);
         QCOMPARE(snapshot(w.dir.path()), before);
+    }
+
+    // A clause that draws but is not what it should be is written and named
+    // on standard error; --strict turns the warning into a failure.
+    void warnings_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // a pattern for the whole of standard error
+
+        QTest::newRow("in pieces") << QStringList { "--language", "Partial", "--clause", "1" } << 0
+                                   << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("in pieces, strict") << QStringList { "--language", "Partial", "--clause",
+            "1", "--strict" } << 1 << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("rules in error")
+            << QStringList { "--language", "Faulty", "--clause", "1" } << 0
+            << "quorvane: warning: Faulty clause 1: rules in error \\(first at line 2\\), in 2 "
+               "pieces\n";
+        QTest::newRow("level limit") << QStringList { "--language", "Loop", "--clause", "1" } << 0
+                                     << "quorvane: warning: Loop clause 1: level limit reached\n";
+        QTest::newRow("complete, strict")
+            << QStringList { "--language", "English", "--clause", "2", "--strict" } << 0 << "";
+        QTest::newRow("fitted under 6 pt")
+            << QStringList { "--language", "English", "--clause", "2", "--width-cm", "3" } << 0
+            << "quorvane: warning: English clause 2: fitted to 3 cm, the labels are [0-5]\\.\\d "
+               "pt, "
+               "under 6 pt\n";
+        QTest::newRow("fitted under 6 pt, strict") << QStringList { "--language", "English",
+            "--clause", "2", "--width-cm", "3", "--strict" }
+                                                   << 1
+                                                   << "quorvane: warning: English clause 2: fitted "
+                                                      "to 3 cm, the labels are [0-5]\\.\\d pt, "
+                                                      "under 6 pt\n";
+        QTest::newRow("every clause, one in pieces") << QStringList { "--language", "Partial",
+            "--all" } << 0 << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("every clause, one in pieces, strict")
+            << QStringList { "--language", "Partial", "--all", "--strict" } << 1
+            << "quorvane: warning: Partial clause 1: in 2 pieces\n";
+        QTest::newRow("latex is not fitted") << QStringList { "--language", "English", "--clause",
+            "2", "--width-cm", "3", "--format", "latex" }
+                                             << 0 << "";
+        QTest::newRow("fitted wide enough") << QStringList { "--language", "English", "--clause",
+            "2", "--width-cm", "40" } << 0 << "";
+    }
+    void warnings()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        Workspace w;
+        const QByteArray clause = "(Det(the)) (N(dog)) (V(barks))\n";
+        w.addLanguage(
+            "Partial", "NP <- (Det) N\r\nVP <- V (NP)\r\n", clause + "(Det(the)) (N(dog))\n");
+        w.addLanguage("Faulty", "NP <- (Det) N\r\nVP V (NP)\r\nS <- NP VP\r\n", clause);
+        // Two rules that wrap each other: the parse stops at the level limit.
+        w.addLanguage("Loop", "B <- A\r\nA <- B\r\n", "(A(a))\n");
+        const bool all = arguments.contains("--all");
+        const QString file = arguments.contains("latex") ? "t.tex" : "t.svg";
+        const Result r
+            = w.run(QStringList { "export", "--output", w.out(all ? "all" : file) } + arguments);
+        const QString err = QString::fromLocal8Bit(r.err);
+        QVERIFY2(
+            QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
+            qPrintable(err));
+        QCOMPARE(r.status, status);
+        if (all)
+            QCOMPARE(
+                snapshot(w.out("all")).keys(), QStringList({ "Partial-1.svg", "Partial-2.svg" }));
+        else
+            QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { file });
     }
 
     // --dir reads another folder; outputs are named from where the command
@@ -293,7 +389,7 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QByteArray());
         for (const char* option : { "--language", "--clause", "--all", "--output", "--format",
-                 "--width-cm", "--dpi", "--background", "--dir" })
+                 "--width-cm", "--dpi", "--background", "--dir", "--strict" })
             QVERIFY2(help.out.contains(option), option);
         const Result version = w.run({ "--version" });
         QCOMPARE(version.status, 0);

@@ -215,6 +215,7 @@ class TestRtfDrawing : public QObject {
 private Q_SLOTS:
     void shapeExample_data();
     void shapeExample();
+    void wholeDocument_data();
     void wholeDocument();
     void topNodeOnly_data();
     void topNodeOnly();
@@ -289,12 +290,39 @@ void TestRtfDrawing::shapeExample()
     QVERIFY(capture.text().endsWith(QStringLiteral("RTF object width=1360 height=1920\n")));
 }
 
+void TestRtfDrawing::wholeDocument_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("fixtureName");
+    QTest::addColumn<QString>("trace");
+
+    QTest::newRow("left to right") << false << QStringLiteral("np_det_cafe.rtf")
+                                   << QStringLiteral("\nDrawing tree as RTF object\n"
+                                                     "add node NP at 420,0 width 1200 level 1\n"
+                                                     "add node Det at 0,640 width 400 level 2\n"
+                                                     "add node the at 0,1280 width 400 level 3\n"
+                                                     "add node N at 820,640 width 600 level 2\n"
+                                                     "add node café at 600,1280 width 600 level 3\n"
+                                                     "RTF object width=1200 height=1280\n");
+    QTest::newRow("right to left") << true << QStringLiteral("np_det_cafe_rtl.rtf")
+                                   << QStringLiteral("\nDrawing tree as RTF object\n"
+                                                     "add node NP at 420,0 width 1200 level 1\n"
+                                                     "add node Det at 800,640 width 400 level 2\n"
+                                                     "add node the at 800,1280 width 400 level 3\n"
+                                                     "add node N at 220,640 width 600 level 2\n"
+                                                     "add node café at 0,1280 width 600 level 3\n"
+                                                     "RTF object width=1200 height=1280\n");
+}
+
 void TestRtfDrawing::wholeDocument()
 {
-    const QByteArray expected = fixture(QStringLiteral("np_det_cafe.rtf"));
+    QFETCH(bool, rtl);
+    QFETCH(QString, fixtureName);
+    QFETCH(QString, trace);
+    const QByteArray expected = fixture(fixtureName);
     QVERIFY(!expected.isEmpty());
     const auto top = theCafe();
-    RtfStyle style = exampleStyle();
+    RtfStyle style = exampleStyle(rtl);
     style.lineColor = QColor(10, 20, 30);
     RtfDrawing drawing;
     trace::Capture capture;
@@ -302,14 +330,7 @@ void TestRtfDrawing::wholeDocument()
     const QByteArray doc = drawing.build(top.get(), style);
 
     QCOMPARE(doc, expected);
-    QCOMPARE(capture.text(),
-        QStringLiteral("\nDrawing tree as RTF object\n"
-                       "add node NP at 420,0 width 1200 level 1\n"
-                       "add node Det at 0,640 width 400 level 2\n"
-                       "add node the at 0,1280 width 400 level 3\n"
-                       "add node N at 820,640 width 600 level 2\n"
-                       "add node café at 600,1280 width 600 level 3\n"
-                       "RTF object width=1200 height=1280\n"));
+    QCOMPARE(capture.text(), trace);
 }
 
 void TestRtfDrawing::topNodeOnly_data()
@@ -338,38 +359,56 @@ void TestRtfDrawing::topNodeOnly()
 
 void TestRtfDrawing::textToRTF_data()
 {
+    QTest::addColumn<bool>("rtl");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("ascii unchanged") << QStringLiteral("N[pl] x") << true << QByteArray("N[pl] x");
-    QTest::newRow("empty") << QString() << false << QByteArray();
-    QTest::newRow("leaf n e-acute")
-        << QStringLiteral("né") << true
+    for (const bool rtl : { false, true }) {
+        const char* const direction = rtl ? "right to left" : "left to right";
+        QTest::addRow("ascii unchanged, %s", direction)
+            << rtl << QStringLiteral("N[pl] x") << true << QByteArray("N[pl] x");
+        QTest::addRow("empty, %s", direction) << rtl << QString() << false << QByteArray();
+        QTest::addRow("backslash and braces escaped, %s", direction)
+            << rtl << QStringLiteral("a\\b{c}") << true << QByteArray(R"(a\\b\{c\})");
+    }
+
+    // Left to right: the same escapes, no right-to-left run and no marks.
+    QTest::newRow("leaf n e-acute, left to right")
+        << false << QStringLiteral("né") << true
+        << QByteArray(R"({\uc0\ltrch\fs36\cf3\f2\u110\u233})");
+    QTest::newRow("other node cafe names font 0, left to right")
+        << false << QStringLiteral("café") << false
+        << QByteArray(R"({\uc0\ltrch\fs30\cf2\f0\u99\u97\u102\u233})");
+    QTest::newRow("beyond U+FFFF as signed surrogates, left to right")
+        << false << QString::fromUcs4(U"a\U00020000") << true
+        << QByteArray(R"({\uc0\ltrch\fs36\cf3\f2\u97\u-10176\u-9216})");
+
+    // Right to left: a right-to-left run between two marks, as before.
+    QTest::newRow("leaf n e-acute, right to left")
+        << true << QStringLiteral("né") << true
         << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u110\u233\u8207})");
-    QTest::newRow("other node names font 0")
-        << QStringLiteral("é") << false
+    QTest::newRow("other node names font 0, right to left")
+        << true << QStringLiteral("é") << false
         << QByteArray(R"({\uc0\rtlch\f643\fs30\cf2\f0\lang1025\u8207\u233\u8207})");
-    QTest::newRow("backslash and braces escaped")
-        << QStringLiteral("a\\b{c}") << true << QByteArray(R"(a\\b\{c\})");
-    QTest::newRow("braces with non-ascii are plain escapes")
-        << QStringLiteral("{é}") << true
+    QTest::newRow("braces with non-ascii are plain escapes, right to left")
+        << true << QStringLiteral("{é}") << true
         << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u123\u233\u125\u8207})");
-    QTest::newRow("basic plane above 32767 stays positive")
-        << QString(QChar(0xFEFB)) << true
+    QTest::newRow("basic plane above 32767 stays positive, right to left")
+        << true << QString(QChar(0xFEFB)) << true
         << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u65275\u8207})");
-    QTest::newRow("beyond U+FFFF as signed surrogates")
-        << QString::fromUcs4(U"a\U00020000") << true
-        << QByteArray(
-               R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u97\u-10176\u-9216\u8207})");
+    QTest::newRow("beyond U+FFFF as signed surrogates, right to left")
+        << true << QString::fromUcs4(U"a\U00020000") << true
+        << QByteArray(R"({\uc0\rtlch\f643\fs36\cf3\f2\lang1025\u8207\u97\u-10176\u-9216\u8207})");
 }
 
 void TestRtfDrawing::textToRTF()
 {
+    QFETCH(bool, rtl);
     QFETCH(QString, label);
     QFETCH(bool, terminal);
     QFETCH(QByteArray, written);
-    const RtfDrawing drawing(exampleStyle());
+    const RtfDrawing drawing(exampleStyle(rtl));
     QCOMPARE(drawing.textToRTF(label, terminal), written);
 }
 

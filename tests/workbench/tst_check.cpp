@@ -142,6 +142,44 @@ private Q_SLOTS:
         QCOMPARE(r.exitStatus, status);
     }
 
+    // Rules in error fail the check on their own, each line named with what
+    // is wrong, whatever the clauses and their expected parses.
+    void rulesInError_data()
+    {
+        QTest::addColumn<QByteArray>("ruleFile");
+        QTest::addColumn<QByteArray>("clauseFile");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("errors");
+
+        const QString arrow = "The arrow, \u201c<-\u201d or \u201c->\u201d, must stand second, "
+                              "after the mother, with spaces around it, as in \u201cNP <- Det "
+                              "N\u201d; the lines below it are not read.";
+        QTest::newRow("arrow missing, no expected parses")
+            << QByteArray("NP <- (Det) N\r\nVP V (NP)\r\nS <- NP VP") << clauses << 1
+            << QStringList { "Mini rules, line 2: " + arrow };
+        QTest::newRow("rule not complete, no clause at all")
+            << QByteArray("NP <- (Det) N\r\nVP <-\r\n") << QByteArray() << 1
+            << QStringList { "Mini rules, line 2: A rule needs a mother, an arrow and at least "
+                             "one daughter, with spaces between them, as in \u201cNP <- Det "
+                             "N\u201d; the lines below it are not read." };
+        QTest::newRow("rules read whole") << rules << clauses << 0 << QStringList();
+    }
+
+    void rulesInError()
+    {
+        QFETCH(QByteArray, ruleFile);
+        QFETCH(QByteArray, clauseFile);
+        QFETCH(int, status);
+        QFETCH(QStringList, errors);
+        write("MiniPSRs.txt", ruleFile);
+        write("MiniClauses.txt", clauseFile);
+        const QStringList before = snapshot(dir->path());
+        const CheckReport r = runCheck(CheckParameters());
+        QCOMPARE(r.errors, errors);
+        QCOMPARE(r.exitStatus, status);
+        QCOMPARE(snapshot(dir->path()), before);
+    }
+
     void troubleExitsWithTwo_data()
     {
         QTest::addColumn<QString>("file");
@@ -289,6 +327,11 @@ private Q_SLOTS:
         QTest::newRow("unknown language")
             << QStringList { "check", "--language", "Klingon" } << 2 << ""
             << "quorvane: unknown language \"Klingon\"";
+        QTest::newRow("rules in error")
+            << QStringList { "check", "--language", "Mini", "--dir", "faulty" } << 1
+            << "Mini, 1 clause: 0 complete, 1 rules in error"
+            << "quorvane: Mini rules, line 2: A rule needs a mother, an arrow and at least one "
+               "daughter";
         QTest::newRow("help") << QStringList { "check", "--help" } << 0 << "Usage: "
                               << "";
     }
@@ -300,6 +343,10 @@ private Q_SLOTS:
         QFETCH(QString, out);
         QFETCH(QString, err);
         write("MiniExpected.txt", p1 + "\n\n" + p3Flat + "\n");
+        QVERIFY(QDir(dir->path()).mkdir("faulty"));
+        write("faulty/Quorvane.opt", settings);
+        write("faulty/MiniPSRs.txt", "NP <- (Det) N\r\nVP <-\r\n");
+        write("faulty/MiniClauses.txt", "(N(dog)) (V(barks))\n");
         const QStringList before = snapshot(dir->path());
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
