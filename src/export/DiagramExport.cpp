@@ -9,9 +9,10 @@
 #include <QBuffer>
 #include <QSaveFile>
 
-QByteArray exportBytes(
-    const NODE* topNode, const DiagramStyle& style, const ExportOptions& options, QString* error)
+QByteArray exportBytes(const NODE* topNode, const DiagramStyle& windowStyle,
+    const ExportOptions& options, QString* error)
 {
+    const DiagramStyle style = withHouseStyle(windowStyle, options.house);
     auto nothing = [&] {
         if (error)
             *error = QStringLiteral("the tree has nothing to draw");
