@@ -299,7 +299,7 @@ void ExportDialog::updateEnabled()
     backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
     latexPackageBox->setEnabled(f == ExportFormat::Latex);
     latexDocumentCheck->setEnabled(f == ExportFormat::Latex);
-    // LaTeX takes only the font from the style.
+    // The LaTeX packages set the tree in the document's own style.
     styleBox->setEnabled(f != ExportFormat::Latex);
     for (QAbstractButton* b : buttons->buttons())
         if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)

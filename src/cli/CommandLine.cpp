@@ -49,7 +49,7 @@ struct Options {
         QStringLiteral("Read the settings, rule and clause files from this folder (default: the "
                        "current one)."),
         QStringLiteral("folder") };
-    // House styles: each unset keeps the window's.
+    // House styles for SVG, PDF and PNG: each unset keeps the window's.
     QCommandLineOption monochrome { QStringLiteral("monochrome"),
         QStringLiteral("Black words, labels and lines, for print in black and white.") };
     QCommandLineOption wordColor { QStringLiteral("word-color"),
@@ -60,7 +60,8 @@ struct Options {
     QCommandLineOption lineColor { QStringLiteral("line-color"),
         QStringLiteral("Colour of the lines."), QStringLiteral("colour") };
     QCommandLineOption font { QStringLiteral("font"),
-        QStringLiteral("Font family of words and labels (default: the window's fonts)."),
+        QStringLiteral("Font family of words and labels (default: the window's fonts). The "
+                       "style options apply to SVG, PDF and PNG."),
         QStringLiteral("family") };
     QCommandLineOption wordSize { QStringLiteral("word-size"),
         QStringLiteral("Size of the words in points, before --width-cm scales the figure."),

@@ -9,10 +9,9 @@
 #include <QBuffer>
 #include <QSaveFile>
 
-QByteArray exportBytes(const NODE* topNode, const DiagramStyle& windowStyle,
-    const ExportOptions& options, QString* error)
+QByteArray exportBytes(
+    const NODE* topNode, const DiagramStyle& style, const ExportOptions& options, QString* error)
 {
-    const DiagramStyle style = withHouseStyle(windowStyle, options.house);
     auto nothing = [&] {
         if (error)
             *error = QStringLiteral("the tree has nothing to draw");
@@ -23,7 +22,8 @@ QByteArray exportBytes(const NODE* topNode, const DiagramStyle& windowStyle,
             topNode, options, LatexSetup { style.rtl, style.terminalNodeFont.family() });
         return text.isEmpty() ? nothing() : text.toUtf8();
     }
-    const DiagramFigure figure = makeDiagramFigure(topNode, style);
+    // The LaTeX packages above set the tree in the document's own style.
+    const DiagramFigure figure = makeDiagramFigure(topNode, withHouseStyle(style, options.house));
     if (figure.isEmpty())
         return nothing();
     switch (options.format) {
