@@ -1,6 +1,7 @@
 #include "app/ExportDialog.h"
 
 #include "app/Dialogs.h"
+#include "app/ExportStyleBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,34 @@ QString withSuffix(const QString& path, ExportFormat format)
     return base + QLatin1Char('.') + exportSuffix(format);
 }
 
+HouseStyle loadHouseStyle(const QSettings& s)
+{
+    HouseStyle h;
+    h.monochrome = s.value(QStringLiteral("monochrome"), false).toBool();
+    h.wordColor = QColor(s.value(QStringLiteral("wordColor")).toString());
+    h.labelColor = QColor(s.value(QStringLiteral("labelColor")).toString());
+    h.lineColor = QColor(s.value(QStringLiteral("lineColor")).toString());
+    h.fontFamily = s.value(QStringLiteral("font")).toString();
+    h.wordSizePt = qBound(0.0, s.value(QStringLiteral("wordSizePt"), 0.0).toDouble(), 200.0);
+    h.labelSizePt = qBound(0.0, s.value(QStringLiteral("labelSizePt"), 0.0).toDouble(), 200.0);
+    h.lineWidthPt = qBound(0.0, s.value(QStringLiteral("lineWidthPt"), 0.0).toDouble(), 20.0);
+    return h;
+}
+
+void saveHouseStyle(QSettings& s, const HouseStyle& h)
+{
+    // An unset colour is kept as an empty name.
+    auto name = [](const QColor& c) { return c.isValid() ? c.name() : QString(); };
+    s.setValue(QStringLiteral("monochrome"), h.monochrome);
+    s.setValue(QStringLiteral("wordColor"), name(h.wordColor));
+    s.setValue(QStringLiteral("labelColor"), name(h.labelColor));
+    s.setValue(QStringLiteral("lineColor"), name(h.lineColor));
+    s.setValue(QStringLiteral("font"), h.fontFamily);
+    s.setValue(QStringLiteral("wordSizePt"), h.wordSizePt);
+    s.setValue(QStringLiteral("labelSizePt"), h.labelSizePt);
+    s.setValue(QStringLiteral("lineWidthPt"), h.lineWidthPt);
+}
+
 } // namespace
 
 ExportChoice loadExportChoice()
@@ -56,6 +85,7 @@ ExportChoice loadExportChoice()
     c.options.latexStandalone = s.value(QStringLiteral("latexDocument"), false).toBool();
     c.path = s.value(QStringLiteral("path")).toString();
     c.folder = s.value(QStringLiteral("folder")).toString();
+    c.options.house = loadHouseStyle(s);
     return c;
 }
 
@@ -73,6 +103,7 @@ void saveExportChoice(const ExportChoice& c)
     s.setValue(QStringLiteral("path"), c.path);
     s.setValue(QStringLiteral("folder"), c.folder);
     s.setValue(QStringLiteral("lastFolder"), c.all ? c.folder : QFileInfo(c.path).absolutePath());
+    saveHouseStyle(s, c.options.house);
 }
 
 ExportChoice proposedExportChoice(const QString& language, int clauseNumber, int clauseCount)
@@ -94,6 +125,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     , file(initial.path)
     , folder(initial.folder)
     , language(initial.language)
+    , windowStyle(initial.windowStyle)
 {
     setObjectName(QStringLiteral("exportDialog"));
     setWindowTitle(QStringLiteral("Export Diagram"));
@@ -145,6 +177,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     latexDocumentCheck = new QCheckBox(
         QStringLiteral("Whole document (pdflatex or xelatex), not a snippet"), this);
     latexDocumentCheck->setChecked(initial.options.latexStandalone);
+    styleBox = new ExportStyleBox(initial.options.house, windowStyle, this);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
@@ -160,6 +193,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     form->addRow(QString(), latexDocumentCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(styleBox);
     layout->addWidget(buttons);
 
     pathEdit->setText(initial.all ? folder : file);
@@ -184,6 +218,7 @@ ExportChoice ExportDialog::choice() const
 {
     ExportChoice c;
     c.language = language;
+    c.windowStyle = windowStyle;
     c.options.format = format();
     c.options.widthCm = fitRadio->isChecked() ? widthSpin->value() : 0;
     c.options.dpi = dpiSpin->value();
@@ -192,6 +227,7 @@ ExportChoice ExportDialog::choice() const
     c.options.latexPackage
         = latexPackageBox->currentIndex() == 1 ? LatexPackage::Qtree : LatexPackage::Forest;
     c.options.latexStandalone = latexDocumentCheck->isChecked();
+    c.options.house = styleBox->house();
     c.all = allCheck->isChecked();
     c.path = c.all ? file : pathEdit->text();
     c.folder = c.all ? pathEdit->text() : folder;
@@ -263,6 +299,8 @@ void ExportDialog::updateEnabled()
     backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
     latexPackageBox->setEnabled(f == ExportFormat::Latex);
     latexDocumentCheck->setEnabled(f == ExportFormat::Latex);
+    // The LaTeX packages set the tree in the document's own style.
+    styleBox->setEnabled(f != ExportFormat::Latex);
     for (QAbstractButton* b : buttons->buttons())
         if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
             b->setEnabled(!pathEdit->text().trimmed().isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportOptions.h"
+#include "tree/DiagramPainter.h"
 
 #include <QDialog>
 #include <QString>
@@ -9,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
+class ExportStyleBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +23,7 @@ struct ExportChoice {
     QString path; // the file, for one diagram
     QString folder; // the folder, for all
     QString language; // shown, and used to name files
+    DiagramStyle windowStyle; // what unset style choices show; not remembered
 };
 
 // The choice as last made, remembered between runs with QSettings (apart
@@ -34,7 +37,7 @@ void saveExportChoice(const ExportChoice& choice);
 ExportChoice proposedExportChoice(const QString& language, int clauseNumber, int clauseCount);
 
 // File > Export Diagram: format, file or folder, width, resolution,
-// background and the LaTeX form. The file's suffix and the format follow
+// background, the LaTeX form and the house style. The file's suffix and the format follow
 // each other.
 class ExportDialog : public QDialog {
     Q_OBJECT
@@ -54,6 +57,7 @@ public:
     QComboBox* backgroundBox = nullptr;
     QComboBox* latexPackageBox = nullptr;
     QCheckBox* latexDocumentCheck = nullptr;
+    ExportStyleBox* styleBox = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
 private:
@@ -67,4 +71,5 @@ private:
     QString file; // kept while the path field shows the folder
     QString folder;
     QString language;
+    DiagramStyle windowStyle;
 };

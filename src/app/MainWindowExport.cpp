@@ -70,6 +70,7 @@ void Ui_MainWindow::exportTreeDiagram()
 {
     ExportChoice choice
         = proposedExportChoice(opt.LanguageName, clauseInx + 1, clauses.clauses.size());
+    choice.windowStyle = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (!Dialogs::current().exportDiagram(this, choice))
         return;
     choice.language = opt.LanguageName;

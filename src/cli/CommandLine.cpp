@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -51,12 +53,36 @@ struct Options {
         QStringLiteral("Read the settings, rule and clause files from this folder (default: the "
                        "current one)."),
         QStringLiteral("folder") };
+    // House styles for SVG, PDF and PNG: each unset keeps the window's.
+    QCommandLineOption monochrome { QStringLiteral("monochrome"),
+        QStringLiteral("Black words, labels and lines, for print in black and white.") };
+    QCommandLineOption wordColor { QStringLiteral("word-color"),
+        QStringLiteral("Colour of the words: a name (black, navy) or #rrggbb."),
+        QStringLiteral("colour") };
+    QCommandLineOption labelColor { QStringLiteral("label-color"),
+        QStringLiteral("Colour of the other labels."), QStringLiteral("colour") };
+    QCommandLineOption lineColor { QStringLiteral("line-color"),
+        QStringLiteral("Colour of the lines."), QStringLiteral("colour") };
+    QCommandLineOption font { QStringLiteral("font"),
+        QStringLiteral("Font family of words and labels (default: the window's fonts). The "
+                       "style options apply to SVG, PDF and PNG."),
+        QStringLiteral("family") };
+    QCommandLineOption wordSize { QStringLiteral("word-size"),
+        QStringLiteral("Size of the words in points, before --width-cm scales the figure."),
+        QStringLiteral("pt") };
+    QCommandLineOption labelSize { QStringLiteral("label-size"),
+        QStringLiteral("Size of the other labels in points."), QStringLiteral("pt") };
+    QCommandLineOption lineWidth { QStringLiteral("line-width"),
+        QStringLiteral("Width of the lines in points (default: one screen pixel)."),
+        QStringLiteral("pt") };
 
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
             background, latexPackage, latexDocument, dir });
         parser.addOption(strict);
+        parser.addOptions(
+            { monochrome, wordColor, labelColor, lineColor, font, wordSize, labelSize, lineWidth });
     }
 };
 
@@ -91,6 +117,55 @@ CommandLine usage(const QString& error)
             line.error += c;
     }
     return line;
+}
+
+// Reads the house style options into `house`; the problem's line, or empty.
+QString readHouseStyle(const QCommandLineParser& parser, const Options& o, HouseStyle& house)
+{
+    house.monochrome = parser.isSet(o.monochrome);
+    const std::pair<const QCommandLineOption*, QColor*> colours[]
+        = { { &o.wordColor, &house.wordColor }, { &o.labelColor, &house.labelColor },
+              { &o.lineColor, &house.lineColor } };
+    for (const auto& [option, colour] : colours) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString name = option->names().constFirst();
+        if (house.monochrome)
+            return QStringLiteral("--monochrome and --") + name
+                + QStringLiteral(" exclude each other");
+        const QString value = parser.value(*option).trimmed();
+        *colour = QColor(value);
+        if (value.isEmpty() || !colour->isValid() || colour->alpha() != 255)
+            return QStringLiteral("--") + name
+                + QStringLiteral(" wants a colour name or #rrggbb, not \"") + parser.value(*option)
+                + QLatin1Char('"');
+    }
+    if (parser.isSet(o.font)) {
+        house.fontFamily = parser.value(o.font).trimmed();
+        // A family that is not installed would be quietly swapped for another.
+        if (house.fontFamily.isEmpty()
+            || (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                && !QFontDatabase().families().contains(house.fontFamily, Qt::CaseInsensitive)))
+            return QStringLiteral("--font names no installed font family: \"")
+                + parser.value(o.font) + QLatin1Char('"');
+    }
+    const std::tuple<const QCommandLineOption*, double*, double, double> sizes[]
+        = { { &o.wordSize, &house.wordSizePt, 2, 200 },
+              { &o.labelSize, &house.labelSizePt, 2, 200 },
+              { &o.lineWidth, &house.lineWidthPt, 0.05, 20 } };
+    for (const auto& [option, size, least, most] : sizes) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        *size = parser.value(*option).toDouble(&ok);
+        if (!ok || !(*size >= least && *size <= most))
+            return QStringLiteral("--%1 wants points from %2 to %3, not \"")
+                       .arg(option->names().constFirst())
+                       .arg(least)
+                       .arg(most)
+                + parser.value(*option) + QLatin1Char('"');
+    }
+    return QString();
 }
 
 } // namespace
@@ -253,6 +328,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     p.options.latexStandalone = parser.isSet(o.latexDocument);
     p.strict = parser.isSet(o.strict);
+    const QString styleProblem = readHouseStyle(parser, o, p.options.house);
+    if (!styleProblem.isEmpty())
+        return usage(styleProblem);
     return line;
 }
 
@@ -266,6 +344,8 @@ QString commandLineHelp()
             "\nExamples:\n"
             "  quorvane export --language English --clause 3 --format svg --output tree.svg\n"
             "  quorvane export --language Arabic --all --format pdf --width-cm 12 --output figs/\n"
+            "  quorvane export --clause 2 --monochrome --font \"DejaVu Serif\" --word-size 11\n"
+            "      --label-size 11 --line-width 0.5 --output tree.pdf\n"
             "\nExit status: 0 when everything asked for was written; 2 for a mistake in the\n"
             "arguments; 1 when the files cannot give what was asked (unknown language, clause\n"
             "out of range, unwritable output, a parse that cannot be drawn). Every problem is\n"

@@ -22,7 +22,8 @@ QByteArray exportBytes(
             topNode, options, LatexSetup { style.rtl, style.terminalNodeFont.family() });
         return text.isEmpty() ? nothing() : text.toUtf8();
     }
-    const DiagramFigure figure = makeDiagramFigure(topNode, style);
+    // The LaTeX packages above set the tree in the document's own style.
+    const DiagramFigure figure = makeDiagramFigure(topNode, withHouseStyle(style, options.house));
     if (figure.isEmpty())
         return nothing();
     switch (options.format) {

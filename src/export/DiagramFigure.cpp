@@ -1,6 +1,9 @@
 #include "export/DiagramFigure.h"
 
 #include "grammar/Trace.h"
+#include "tree/LabelMetrics.h"
+#include "tree/TreeBuilder.h"
+#include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -27,6 +30,28 @@ QRectF labelBox(const DiagramItem& item, const DiagramStyle& style)
     return cell.united(m.boundingRect(item.text).translated(at));
 }
 
+// The tree's shape without its measures, so it can be measured anew.
+std::unique_ptr<NODE> copyOfTree(const NODE* top)
+{
+    auto copy = std::make_unique<NODE>(top->level, nullptr, top->str);
+    std::vector<std::pair<const NODE*, NODE*>> stack { { top, copy.get() } };
+    while (!stack.empty()) {
+        const auto [from, to] = stack.back();
+        stack.pop_back();
+        for (const auto& c : from->child) {
+            if (!c) {
+                to->child.push_back(nullptr);
+                continue;
+            }
+            NODE* made = NODE::addTo(to, c->level, c->str);
+            made->replacement = c->replacement;
+            made->psr = c->psr;
+            stack.push_back({ c.get(), made });
+        }
+    }
+    return copy;
+}
+
 } // namespace
 
 DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
@@ -42,16 +67,24 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
     {
         // The log tells of what the screen painted, not of exports.
         trace::Silence quiet;
-        figure.geometry = layOutDiagram(topNode, topNode->width, f, style.rtl, {});
+        // Widths come from the style's fonts, which a house style may have
+        // changed from those the tree was measured with.
+        std::unique_ptr<NODE> measured = copyOfTree(topNode);
+        const FontLabelMetrics metrics(style.terminalNodeFont, style.otherNodeFont);
+        TreeBuilder::traverseNodesWidth(measured.get(), metrics, metrics.spacer());
+        TreeBuilder::traverseNodesX(measured.get(), 0, metrics.spacer());
+        figure.geometry = layOutDiagram(measured.get(), measured->width, f, style.rtl, {});
+        destroyTree(std::move(measured));
     }
 
+    const double halfLine = qMax(0.5, style.lineWidthPt / 72.0 * figure.layoutDpi / 2);
     QRectF box;
     for (const DiagramItem& item : figure.geometry.items) {
         const QRectF part = item.kind == DiagramItem::Label
             ? labelBox(item, style)
             : QRectF(QPointF(item.from), QPointF(item.to))
                   .normalized()
-                  .adjusted(-0.5, -0.5, 0.5, 0.5);
+                  .adjusted(-halfLine, -halfLine, halfLine, halfLine);
         box = box.isNull() ? part : box.united(part);
     }
     if (box.isNull())

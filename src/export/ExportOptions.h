@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/HouseStyle.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,7 @@ struct ExportOptions {
     bool transparent = false; // PNG and SVG; PDF and LaTeX stay on paper white
     LatexPackage latexPackage = LatexPackage::Forest;
     bool latexStandalone = false; // a whole document instead of a snippet to paste
+    HouseStyle house; // colours, fonts and line width over the window's
 };
 
 // "svg", "pdf", "png", "latex" (also "tex"), any case.

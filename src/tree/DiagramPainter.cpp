@@ -1,7 +1,9 @@
 #include "tree/DiagramPainter.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -20,6 +22,15 @@ QRect lineReach(const DiagramItem& item)
     return QRect(item.from, item.to).normalized().adjusted(-1, -1, 1, 1);
 }
 
+QPen linePen(const QPainter& painter, const DiagramStyle& style)
+{
+    if (style.lineWidthPt <= 0)
+        return QPen(style.lineColor);
+    QPen pen(style.lineColor);
+    pen.setWidthF(style.lineWidthPt * painter.device()->logicalDpiY() / 72.0);
+    return pen;
+}
+
 } // namespace
 
 void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const DiagramStyle& style,
@@ -36,7 +47,7 @@ void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const Diag
             if (!everything && !exposed.intersects(lineReach(item)))
                 continue;
             if (pen != Ink::Line) {
-                painter.setPen(style.lineColor);
+                painter.setPen(linePen(painter, style));
                 pen = Ink::Line;
             }
             painter.drawLine(item.from, item.to);

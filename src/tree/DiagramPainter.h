@@ -15,6 +15,8 @@ struct DiagramStyle {
     QColor terminalNodeColor = Qt::black;
     QColor otherNodeColor = Qt::black;
     QColor lineColor = Qt::black;
+    // In points of the paint device; 0 draws the screen's one-pixel line.
+    double lineWidthPt = 0;
     bool rtl = false;
 };
 

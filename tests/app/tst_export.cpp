@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/ExportDialog.h"
+#include "app/ExportStyleBox.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
 
@@ -9,6 +10,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -376,6 +379,66 @@ private Q_SLOTS:
         dialog.browseButton->click();
         QCOMPARE(dialog.choice().path, QStringLiteral("/out/picture.png"));
         QCOMPARE(dialog.choice().folder, QStringLiteral("/elsewhere"));
+    }
+    // The window's default green labels vanish in grey print and the dialog
+    // says so; black, chosen or by black and white, needs no warning.
+    void greyPrintWarning()
+    {
+        AppFixture f;
+        f.start();
+        ExportChoice c = choiceFor(ExportFormat::Pdf, QStringLiteral("/figures/tree.pdf"));
+        c.windowStyle = f.window->treeDiagram->style();
+        QCOMPARE(c.windowStyle.otherNodeColor, QColor(0, 255, 0));
+        ExportDialog dialog(c);
+        ExportStyleBox* style = dialog.styleBox;
+        dialog.show();
+        QVERIFY(style->greyPrintWarning->isVisible());
+        QVERIFY2(style->greyPrintWarning->text().contains("labels #00ff00 (contrast 1.4:1)"),
+            qPrintable(style->greyPrintWarning->text()));
+        // The blue words are dark enough.
+        QVERIFY(!style->greyPrintWarning->text().contains("words"));
+
+        style->monochromeCheck->setChecked(true);
+        QVERIFY(!style->greyPrintWarning->isVisible());
+        style->monochromeCheck->setChecked(false);
+        QVERIFY(style->greyPrintWarning->isVisible());
+
+        f.dialogs.colors << QColor(Qt::black);
+        style->labelColorButton->click();
+        QCOMPARE(f.dialogs.initialColors.value(0), QColor(0, 255, 0));
+        QVERIFY(!style->greyPrintWarning->isVisible());
+        QCOMPARE(dialog.choice().options.house.labelColor, QColor(Qt::black));
+        // Colours left as the window's stay unset, so they follow the window.
+        QVERIFY(!dialog.choice().options.house.wordColor.isValid());
+    }
+
+    // The style chosen in the dialog is what the file is drawn with, and the
+    // dialog opens on it next time.
+    void houseStyleExportedAndRemembered()
+    {
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        ExportChoice c = choiceFor(ExportFormat::Svg, out.filePath("t.svg"));
+        c.options.house.monochrome = true;
+        c.options.house.fontFamily = QStringLiteral("DejaVu Serif");
+        c.options.house.wordSizePt = 11;
+        c.options.house.labelSizePt = 11;
+        c.options.house.lineWidthPt = 0.5;
+        f.dialogs.exportAnswer = c;
+        f.window->exportTreeDiagram();
+        QFile file(out.filePath("t.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("font-family=\"DejaVu Serif\""));
+        QVERIFY(!svg.contains("#0000ff") && !svg.contains("#00ff00"));
+
+        f.dialogs.exportAnswer.reset();
+        f.window->exportTreeDiagram();
+        QCOMPARE(f.dialogs.exportOffered.size(), 2);
+        QVERIFY(f.dialogs.exportOffered[1].options.house == c.options.house);
+        ExportDialog dialog(f.dialogs.exportOffered[1]);
+        QVERIFY(dialog.choice().options.house == c.options.house);
     }
 };
 

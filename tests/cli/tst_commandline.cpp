@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -157,6 +159,32 @@ private Q_SLOTS:
         QTest::newRow("line end in an argument, still one line")
             << QStringList { "export", "--format", "s\nvg", "--output", "%1/t.svg" } << 2
             << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png or latex";
+        QTest::newRow("colour unknown")
+            << QStringList { "export", "--word-color", "bluish", "--output", "%1/t.svg" } << 2
+            << "quorvane: --word-color wants a colour name or #rrggbb, not \"bluish\"";
+        QTest::newRow("colour short of a digit")
+            << QStringList { "export", "--label-color", "#12345", "--output", "%1/t.svg" } << 2
+            << "quorvane: --label-color wants a colour name or #rrggbb, not \"#12345\"";
+        QTest::newRow("colour see-through")
+            << QStringList { "export", "--line-color", "#80ff0000", "--output", "%1/t.svg" } << 2
+            << "quorvane: --line-color wants a colour name or #rrggbb, not \"#80ff0000\"";
+        QTest::newRow("black and white with a colour") << QStringList {
+            "export", "--monochrome", "--line-color", "red", "--output", "%1/t.svg"
+        } << 2 << "quorvane: --monochrome and --line-color exclude each other";
+        QTest::newRow("font not installed")
+            << QStringList { "export", "--font", "No Such Family Xyz", "--output", "%1/t.svg" } << 2
+            << "quorvane: --font names no installed font family: \"No Such Family Xyz\"";
+        QTest::newRow("word size not a number")
+            << QStringList { "export", "--word-size", "large", "--output", "%1/t.svg" } << 2
+            << "quorvane: --word-size wants points from 2 to 200, not \"large\"";
+        QTest::newRow("label size too small")
+            << QStringList { "export", "--label-size", "1", "--output", "%1/t.svg" } << 2
+            << "quorvane: --label-size wants points from 2 to 200, not \"1\"";
+        QTest::newRow("no line width") << QStringList { "export", "--line-width", "0", "--output",
+            "%1/t.svg" } << 2 << "quorvane: --line-width wants points from 0.05 to 20, not \"0\"";
+        QTest::newRow("line width not a number")
+            << QStringList { "export", "--line-width", "nan", "--output", "%1/t.svg" } << 2
+            << "quorvane: --line-width wants points from 0.05 to 20, not \"nan\"";
     }
     void badArguments()
     {
@@ -394,6 +422,74 @@ private Q_SLOTS:
         const Result version = w.run({ "--version" });
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("Quorvane 2020-07-08\n"));
+    }
+    // Black and white, as the file's reader meets it: no coloured pixel in the
+    // PNG, no coloured attribute in the SVG (the window's are blue and green).
+    void blackAndWhite()
+    {
+        const Workspace w;
+        const QStringList base { "export", "--language", "English", "--clause", "2",
+            "--monochrome" };
+        Result r = w.run(base + QStringList { "--dpi", "150", "--output", w.out("t.png") });
+        QCOMPARE(r.status, 0);
+        QImage image(w.out("t.png"));
+        QVERIFY(!image.isNull());
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                QVERIFY2(qRed(line[x]) == qGreen(line[x]) && qGreen(line[x]) == qBlue(line[x]),
+                    qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                inked += qRed(line[x]) < 128;
+            }
+        }
+        QVERIFY(inked > 100);
+
+        r = w.run(base + QStringList { "--output", w.out("t.svg") });
+        QCOMPARE(r.status, 0);
+        QFile file(w.out("t.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QRegularExpression colour("#([0-9a-fA-F]{2})([0-9a-fA-F]{2})([0-9a-fA-F]{2})");
+        int colours = 0;
+        for (auto it = colour.globalMatch(svg); it.hasNext(); ++colours) {
+            const auto m = it.next();
+            QVERIFY2(m.captured(1) == m.captured(2) && m.captured(2) == m.captured(3),
+                qPrintable(m.captured(0)));
+        }
+        QVERIFY(colours > 0);
+        QVERIFY(svg.contains("<text"));
+    }
+
+    // The style options reach the file: the font, sizes in points, the
+    // colours and the line width.
+    void houseStyleOptions()
+    {
+        const Workspace w;
+        const Result r = w.run({ "export", "--language", "English", "--clause", "1", "--font",
+            "DejaVu Serif", "--word-size", "12", "--label-size", "9", "--word-color", "navy",
+            "--label-color", "#336699", "--line-color", "black", "--line-width", "0.75", "--output",
+            w.out("t.svg") });
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QByteArray());
+        QFile file(w.out("t.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("font-family=\"DejaVu Serif\""));
+        QVERIFY(svg.contains("fill=\"#000080\""));
+        QVERIFY(svg.contains("fill=\"#336699\""));
+        QVERIFY(!svg.contains("#0000ff") && !svg.contains("#00ff00"));
+        // The view box is in pixels at the dpi the header's millimetres give.
+        const QRegularExpression header("width=\"([0-9.]+)mm\".*viewBox=\"0 0 ([0-9.]+) ",
+            QRegularExpression::DotMatchesEverythingOption);
+        const auto m = header.match(QString::fromUtf8(svg));
+        QVERIFY(m.hasMatch());
+        const double pxPerPt = m.captured(2).toDouble() / m.captured(1).toDouble() * 25.4 / 72;
+        QVERIFY(svg.contains("font-size=\"" + QByteArray::number(12 * pxPerPt, 'g', 6) + "\""));
+        QVERIFY(svg.contains("font-size=\"" + QByteArray::number(9 * pxPerPt, 'g', 6) + "\""));
+        QVERIFY(
+            svg.contains("stroke-width=\"" + QByteArray::number(0.75 * pxPerPt, 'g', 6) + "\""));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "export/DiagramExport.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -12,11 +14,14 @@ struct SvgText {
     QString text;
     QPointF at; // after the enclosing transforms
     QString fill;
+    QString fontFamily;
+    double fontSize = 0; // in the view box's units
 };
 
 struct SvgLine {
     QPointF from, to;
     QString stroke;
+    double width = 0;
 };
 
 struct ReadSvg {
@@ -45,12 +50,15 @@ ReadSvg readSvg(const QByteArray& svg)
     QList<QTransform> transforms { QTransform() };
     QStringList strokes { QString() };
     QStringList fills { QString() };
+    // Font and stroke width, as inherited: one map per open element.
+    QList<QHash<QString, QString>> inherited { {} };
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isEndElement()) {
             transforms.removeLast();
             strokes.removeLast();
             fills.removeLast();
+            inherited.removeLast();
             continue;
         }
         if (!reader.isStartElement())
@@ -62,6 +70,11 @@ ReadSvg readSvg(const QByteArray& svg)
         transforms << parseMatrix(a.value("transform").toString()) * transforms.last();
         strokes << (a.hasAttribute("stroke") ? a.value("stroke").toString() : strokes.last());
         fills << (a.hasAttribute("fill") ? a.value("fill").toString() : fills.last());
+        inherited << inherited.last();
+        for (const char* key : { "font-family", "font-size", "stroke-width" })
+            if (a.hasAttribute(key))
+                inherited.last()[key] = a.value(key).toString();
+        const QHash<QString, QString> own = inherited.last();
         const QTransform& t = transforms.last();
         if (name == QLatin1String("svg")) {
             out.version = a.value("version").toString();
@@ -71,15 +84,17 @@ ReadSvg readSvg(const QByteArray& svg)
         } else if (name == QLatin1String("text")) {
             const QPointF at(a.value("x").toDouble(), a.value("y").toDouble());
             const QString fill = fills.last();
-            out.texts << SvgText { reader.readElementText(), t.map(at), fill };
+            out.texts << SvgText { reader.readElementText(), t.map(at), fill,
+                own.value("font-family"), own.value("font-size").toDouble() };
             transforms.removeLast();
             strokes.removeLast();
             fills.removeLast();
+            inherited.removeLast();
         } else if (name == QLatin1String("line")) {
-            out.lines << SvgLine {
-                t.map(QPointF(a.value("x1").toDouble(), a.value("y1").toDouble())),
-                t.map(QPointF(a.value("x2").toDouble(), a.value("y2").toDouble())), strokes.last()
-            };
+            out.lines << SvgLine { t.map(
+                                       QPointF(a.value("x1").toDouble(), a.value("y1").toDouble())),
+                t.map(QPointF(a.value("x2").toDouble(), a.value("y2").toDouble())), strokes.last(),
+                own.value("stroke-width").toDouble() };
         } else if (name == QLatin1String("rect")) {
             out.rectFills << fills.last();
         }
@@ -102,6 +117,8 @@ QString show(QPointF p)
 const QString dogsBark = QStringLiteral("(S(NP(Det(the))(N(dogs)))(VP(V(bark))))");
 
 } // namespace
+
+Q_DECLARE_METATYPE(HouseStyle)
 
 class TestSvgExport : public QObject {
     Q_OBJECT
@@ -218,6 +235,138 @@ private Q_SLOTS:
         QString error;
         QVERIFY(exportBytes(f.top.get(), f.style, ExportOptions(), &error).isEmpty());
         QCOMPARE(error, QStringLiteral("the tree has nothing to draw"));
+    }
+    // The house style reaches the file: colours, font, sizes and line width,
+    // each where it belongs; what is not asked for stays the window's.
+    void houseStyle_data()
+    {
+        QTest::addColumn<HouseStyle>("house");
+        QTest::addColumn<QString>("wordColor");
+        QTest::addColumn<QString>("labelColor");
+        QTest::addColumn<QString>("lineColor");
+        QTest::addColumn<QString>("family"); // of words and labels; empty: the window's
+        QTest::addColumn<double>("wordPt");
+        QTest::addColumn<double>("labelPt");
+        QTest::addColumn<double>("linePt"); // 0: the one-pixel line
+        const HouseStyle window;
+        QTest::newRow("window's") << window << "#0000ff"
+                                  << "#00aa00"
+                                  << "#cc0000" << QString() << 18.0 << 10.0 << 0.0;
+        HouseStyle mono;
+        mono.monochrome = true;
+        mono.labelColor = QColor(Qt::red); // black and white wins
+        QTest::newRow("black and white") << mono << "#000000"
+                                         << "#000000"
+                                         << "#000000" << QString() << 18.0 << 10.0 << 0.0;
+        HouseStyle colours;
+        colours.wordColor = QColor("#123456");
+        colours.lineColor = QColor("#abcdef");
+        QTest::newRow("two colours") << colours << "#123456"
+                                     << "#00aa00"
+                                     << "#abcdef" << QString() << 18.0 << 10.0 << 0.0;
+        HouseStyle paper;
+        paper.fontFamily = QStringLiteral("DejaVu Serif");
+        paper.wordSizePt = 11;
+        paper.labelSizePt = 11;
+        paper.lineWidthPt = 0.5;
+        QTest::newRow("body font, labels as large as words, thin lines")
+            << paper << "#0000ff"
+            << "#00aa00"
+            << "#cc0000"
+            << "DejaVu Serif" << 11.0 << 11.0 << 0.5;
+        HouseStyle large;
+        large.labelSizePt = 30;
+        large.lineWidthPt = 3;
+        QTest::newRow("large labels, thick lines") << large << "#0000ff"
+                                                   << "#00aa00"
+                                                   << "#cc0000" << QString() << 18.0 << 30.0 << 3.0;
+    }
+    void houseStyle()
+    {
+        QFETCH(HouseStyle, house);
+        QFETCH(QString, wordColor);
+        QFETCH(QString, labelColor);
+        QFETCH(QString, lineColor);
+        QFETCH(QString, family);
+        QFETCH(double, wordPt);
+        QFETCH(double, labelPt);
+        QFETCH(double, linePt);
+        const ExportFixture f(dogsBark);
+        ExportOptions options;
+        options.house = house;
+        const QByteArray bytes = exportBytes(f.top.get(), f.style, options, nullptr);
+        const ReadSvg svg = readSvg(bytes);
+        // The view box is in pixels at the layout's dpi, which the header
+        // gives in millimetres.
+        const double pxPerPt = svg.viewBox.width() / svg.width.chopped(2).toDouble() * 25.4 / 72;
+        QCOMPARE(svg.texts.size(), 9);
+        for (const SvgText& t : svg.texts) {
+            const bool word = QStringList { "the", "dogs", "bark" }.contains(t.text);
+            QCOMPARE(t.fill, word ? wordColor : labelColor);
+            QCOMPARE(t.fontFamily,
+                family.isEmpty()
+                    ? (word ? f.style.terminalNodeFont : f.style.otherNodeFont).family()
+                    : family);
+            QVERIFY2(qAbs(t.fontSize / pxPerPt - (word ? wordPt : labelPt)) < 0.01,
+                qPrintable(t.text + ": " + QString::number(t.fontSize / pxPerPt)));
+        }
+        QCOMPARE(svg.lines.size(), 8);
+        for (const SvgLine& l : svg.lines) {
+            QCOMPARE(l.stroke, lineColor);
+            if (linePt > 0)
+                QVERIFY2(
+                    qAbs(l.width / pxPerPt - linePt) < 0.01, qPrintable(QString::number(l.width)));
+            else
+                QCOMPARE(l.width, 1.0);
+        }
+        // Black and white leaves no coloured attribute anywhere.
+        if (house.monochrome) {
+            const QRegularExpression colour("#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})");
+            auto it = colour.globalMatch(QString::fromUtf8(bytes));
+            while (it.hasNext()) {
+                const auto m = it.next();
+                QVERIFY2(m.captured(1) == m.captured(2) && m.captured(2) == m.captured(3),
+                    qPrintable(m.captured(0)));
+            }
+        }
+    }
+
+    // Labels in a larger font are measured anew: neighbours keep apart, and
+    // a thick line's ends stay inside the picture.
+    void largerFontsKeepApart()
+    {
+        const ExportFixture f(dogsBark);
+        ExportOptions options;
+        options.house.fontFamily = QStringLiteral("DejaVu Serif");
+        options.house.wordSizePt = 40;
+        options.house.labelSizePt = 40;
+        options.house.lineWidthPt = 8;
+        const ReadSvg svg = readSvg(exportBytes(f.top.get(), f.style, options, nullptr));
+        const DiagramStyle styled = withHouseStyle(f.style, options.house);
+        // At natural size one view box unit is one pixel at the screen's dpi,
+        // which the font metrics measure in.
+        QMap<double, QList<SvgText>> rows;
+        for (const SvgText& t : svg.texts)
+            rows[qRound(t.at.y() * 10) / 10.0] << t;
+        for (QList<SvgText>& row : rows) {
+            std::sort(row.begin(), row.end(),
+                [](const SvgText& a, const SvgText& b) { return a.at.x() < b.at.x(); });
+            for (int i = 1; i < row.size(); ++i) {
+                const QString left = row[i - 1].text;
+                const bool word = QStringList { "the", "dogs", "bark" }.contains(left);
+                const double width
+                    = QFontMetricsF(word ? styled.terminalNodeFont : styled.otherNodeFont)
+                          .horizontalAdvance(left);
+                QVERIFY2(row[i - 1].at.x() + width <= row[i].at.x(),
+                    qPrintable(left + " runs into " + row[i].text));
+            }
+        }
+        const double half
+            = 8.0 / 72 * svg.viewBox.width() / svg.width.chopped(2).toDouble() * 25.4 / 2;
+        for (const SvgLine& l : svg.lines)
+            for (const QPointF p : { l.from, l.to })
+                QVERIFY(p.x() - half >= 0 && p.x() + half <= svg.viewBox.width()
+                    && p.y() - half >= 0 && p.y() + half <= svg.viewBox.height());
     }
 };
 
