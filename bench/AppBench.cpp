@@ -187,6 +187,27 @@ long residentKiB()
     return -1;
 }
 
+// The most the process has held since the last resetPeakResident(), in KiB.
+long peakResidentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Sets the peak back to what the process holds now, so that the next peak is
+// that of the work in between; false where the kernel does not allow it.
+bool resetPeakResident()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 const char* const logName = "Quorvane.stdout.log.txt";
 
 // One start of the program in a temporary working directory holding the
@@ -621,6 +642,22 @@ Row measureExport(
     return row;
 }
 
+// One PNG export of a 40-word tree at 1200 dpi, natural size, and the most
+// memory the export added to the process while it ran (VmHWM after a reset,
+// less what the process held before), in MiB; -1 where that cannot be read.
+double measureExportPeakMiB(Session& s, Row& row)
+{
+    ExportOptions options;
+    options.format = ExportFormat::Png;
+    options.dpi = 1200;
+    const long before = residentKiB();
+    const bool reset = resetPeakResident();
+    row = measureExport(s, 101, options, "PNG at 1200 dpi, 40 words", 1);
+    const long peak = peakResidentKiB();
+    row.name = QStringLiteral("export, 40-word tree, PNG at 1200 dpi");
+    return reset && before >= 0 && peak >= 0 ? (peak - before) / 1024.0 : -1;
+}
+
 // Export-all of an English language of `clauses` clauses (the shipped ones
 // over and over) as SVG into an empty folder, each clause parsed on its own.
 Row measureExportAll(Session& s, int clauses, int repeats)
@@ -902,6 +939,11 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row pagePng = measureExport(s, 300, png, "PNG at 300 dpi, 16 cm wide", repeats);
         report.add(pagePng);
         report.figure("export_png_300dpi_300_nodes_16cm_median", pagePng.stats.median, "ms");
+        Row big;
+        const double peakMiB = measureExportPeakMiB(s, big);
+        report.add(big);
+        report.figure("export_png_1200dpi_40_words_peak_mb", peakMiB, "MiB");
+        report.figure("export_png_1200dpi_40_words_ms", big.stats.median, "ms");
         const Row all = measureExportAll(s, 100, 5);
         report.add(all);
         report.figure("export_all_100_clauses_svg", all.stats.median, "ms");
