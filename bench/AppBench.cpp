@@ -45,9 +45,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -185,27 +190,6 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-// The most the process has held since the last resetPeakResident(), in KiB.
-long peakResidentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Sets the peak back to what the process holds now, so that the next peak is
-// that of the work in between; false where the kernel does not allow it.
-bool resetPeakResident()
-{
-    QFile refs("/proc/self/clear_refs");
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 const char* const logName = "Quorvane.stdout.log.txt";
@@ -642,20 +626,61 @@ Row measureExport(
     return row;
 }
 
-// One PNG export of a 40-word tree at 1200 dpi, natural size, and the most
-// memory the export added to the process while it ran (VmHWM after a reset,
-// less what the process held before), in MiB; -1 where that cannot be read.
-double measureExportPeakMiB(Session& s, Row& row)
+// `quorvane export` run as the user runs it, in a folder holding `files`:
+// its wall time in ms and the most memory the whole process held, in MiB,
+// from the kernel's account of the child; false when it did not succeed.
+bool measureCliRun(const QMap<QString, QByteArray>& files, const QStringList& arguments, double& ms,
+    double& peakMiB)
 {
-    ExportOptions options;
-    options.format = ExportFormat::Png;
-    options.dpi = 1200;
-    const long before = residentKiB();
-    const bool reset = resetPeakResident();
-    row = measureExport(s, 101, options, "PNG at 1200 dpi, 40 words", 1);
-    const long peak = peakResidentKiB();
-    row.name = QStringLiteral("export, 40-word tree, PNG at 1200 dpi");
-    return reset && before >= 0 && peak >= 0 ? (peak - before) / 1024.0 : -1;
+    QTemporaryDir dir;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile file(dir.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+    const QByteArray program
+        = QFile::encodeName(QCoreApplication::applicationDirPath() + "/quorvane");
+    std::vector<QByteArray> args { program, "export", "--dir", QFile::encodeName(dir.path()) };
+    for (const QString& a : arguments)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned
+        = posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    ms = msSince(start);
+    peakMiB = usage.ru_maxrss / 1024.0; // the kernel counts in KiB
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A PNG of a 40-word tree at 1200 dpi, natural size, by the command line.
+Row measureCliPngExport(double& peakMiB)
+{
+    QMap<QString, QByteArray> files = generatedStress(40, 40);
+    std::vector<double> samples(1);
+    QTemporaryDir out;
+    if (!measureCliRun(files,
+            { "--language", "Stress", "--clause", "1", "--format", "png", "--dpi", "1200",
+                "--output", out.filePath("tree.png") },
+            samples[0], peakMiB))
+        qFatal("quorvane export of the 40-word tree failed");
+    Row row;
+    row.name = QStringLiteral("export, 40-word tree, PNG at 1200 dpi (command line)");
+    row.stats = summarise(samples);
+    return row;
 }
 
 // Export-all of an English language of `clauses` clauses (the shipped ones
@@ -939,8 +964,8 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row pagePng = measureExport(s, 300, png, "PNG at 300 dpi, 16 cm wide", repeats);
         report.add(pagePng);
         report.figure("export_png_300dpi_300_nodes_16cm_median", pagePng.stats.median, "ms");
-        Row big;
-        const double peakMiB = measureExportPeakMiB(s, big);
+        double peakMiB = -1;
+        const Row big = measureCliPngExport(peakMiB);
         report.add(big);
         report.figure("export_png_1200dpi_40_words_peak_mb", peakMiB, "MiB");
         report.figure("export_png_1200dpi_40_words_ms", big.stats.median, "ms");
