@@ -626,18 +626,15 @@ Row measureExport(
     return row;
 }
 
-// `quorvane export` run as the user runs it, in a folder holding `files`:
-// its wall time in ms and the most memory the whole process held, in MiB,
-// from the kernel's account of the child; false when it did not succeed.
-bool measureCliRun(const QMap<QString, QByteArray>& files, const QStringList& arguments, double& ms,
-    double& peakMiB)
+// `quorvane export` run as the user runs it, in a folder holding the stress
+// language (its first clause has 40 words): its wall time in ms and the
+// most memory the whole process held, in MiB, from the kernel's account of
+// the child; false when it did not succeed.
+bool measureCliRun(const QStringList& arguments, double& ms, double& peakMiB)
 {
     QTemporaryDir dir;
-    for (auto it = files.begin(); it != files.end(); ++it) {
-        QFile file(dir.filePath(it.key()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-    }
+    if (!stress::writeFiles(dir.path()))
+        qFatal("cannot write the stress language");
     const QByteArray program
         = QFile::encodeName(QCoreApplication::applicationDirPath() + "/quorvane");
     std::vector<QByteArray> args { program, "export", "--dir", QFile::encodeName(dir.path()) };
@@ -669,12 +666,10 @@ bool measureCliRun(const QMap<QString, QByteArray>& files, const QStringList& ar
 // A PNG of a 40-word tree at 1200 dpi, natural size, by the command line.
 Row measureCliPngExport(double& peakMiB)
 {
-    QMap<QString, QByteArray> files = generatedStress(40, 40);
     std::vector<double> samples(1);
     QTemporaryDir out;
-    if (!measureCliRun(files,
-            { "--language", "Stress", "--clause", "1", "--format", "png", "--dpi", "1200",
-                "--output", out.filePath("tree.png") },
+    if (!measureCliRun({ "--language", "Stress", "--clause", "1", "--format", "png", "--dpi",
+                           "1200", "--output", out.filePath("tree.png") },
             samples[0], peakMiB))
         qFatal("quorvane export of the 40-word tree failed");
     Row row;
