@@ -45,9 +45,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -621,6 +626,58 @@ Row measureExport(
     return row;
 }
 
+// `quorvane export` run as the user runs it, in a folder holding the stress
+// language (its first clause has 40 words): its wall time in ms and the
+// most memory the whole process held, in MiB, from the kernel's account of
+// the child; false when it did not succeed.
+bool measureCliRun(const QStringList& arguments, double& ms, double& peakMiB)
+{
+    QTemporaryDir dir;
+    if (!stress::writeFiles(dir.path()))
+        qFatal("cannot write the stress language");
+    const QByteArray program
+        = QFile::encodeName(QCoreApplication::applicationDirPath() + "/quorvane");
+    std::vector<QByteArray> args { program, "export", "--dir", QFile::encodeName(dir.path()) };
+    for (const QString& a : arguments)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned
+        = posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    ms = msSince(start);
+    peakMiB = usage.ru_maxrss / 1024.0; // the kernel counts in KiB
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A PNG of a 40-word tree at 1200 dpi, natural size, by the command line.
+Row measureCliPngExport(double& peakMiB)
+{
+    std::vector<double> samples(1);
+    QTemporaryDir out;
+    if (!measureCliRun({ "--language", "Stress", "--clause", "1", "--format", "png", "--dpi",
+                           "1200", "--output", out.filePath("tree.png") },
+            samples[0], peakMiB))
+        qFatal("quorvane export of the 40-word tree failed");
+    Row row;
+    row.name = QStringLiteral("export, 40-word tree, PNG at 1200 dpi (command line)");
+    row.stats = summarise(samples);
+    return row;
+}
+
 // Export-all of an English language of `clauses` clauses (the shipped ones
 // over and over) as SVG into an empty folder, each clause parsed on its own.
 Row measureExportAll(Session& s, int clauses, int repeats)
@@ -902,6 +959,11 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         const Row pagePng = measureExport(s, 300, png, "PNG at 300 dpi, 16 cm wide", repeats);
         report.add(pagePng);
         report.figure("export_png_300dpi_300_nodes_16cm_median", pagePng.stats.median, "ms");
+        double peakMiB = -1;
+        const Row big = measureCliPngExport(peakMiB);
+        report.add(big);
+        report.figure("export_png_1200dpi_40_words_peak_mb", peakMiB, "MiB");
+        report.figure("export_png_1200dpi_40_words_ms", big.stats.median, "ms");
         const Row all = measureExportAll(s, 100, 5);
         report.add(all);
         report.figure("export_all_100_clauses_svg", all.stats.median, "ms");

@@ -5,6 +5,7 @@
 #include "app/ExportReplace.h"
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
+#include "export/CopyImage.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "export/RtfDrawing.h"
@@ -23,10 +24,10 @@
 
 void Ui_MainWindow::copyTreeDiagram()
 {
-    auto* data = new QMimeData;
-    data->setImageData(treeDiagram->grabTreeImage());
-    // The same tree as a vector picture, for programs that take SVG pastes.
     const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+    auto* data = new QMimeData;
+    data->setImageData(copyImage(treeDiagram->topNode.get(), style));
+    // The same tree as a vector picture, for programs that take SVG pastes.
     const QByteArray svg = exportBytes(treeDiagram->topNode.get(), style, ExportOptions(), nullptr);
     if (!svg.isEmpty())
         data->setData(QStringLiteral("image/svg+xml"), svg);

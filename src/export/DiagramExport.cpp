@@ -34,7 +34,11 @@ QByteArray exportBytes(
     case ExportFormat::Png: {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        pngImage(figure, options).save(&buffer, "PNG");
+        if (!writePng(figure, options, &buffer)) {
+            if (error)
+                *error = QStringLiteral("the PNG image could not be written");
+            return QByteArray();
+        }
         return buffer.data();
     }
     case ExportFormat::Latex:

@@ -12,6 +12,7 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -232,8 +233,10 @@ private Q_SLOTS:
         QVERIFY(w.treeDiagram->totalHeight > 0);
         w.pushButton_CopyTreeDiagram->click();
         const QImage image = QGuiApplication::clipboard()->image();
-        QCOMPARE(image.width(), w.treeDiagram->topNode->width + 25);
-        QCOMPARE(image.height(), w.treeDiagram->totalHeight);
+        // The window's frame, drawn at 300 dpi: the same size in centimetres.
+        const double toPrint = 300 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        QVERIFY(qAbs(image.width() - (w.treeDiagram->topNode->width + 25) * toPrint) <= 1);
+        QVERIFY(qAbs(image.height() - w.treeDiagram->totalHeight * toPrint) <= 1);
     }
 
     void rtfCopyPutsTheDocumentOnTheClipboard()

@@ -16,11 +16,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -97,6 +100,43 @@ private Q_SLOTS:
         QCOMPARE(
             svgTexts(mime->data("image/svg+xml")), labels(f.window->treeDiagram->topNode.get()));
         QCOMPARE(status(f), QStringLiteral("Diagram copied as an image"));
+    }
+
+    // The copied image is for print: 300 dpi recorded, the same size in
+    // centimetres as the window's own picture of the tree (which claims the
+    // screen's dpi), and smoothed lines. With black lines on white and
+    // coloured labels, only smoothed line edges give grey pixels.
+    void copiedImageIsPrintQuality()
+    {
+        AppFixture f;
+        f.start();
+        f.opt->lineColor = Qt::black;
+        f.window->copyTreeDiagram();
+        QImage image = QGuiApplication::clipboard()->image();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.dotsPerMeterX(), int(std::lround(300 / 0.0254)));
+        QCOMPARE(image.dotsPerMeterY(), int(std::lround(300 / 0.0254)));
+
+        const QImage screen = f.window->treeDiagram->grabTreeImage().toImage();
+        const double screenDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        QVERIFY(qAbs(image.width() / 300.0 - screen.width() / screenDpi) <= 1.0 / 300);
+        QVERIFY(qAbs(image.height() / 300.0 - screen.height() / screenDpi) <= 1.0 / 300);
+
+        image = image.convertToFormat(QImage::Format_RGB32);
+        int greys = 0;
+        int blacks = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) {
+                    blacks += qRed(p) == 0;
+                    greys += qRed(p) > 0 && qRed(p) < 255;
+                }
+            }
+        }
+        QVERIFY2(blacks > 0, "no line drawn");
+        QVERIFY2(greys > blacks / 10,
+            qPrintable(QStringLiteral("%1 grey, %2 black").arg(greys).arg(blacks)));
     }
 
     void rtfCopySaysSo()

@@ -1,0 +1,20 @@
+#include "export/CopyImage.h"
+
+#include "export/DiagramFigure.h"
+#include "export/PngExport.h"
+#include "tree/DiagramGeometry.h"
+
+QImage copyImage(const NODE* topNode, const DiagramStyle& style)
+{
+    DiagramFigure figure = makeDiagramFigure(topNode, style);
+    if (!topNode || figure.isEmpty())
+        return QImage();
+    // The window's copy frame, at the layout's width, where the tree is not
+    // offset: pastes keep the size and room around the tree they had.
+    figure.bounds
+        = QRectF(imageCopyRect(topNode->width, topNode->width, figure.geometry.totalHeight));
+    ExportOptions options;
+    options.format = ExportFormat::Png;
+    options.dpi = copyImageDpi;
+    return pngImage(figure, options);
+}
