@@ -8,6 +8,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   # SVG export, and reading it back in the tests.
   libqt5svg5-dev
+  # PNG export streams its rows through zlib.
+  zlib1g-dev
   # pdftotext and pdffonts: the tests read the exported PDF as a reader does.
   poppler-utils
   # "Times New Roman" resolves to Liberation Serif, which has the same metrics.
