@@ -19,6 +19,13 @@ flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror
   -DUNICODE -D_UNICODE -DWIN32 -DQT_NO_KEYWORDS -DQT_DISABLE_DEPRECATED_BEFORE=0x050F00
   -Isrc -isystem "$qt")
 for module in QtCore QtGui QtWidgets QtSvg; do flags+=(-isystem "$qt/$module"); done
+# zlib's two headers read the same on every platform and the cross compiler
+# has none: the build machine's stand in, alone in a folder of their own so
+# that no other Linux header is found.
+zlib_headers=$(mktemp -d)
+trap 'rm -rf "$zlib_headers"' EXIT
+ln -s /usr/include/zlib.h /usr/include/zconf.h "$zlib_headers"/
+flags+=(-isystem "$zlib_headers")
 
 # Sources that include their own moc output need a build; none of them has
 # platform code, and the check says which it left out.
