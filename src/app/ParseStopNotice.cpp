@@ -36,7 +36,18 @@ ParseStopNotice::ParseStopNotice(QWidget& window)
 
 ParseStopNotice::~ParseStopNotice()
 {
-    delete box;
+    closeBox();
+}
+
+void ParseStopNotice::closeBox()
+{
+    // The box hides as it goes, which reaches the event filter when it is
+    // no longer a message box: the filter must not know it by then.
+    if (QMessageBox* going = box.data()) {
+        going->removeEventFilter(this);
+        box.clear();
+        delete going;
+    }
 }
 
 ParseStopNotice::Rebuild::Rebuild(
@@ -74,7 +85,7 @@ void ParseStopNotice::open(const QString& title, const QString& text)
 {
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
-    delete box;
+    closeBox();
     box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window);
     const QIcon icon = window.windowIcon();
     box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));

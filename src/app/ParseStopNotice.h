@@ -50,6 +50,7 @@ protected:
 
 private:
     void open(const QString& title, const QString& text);
+    void closeBox();
 
     QWidget& window;
     QSet<QByteArray> statesShown;
