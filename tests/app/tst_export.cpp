@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "common/GreyPixels.h"
 
 #include "app/ExportDialog.h"
 #include "app/ExportStyleBox.h"
@@ -122,18 +123,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(image.width() / 300.0 - screen.width() / screenDpi) <= 1.0 / 300);
         QVERIFY(qAbs(image.height() / 300.0 - screen.height() / screenDpi) <= 1.0 / 300);
 
-        image = image.convertToFormat(QImage::Format_RGB32);
-        int greys = 0;
-        int blacks = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) {
-                    blacks += qRed(p) == 0;
-                    greys += qRed(p) > 0 && qRed(p) < 255;
-                }
-            }
-        }
+        const GreyPixels pixels = GreyPixels::of(image);
+        const int greys = pixels.between;
+        const int blacks = pixels.black;
         QVERIFY2(blacks > 0, "no line drawn");
         QVERIFY2(greys > blacks / 10,
             qPrintable(QStringLiteral("%1 grey, %2 black").arg(greys).arg(blacks)));

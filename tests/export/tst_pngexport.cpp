@@ -1,5 +1,6 @@
 #include "ExportFixture.h"
 
+#include "common/GreyPixels.h"
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 
@@ -161,20 +162,9 @@ private Q_SLOTS:
         f.style.lineColor = Qt::black;
         ExportOptions options;
         options.format = ExportFormat::Png;
-        const QImage image = exported(f, options).convertToFormat(QImage::Format_RGB32);
-        int greys = 0;
-        int blacks = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) {
-                    blacks += qRed(p) == 0;
-                    greys += qRed(p) > 0 && qRed(p) < 255;
-                }
-            }
-        }
-        QVERIFY2(blacks > 0, "no line drawn");
-        QVERIFY2(greys > 20, qPrintable(QString::number(greys)));
+        const GreyPixels pixels = GreyPixels::of(exported(f, options));
+        QVERIFY2(pixels.black > 0, "no line drawn");
+        QVERIFY2(pixels.between > 20, qPrintable(QString::number(pixels.between)));
     }
 
     // A picture wider than the painter's reach is drawn whole: at 2400 dpi
