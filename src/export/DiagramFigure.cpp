@@ -6,28 +6,20 @@
 #include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QFontInfo>
 #include <QPainter>
-#include <QScreen>
+#include <QPainterPath>
 
 namespace {
 
-// Widths and heights come from font metrics made without a paint device, which
-// measure at the primary screen's logical dpi.
-double screenDpi()
+// The glyphs' own outlines: the margin is measured from the ink, and a
+// label's cell (advance, ascent, descent) is wider and taller than its ink.
+QRectF labelInk(const DiagramItem& item, const DiagramStyle& style)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchY() : 96.0;
-}
-
-QRectF labelBox(const DiagramItem& item, const DiagramStyle& style)
-{
-    const QFontMetricsF m(item.terminal ? style.terminalNodeFont : style.otherNodeFont);
-    const QPointF at(item.at);
-    const QRectF cell(
-        at.x(), at.y() - m.ascent(), m.horizontalAdvance(item.text), m.ascent() + m.descent());
-    return cell.united(m.boundingRect(item.text).translated(at));
+    QPainterPath outline;
+    outline.addText(QPointF(item.at), item.terminal ? style.terminalNodeFont : style.otherNodeFont,
+        item.text);
+    return outline.boundingRect();
 }
 
 // The tree's shape without its measures, so it can be measured anew.
@@ -54,11 +46,23 @@ std::unique_ptr<NODE> copyOfTree(const NODE* top)
 
 } // namespace
 
+// Widths and heights come from font metrics made without a paint device.
+// They measure at the application's default dpi, which is the screen's
+// logical dpi rounded, or 96 when the application asks for that; a font of
+// 720 points shows which, to a tenth.
+double figureLayoutDpi()
+{
+    QFont probe;
+    probe.setPointSize(720);
+    const int pixels = QFontInfo(probe).pixelSize();
+    return pixels > 0 ? pixels / 10.0 : 96.0;
+}
+
 DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
 {
     DiagramFigure figure;
     figure.style = style;
-    figure.layoutDpi = screenDpi();
+    figure.layoutDpi = figureLayoutDpi();
     if (!topNode)
         return figure;
     const QFontMetrics other(style.otherNodeFont);
@@ -81,10 +85,12 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
     QRectF box;
     for (const DiagramItem& item : figure.geometry.items) {
         const QRectF part = item.kind == DiagramItem::Label
-            ? labelBox(item, style)
+            ? labelInk(item, style)
             : QRectF(QPointF(item.from), QPointF(item.to))
                   .normalized()
                   .adjusted(-halfLine, -halfLine, halfLine, halfLine);
+        if (part.isEmpty())
+            continue; // a blank label has no ink
         box = box.isNull() ? part : box.united(part);
     }
     if (box.isNull())

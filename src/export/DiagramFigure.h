@@ -16,7 +16,7 @@ class QPainter;
 struct DiagramFigure {
     DiagramGeometry geometry;
     DiagramStyle style;
-    QRectF bounds; // every label and line, plus the margin
+    QRectF bounds; // the ink of every label and line, plus the margin
     double layoutDpi = 96; // the dpi the fonts were measured at
 
     bool isEmpty() const { return geometry.items.empty(); }
@@ -28,6 +28,11 @@ struct DiagramFigure {
     // origin, `scale` output units per layout pixel, antialiased.
     void paint(QPainter& painter, double scale) const;
 };
+
+// The dpi that fonts given in points are measured at when no paint device is
+// at hand, which is what layout pixels are: the screen's logical dpi, rounded
+// (96 when the application asks for that).
+double figureLayoutDpi();
 
 // The margin around the drawing, in millimetres.
 constexpr double figureMarginMm = 2.0;

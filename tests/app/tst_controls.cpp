@@ -5,6 +5,7 @@
 
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "export/DiagramFigure.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -234,7 +235,7 @@ private Q_SLOTS:
         w.pushButton_CopyTreeDiagram->click();
         const QImage image = QGuiApplication::clipboard()->image();
         // The window's frame, drawn at 300 dpi: the same size in centimetres.
-        const double toPrint = 300 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        const double toPrint = 300 / figureLayoutDpi();
         QVERIFY(qAbs(image.width() - (w.treeDiagram->topNode->width + 25) * toPrint) <= 1);
         QVERIFY(qAbs(image.height() - w.treeDiagram->totalHeight * toPrint) <= 1);
     }

@@ -5,6 +5,7 @@
 #include "app/ExportStyleBox.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "export/DiagramFigure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,8 +105,8 @@ private Q_SLOTS:
     }
 
     // The copied image is for print: 300 dpi recorded, the same size in
-    // centimetres as the window's own picture of the tree (which claims the
-    // screen's dpi), and smoothed lines. With black lines on white and
+    // centimetres as the window's own picture of the tree (at the layout's
+    // dpi), and smoothed lines. With black lines on white and
     // coloured labels, only smoothed line edges give grey pixels.
     void copiedImageIsPrintQuality()
     {
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(image.dotsPerMeterY(), int(std::lround(300 / 0.0254)));
 
         const QImage screen = f.window->treeDiagram->grabTreeImage().toImage();
-        const double screenDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        const double screenDpi = figureLayoutDpi();
         QVERIFY(qAbs(image.width() / 300.0 - screen.width() / screenDpi) <= 1.0 / 300);
         QVERIFY(qAbs(image.height() / 300.0 - screen.height() / screenDpi) <= 1.0 / 300);
 

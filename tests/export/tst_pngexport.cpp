@@ -195,7 +195,8 @@ private Q_SLOTS:
     }
 
     // Drawn in tiles and bands or in one go, the picture is the same: no
-    // seam, no tile shifted (smoothed edges may round a shade apart).
+    // seam, no tile shifted (a smoothed edge crossing a band's first row is
+    // rasterised from another origin and may come out a few shades apart).
     void tilesMatchOnePainting()
     {
         ExportFixture f(dogsBark);
@@ -225,9 +226,57 @@ private Q_SLOTS:
             const uchar* a = whole.constScanLine(y);
             const uchar* b = tiled.constScanLine(y);
             for (int i = 0; i < whole.width() * 3; ++i)
-                differing += qAbs(a[i] - b[i]) > 3;
+                differing += qAbs(a[i] - b[i]) > 8;
         }
         QCOMPARE(differing, 0);
+    }
+
+    // The margin is measured from the ink: the first and last inked columns
+    // and rows lie the margin in from each edge, whatever the script, the
+    // direction or the fitting (a label's cell is wider and taller than its
+    // glyphs, most of all in a script with deep descents).
+    void equalMarginsFromInk_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("widthCm");
+        QTest::newRow("left to right") << dogsBark << false << QStringLiteral("Times New Roman") << 0.0;
+        QTest::newRow("fitted to 6 cm") << dogsBark << false << QStringLiteral("Times New Roman") << 6.0;
+        QTest::newRow("arabic, right to left")
+            << QString::fromUtf8("(S(NP(N(الولد)))(VP(V(قرأ))))") << true << QStringLiteral("Amiri")
+            << 0.0;
+    }
+    void equalMarginsFromInk()
+    {
+        QFETCH(QString, tree);
+        QFETCH(bool, rtl);
+        QFETCH(QString, family);
+        QFETCH(double, widthCm);
+        const ExportFixture f(tree, rtl, family, 22);
+        ExportOptions options;
+        options.format = ExportFormat::Png;
+        options.widthCm = widthCm;
+        options.dpi = 300;
+        const QImage image = exported(f, options).convertToFormat(QImage::Format_RGB32);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isNull());
+        const DiagramFigure figure = makeDiagramFigure(f.top.get(), f.style);
+        const double margin = figureMarginMm / 25.4 * options.dpi * figure.scale(options);
+        const QList<int> sides { ink.left(), image.width() - 1 - ink.right(), ink.top(),
+            image.height() - 1 - ink.bottom() };
+        for (int side : sides)
+            QVERIFY2(qAbs(side - margin) <= 1.5,
+                qPrintable(QStringLiteral("margins %1, %2, %3, %4 against %5")
+                               .arg(sides[0])
+                               .arg(sides[1])
+                               .arg(sides[2])
+                               .arg(sides[3])
+                               .arg(margin)));
     }
 
     void background_data()
