@@ -58,10 +58,9 @@ void OverviewModel::loadLanguage(
     ruleLines = lines;
     rtl = direction;
     const ExpectedParses::Read read = expectedFile.read(lang);
-    expected = read.lines;
+    expected = SidecarLines(read.lines);
     keepExpected = read.found;
-    while (expected.size() < clauses.size())
-        expected.append(QString());
+    expected.padTo(clauses.size());
     rows.clear();
     rows.reserve(clauses.size());
     for (const QString& clause : clauses) {
@@ -115,7 +114,7 @@ void OverviewModel::setRules(const QStringList& lines, bool direction)
             row.change = Change::None;
             row.hasBaseline = row.upToDate;
             if (row.upToDate)
-                row.baselineGood = isGood(row.check, expected.value(r));
+                row.baselineGood = isGood(row.check, expected.at(r));
         }
         row.upToDate = false;
     }
@@ -161,7 +160,7 @@ void OverviewModel::insertClause(int r, const QString& clause)
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    expected.insert(qMin(r, expected.size()), QString());
+    expected.insert(r);
     endInsertRows();
     if (keepExpected)
         saveExpected();
@@ -176,8 +175,7 @@ void OverviewModel::removeClause(int r)
     endRuleEdit();
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
-    if (r < expected.size())
-        expected.removeAt(r);
+    expected.remove(r);
     endRemoveRows();
     if (keepExpected)
         saveExpected();
@@ -192,8 +190,7 @@ void OverviewModel::restoreClause(
     if (replacesEmpty && rows.size() == 1 && rows[0].clause.isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, 0);
         rows.remove(0);
-        if (!expected.isEmpty())
-            expected.removeAt(0);
+        expected.remove(0);
         endRemoveRows();
     }
     r = qBound(0, r, rows.size());
@@ -201,9 +198,7 @@ void OverviewModel::restoreClause(
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    while (!expectedParse.isEmpty() && expected.size() < r)
-        expected.append(QString());
-    expected.insert(qMin(r, expected.size()), expectedParse);
+    expected.restore(r, expectedParse);
     endInsertRows();
     updateDifference(r);
     if (keepExpected)
@@ -228,8 +223,7 @@ void OverviewModel::followClauses(const QStringList& clauses)
         if (had - end > start) {
             beginRemoveRows(QModelIndex(), start, had - end - 1);
             rows.remove(start, had - end - start);
-            for (int i = start; i < had - end && start < expected.size(); ++i)
-                expected.removeAt(start);
+            expected.replaceRange(start, had - end - start, 0);
             endRemoveRows();
         }
         if (has - end > start) {
@@ -238,7 +232,7 @@ void OverviewModel::followClauses(const QStringList& clauses)
                 Row row;
                 row.clause = clauses[i];
                 rows.insert(i, row);
-                expected.insert(qMin(i, expected.size()), QString());
+                expected.insert(i);
             }
             endInsertRows();
         }
@@ -329,7 +323,7 @@ void OverviewModel::store(int r, const ClauseCheck& check)
     row.checked = true;
     row.upToDate = true;
     if (row.hasBaseline) {
-        const bool good = isGood(check, expected.value(r));
+        const bool good = isGood(check, expected.at(r));
         if (row.baselineGood && !good)
             row.change = Change::NewlyBroken;
         else if (!row.baselineGood && good)
@@ -343,7 +337,7 @@ void OverviewModel::store(int r, const ClauseCheck& check)
 void OverviewModel::updateDifference(int r)
 {
     Row& row = rows[r];
-    const QString want = expected.value(r);
+    const QString want = expected.at(r);
     if (want.isEmpty() || !row.checked || row.check.parse == want)
         row.difference.clear();
     else
@@ -369,7 +363,7 @@ void OverviewModel::finishNow()
 bool OverviewModel::saveExpected()
 {
     keepExpected = true;
-    return expectedFile.write(lang, expected);
+    return expectedFile.write(lang, expected.lines());
 }
 
 void OverviewModel::rowChanged(int r)
@@ -386,7 +380,7 @@ bool OverviewModel::markExpected(int r)
         store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
     }
     endRuleEdit();
-    expected[r] = rows[r].check.parse;
+    expected.set(r, rows[r].check.parse);
     updateDifference(r);
     rowChanged(r);
     Q_EMIT countsChanged();
@@ -398,7 +392,7 @@ int OverviewModel::completeDiffering()
     finishNow();
     int n = 0;
     for (int r = 0; r < rows.size(); ++r) {
-        const QString want = expected.value(r);
+        const QString want = expected.at(r);
         if (rows[r].check.status == ClauseStatus::Complete && !want.isEmpty()
             && want != rows[r].check.parse)
             ++n;
@@ -415,11 +409,11 @@ int OverviewModel::markAllComplete(bool replaceDiffering)
     int marked = 0;
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
-        if (row.check.status != ClauseStatus::Complete || expected[r] == row.check.parse)
+        if (row.check.status != ClauseStatus::Complete || expected.at(r) == row.check.parse)
             continue;
-        if (!expected[r].isEmpty() && !replaceDiffering)
+        if (!expected.at(r).isEmpty() && !replaceDiffering)
             continue;
-        expected[r] = row.check.parse;
+        expected.set(r, row.check.parse);
         updateDifference(r);
         ++marked;
     }
@@ -436,7 +430,7 @@ StatusCounts OverviewModel::counts() const
     StatusCounts c;
     for (int r = 0; r < rows.size(); ++r) {
         if (rows[r].upToDate)
-            c.add(rows[r].check, expected.value(r));
+            c.add(rows[r].check, expected.at(r));
         else
             ++c.pending;
     }
@@ -484,7 +478,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const int r = index.row();
     const Row& row = rows[r];
-    const QString want = expected.value(r);
+    const QString want = expected.at(r);
     const bool differs = row.upToDate && !want.isEmpty() && row.check.parse != want;
     const int column = index.column();
 

@@ -100,7 +100,7 @@ public:
     int completeDiffering();
 
     const Row& rowAt(int row) const { return rows.at(row); }
-    QString expectedAt(int row) const { return expected.value(row); }
+    QString expectedAt(int row) const { return expected.at(row); }
     StatusCounts counts() const;
     QString countsText() const;
 
@@ -141,7 +141,7 @@ private:
     QStringList ruleLines;
     bool rtl = false;
     QVector<Row> rows;
-    QStringList expected; // one per row; longer when the file had more lines
+    SidecarLines expected; // one per row; longer when the file had more lines
     bool keepExpected = false; // the file exists, or an expected parse was set
     bool active = false;
     bool ruleEditOpen = false;

@@ -1,20 +1,22 @@
-#include "workbench/ExpectedParses.h"
+#include "storage/ClauseSidecar.h"
 
 #include "storage/LanguageName.h"
 #include "storage/TextCodec.h"
 
-ExpectedParses::ExpectedParses(FileStore& store)
-    : files(store, "expected parses", QString(), report)
+ClauseSidecar::ClauseSidecar(FileStore& store, const QString& suffix, const QString& what)
+    : suffix(suffix)
+    , what(what)
+    , files(store, what, QString(), report)
 {
 }
 
-void ExpectedParses::tell(const QString& message) const
+void ClauseSidecar::tell(const QString& message) const
 {
     if (report)
         report(message);
 }
 
-QByteArray ExpectedParses::bytesOf(const QStringList& lines)
+QByteArray ClauseSidecar::bytesOf(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -24,12 +26,12 @@ QByteArray ExpectedParses::bytesOf(const QStringList& lines)
     return bytes;
 }
 
-ExpectedParses::Read ExpectedParses::read(const QString& lang)
+ClauseSidecar::Read ClauseSidecar::read(const QString& lang)
 {
     Read result;
     QString unsafe;
     if (!isSafeLanguageName(lang, &unsafe)) {
-        tell("The expected parses were not read. " + unsafe);
+        tell("The " + what + " were not read. " + unsafe);
         return result;
     }
     const QString path = fileName(lang);
@@ -59,12 +61,57 @@ ExpectedParses::Read ExpectedParses::read(const QString& lang)
     return result;
 }
 
-bool ExpectedParses::write(const QString& lang, const QStringList& lines)
+bool ClauseSidecar::write(const QString& lang, const QStringList& lines)
 {
     QString unsafe;
     if (!isSafeLanguageName(lang, &unsafe)) {
-        tell("The expected parses were not saved. " + unsafe);
+        tell("The " + what + " were not saved. " + unsafe);
         return false;
     }
     return files.save(fileName(lang), bytesOf(lines));
+}
+
+void SidecarLines::set(int row, const QString& line)
+{
+    if (row < 0)
+        return;
+    if (line.isEmpty() && row >= list.size())
+        return;
+    padTo(row + 1);
+    list[row] = line;
+}
+
+void SidecarLines::padTo(int rows)
+{
+    while (list.size() < rows)
+        list.append(QString());
+}
+
+void SidecarLines::insert(int row)
+{
+    list.insert(qBound(0, row, int(list.size())), QString());
+}
+
+QString SidecarLines::remove(int row)
+{
+    if (row < 0 || row >= list.size())
+        return QString();
+    return list.takeAt(row);
+}
+
+void SidecarLines::restore(int row, const QString& line)
+{
+    row = qMax(0, row);
+    if (!line.isEmpty())
+        padTo(row);
+    list.insert(qMin(row, int(list.size())), line);
+}
+
+void SidecarLines::replaceRange(int row, int removed, int inserted)
+{
+    row = qMax(0, row);
+    for (int i = 0; i < removed && row < list.size(); ++i)
+        list.removeAt(row);
+    for (int i = 0; i < inserted; ++i)
+        insert(row + i);
 }
