@@ -23,7 +23,8 @@ QByteArray exportBytes(
         return text.isEmpty() ? nothing() : text.toUtf8();
     }
     // The LaTeX packages above set the tree in the document's own style.
-    const DiagramFigure figure = makeDiagramFigure(topNode, withHouseStyle(style, options.house));
+    const DiagramFigure figure
+        = makeDiagramFigure(topNode, withHouseStyle(style, options.house), options.marks);
     if (figure.isEmpty())
         return nothing();
     switch (options.format) {

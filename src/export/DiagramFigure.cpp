@@ -1,6 +1,7 @@
 #include "export/DiagramFigure.h"
 
 #include "grammar/Trace.h"
+#include "tree/DiagramMarks.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
@@ -17,9 +18,25 @@ namespace {
 QRectF labelInk(const DiagramItem& item, const DiagramStyle& style)
 {
     QPainterPath outline;
-    outline.addText(QPointF(item.at), item.terminal ? style.terminalNodeFont : style.otherNodeFont,
-        item.text);
+    outline.addText(QPointF(item.at), labelFont(item, style), item.text);
     return outline.boundingRect();
+}
+
+// The curve's handles bound it; the head reaches a little past its end.
+QRectF arrowInk(const DiagramItem& item, double halfLine)
+{
+    const double head = std::max(4.0, halfLine * 4);
+    return QRectF(QPointF(item.from), QPointF(item.to))
+        .normalized()
+        .united(QRectF(item.from.x(), item.from.y(), 0.01, item.dip - item.from.y()))
+        .adjusted(-head, -head, head, head);
+}
+
+QRectF lineInk(const DiagramItem& item, double halfLine)
+{
+    return QRectF(QPointF(item.from), QPointF(item.to))
+        .normalized()
+        .adjusted(-halfLine, -halfLine, halfLine, halfLine);
 }
 
 // The tree's shape without its measures, so it can be measured anew.
@@ -58,7 +75,8 @@ double figureLayoutDpi()
     return pixels > 0 ? pixels / 10.0 : 96.0;
 }
 
-DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
+DiagramFigure makeDiagramFigure(
+    const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks)
 {
     DiagramFigure figure;
     figure.style = style;
@@ -78,17 +96,19 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style)
         TreeBuilder::traverseNodesWidth(measured.get(), metrics, metrics.spacer());
         TreeBuilder::traverseNodesX(measured.get(), 0, metrics.spacer());
         figure.geometry = layOutDiagram(measured.get(), measured->width, f, style.rtl, {});
+        markDiagram(figure.geometry, placeMarks(measured.get(), marks), style, f);
+        // The copy the items point into goes now.
+        for (DiagramItem& item : figure.geometry.items)
+            item.node = nullptr;
         destroyTree(std::move(measured));
     }
 
     const double halfLine = qMax(0.5, style.lineWidthPt / 72.0 * figure.layoutDpi / 2);
     QRectF box;
     for (const DiagramItem& item : figure.geometry.items) {
-        const QRectF part = item.kind == DiagramItem::Label
-            ? labelInk(item, style)
-            : QRectF(QPointF(item.from), QPointF(item.to))
-                  .normalized()
-                  .adjusted(-halfLine, -halfLine, halfLine, halfLine);
+        const QRectF part = item.kind == DiagramItem::Label ? labelInk(item, style)
+            : item.kind == DiagramItem::Arrow                ? arrowInk(item, halfLine)
+                                                             : lineInk(item, halfLine);
         if (part.isEmpty())
             continue; // a blank label has no ink
         box = box.isNull() ? part : box.united(part);

@@ -2,6 +2,7 @@
 
 #include "export/ExportOptions.h"
 #include "grammar/NODE.h"
+#include "marks/Marks.h"
 #include "tree/DiagramGeometry.h"
 #include "tree/DiagramPainter.h"
 
@@ -37,4 +38,6 @@ double figureLayoutDpi();
 // The margin around the drawing, in millimetres.
 constexpr double figureMarginMm = 2.0;
 
-DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style);
+// With marks, they are drawn where the tree has their nodes.
+DiagramFigure makeDiagramFigure(
+    const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks = {});

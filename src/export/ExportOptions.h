@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/HouseStyle.h"
+#include "marks/Marks.h"
 
 #include <QString>
 
@@ -20,6 +21,7 @@ struct ExportOptions {
     LatexPackage latexPackage = LatexPackage::Forest;
     bool latexStandalone = false; // a whole document instead of a snippet to paste
     HouseStyle house; // colours, fonts and line width over the window's
+    QVector<Mark> marks; // the clause's marks, drawn where the tree has their nodes
 };
 
 // "svg", "pdf", "png", "latex" (also "tex"), any case.

@@ -48,17 +48,19 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
             const int left = rtl ? W - xOfst - c - h : c + xOfst - h;
             g.items.push_back({ DiagramItem::Label, node->str, terminal, QPoint(left, baseline), {},
                 {}, node->textWidth });
+            g.items.back().node = node;
             // Compares the line end but stores the label's bottom.
             if (yBottom > g.totalHeight)
                 g.totalHeight = baseline + f.Dt;
         }
         return Frame { node, c, yTop, yBottom, 0 };
     };
-    auto finishChild = [&](Frame& parent, int cc) {
+    auto finishChild = [&](Frame& parent, int cc, const NODE* child) {
         if (parent.node->level > 0) {
             g.items.push_back({ DiagramItem::Line, QString(), false, {},
                 QPoint(mirrored(parent.c + xOfst), parent.yTop),
                 QPoint(mirrored(cc + xOfst), parent.yBottom) });
+            g.items.back().node = child;
         }
         ++parent.next;
     };
@@ -78,14 +80,15 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
                 if (msg)
                     msg(QStringLiteral("paintNode"),
                         QStringLiteral("<p>") + text + QStringLiteral("</p>"));
-                finishChild(top, 0);
+                finishChild(top, 0, nullptr);
             }
             continue;
         }
         const int cc = top.c;
+        const NODE* finished = top.node;
         stack.pop_back();
         if (!stack.empty())
-            finishChild(stack.back(), cc);
+            finishChild(stack.back(), cc, finished);
     }
     // A clause with no words reads back as (()): labels that show nothing,
     // and only the line between them would be drawn.

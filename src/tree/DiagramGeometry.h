@@ -18,12 +18,22 @@ struct FontNumbers {
 
 // One drawing step of the diagram.
 struct DiagramItem {
-    enum Kind { Label, Line } kind;
+    enum Kind { Label, Line, Arrow } kind;
     QString text;
     bool terminal = false;
     QPoint at; // label: left end of the baseline
-    QPoint from, to; // line
+    QPoint from, to; // line, arrow: from the tail to the head
     int width = 0; // label: its text width, to tell where it can reach
+    // A label's node; a line's lower node (the line leads up to its mother).
+    // None for what marks add.
+    const NODE* node = nullptr;
+
+    // Marks (none after layout alone).
+    bool subscript = false; // label: an index, smaller and lowered
+    bool italic = false; // label
+    bool strike = false; // label
+    bool dashed = false; // line
+    int dip = 0; // arrow: how far down both curve handles reach (y)
 };
 
 // Everything a paint draws, in painting order.
