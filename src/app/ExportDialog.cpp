@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ExportStyleBox.h"
+#include "export/LatexExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,11 +79,13 @@ ExportChoice loadExportChoice()
     c.options.widthCm = s.value(QStringLiteral("widthCm"), 0.0).toDouble();
     c.options.dpi = s.value(QStringLiteral("dpi"), 300).toInt();
     c.options.transparent = s.value(QStringLiteral("transparent"), false).toBool();
-    c.options.latexPackage
-        = s.value(QStringLiteral("latexPackage")).toString() == QLatin1String("qtree")
-        ? LatexPackage::Qtree
-        : LatexPackage::Forest;
+    c.options.latexPackage = latexPackageNamed(s.value(QStringLiteral("latexPackage")).toString())
+                                 .value_or(LatexPackage::Forest);
     c.options.latexStandalone = s.value(QStringLiteral("latexDocument"), false).toBool();
+    c.options.latexStyle = s.value(QStringLiteral("latexStyle"), false).toBool();
+    c.options.latexExample = latexExampleNamed(s.value(QStringLiteral("latexExample")).toString())
+                                 .value_or(LatexExample::None);
+    c.options.latexFit = s.value(QStringLiteral("latexFit"), false).toBool();
     c.path = s.value(QStringLiteral("path")).toString();
     c.folder = s.value(QStringLiteral("folder")).toString();
     c.options.house = loadHouseStyle(s);
@@ -96,10 +99,11 @@ void saveExportChoice(const ExportChoice& c)
     s.setValue(QStringLiteral("widthCm"), c.options.widthCm);
     s.setValue(QStringLiteral("dpi"), c.options.dpi);
     s.setValue(QStringLiteral("transparent"), c.options.transparent);
-    s.setValue(QStringLiteral("latexPackage"),
-        c.options.latexPackage == LatexPackage::Qtree ? QStringLiteral("qtree")
-                                                      : QStringLiteral("forest"));
+    s.setValue(QStringLiteral("latexPackage"), latexPackageName(c.options.latexPackage));
     s.setValue(QStringLiteral("latexDocument"), c.options.latexStandalone);
+    s.setValue(QStringLiteral("latexStyle"), c.options.latexStyle);
+    s.setValue(QStringLiteral("latexExample"), latexExampleName(c.options.latexExample));
+    s.setValue(QStringLiteral("latexFit"), c.options.latexFit);
     s.setValue(QStringLiteral("path"), c.path);
     s.setValue(QStringLiteral("folder"), c.folder);
     s.setValue(QStringLiteral("lastFolder"), c.all ? c.folder : QFileInfo(c.path).absolutePath());
@@ -134,7 +138,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     formatBox->addItem(QStringLiteral("SVG (vector, for editing and the web)"));
     formatBox->addItem(QStringLiteral("PDF (vector, fonts embedded)"));
     formatBox->addItem(QStringLiteral("PNG (image)"));
-    formatBox->addItem(QStringLiteral("LaTeX (forest or qtree code)"));
+    formatBox->addItem(QStringLiteral("LaTeX (forest, qtree or tikz-qtree code)"));
     for (int i = 0; i < 4; ++i)
         if (formats[i] == initial.options.format)
             formatBox->setCurrentIndex(i);
@@ -172,11 +176,21 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     backgroundBox->addItems({ QStringLiteral("White"), QStringLiteral("Transparent") });
     backgroundBox->setCurrentIndex(initial.options.transparent ? 1 : 0);
     latexPackageBox = new QComboBox(this);
-    latexPackageBox->addItems({ QStringLiteral("forest"), QStringLiteral("qtree") });
-    latexPackageBox->setCurrentIndex(initial.options.latexPackage == LatexPackage::Qtree ? 1 : 0);
+    latexPackageBox->addItems(
+        { QStringLiteral("forest"), QStringLiteral("qtree"), QStringLiteral("tikz-qtree") });
+    latexPackageBox->setCurrentIndex(int(initial.options.latexPackage));
     latexDocumentCheck = new QCheckBox(
         QStringLiteral("Whole document (pdflatex or xelatex), not a snippet"), this);
     latexDocumentCheck->setChecked(initial.options.latexStandalone);
+    latexStyleCheck = new QCheckBox(
+        QStringLiteral("Keep the style's colours, sizes and line width (forest)"), this);
+    latexStyleCheck->setChecked(initial.options.latexStyle);
+    latexExampleBox = new QComboBox(this);
+    latexExampleBox->addItems({ QStringLiteral("None"), QStringLiteral("gb4e"),
+        QStringLiteral("linguex"), QStringLiteral("expex") });
+    latexExampleBox->setCurrentIndex(int(initial.options.latexExample));
+    latexFitCheck = new QCheckBox(QStringLiteral("Shrink to the line width when wider"), this);
+    latexFitCheck->setChecked(initial.options.latexFit);
     styleBox = new ExportStyleBox(initial.options.house, windowStyle, this);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -191,6 +205,9 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     form->addRow(QStringLiteral("Background:"), backgroundBox);
     form->addRow(QStringLiteral("LaTeX package:"), latexPackageBox);
     form->addRow(QString(), latexDocumentCheck);
+    form->addRow(QString(), latexStyleCheck);
+    form->addRow(QStringLiteral("Numbered example:"), latexExampleBox);
+    form->addRow(QString(), latexFitCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(styleBox);
@@ -203,6 +220,9 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     connect(pathEdit, &QLineEdit::textChanged, this, &ExportDialog::updateEnabled);
     connect(allCheck, &QCheckBox::toggled, this, &ExportDialog::allToggled);
     connect(fitRadio, &QRadioButton::toggled, this, &ExportDialog::updateEnabled);
+    connect(latexPackageBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &ExportDialog::updateEnabled);
+    connect(latexStyleCheck, &QCheckBox::toggled, this, &ExportDialog::updateEnabled);
     connect(browseButton, &QPushButton::clicked, this, &ExportDialog::browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -224,9 +244,12 @@ ExportChoice ExportDialog::choice() const
     c.options.dpi = dpiSpin->value();
     c.options.transparent = backgroundBox->currentIndex() == 1
         && (format() == ExportFormat::Png || format() == ExportFormat::Svg);
-    c.options.latexPackage
-        = latexPackageBox->currentIndex() == 1 ? LatexPackage::Qtree : LatexPackage::Forest;
+    c.options.latexPackage = LatexPackage(qBound(0, latexPackageBox->currentIndex(), 2));
     c.options.latexStandalone = latexDocumentCheck->isChecked();
+    c.options.latexStyle
+        = latexStyleCheck->isChecked() && c.options.latexPackage == LatexPackage::Forest;
+    c.options.latexExample = LatexExample(qBound(0, latexExampleBox->currentIndex(), 3));
+    c.options.latexFit = latexFitCheck->isChecked();
     c.options.house = styleBox->house();
     c.all = allCheck->isChecked();
     c.path = c.all ? file : pathEdit->text();
@@ -299,8 +322,13 @@ void ExportDialog::updateEnabled()
     backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
     latexPackageBox->setEnabled(f == ExportFormat::Latex);
     latexDocumentCheck->setEnabled(f == ExportFormat::Latex);
-    // The LaTeX packages set the tree in the document's own style.
-    styleBox->setEnabled(f != ExportFormat::Latex);
+    const bool forest = f == ExportFormat::Latex && latexPackageBox->currentIndex() == 0;
+    latexStyleCheck->setEnabled(forest);
+    latexExampleBox->setEnabled(f == ExportFormat::Latex);
+    latexFitCheck->setEnabled(f == ExportFormat::Latex);
+    // The LaTeX packages set the tree in the document's own style, unless
+    // forest is asked to keep this one.
+    styleBox->setEnabled(f != ExportFormat::Latex || (forest && latexStyleCheck->isChecked()));
     for (QAbstractButton* b : buttons->buttons())
         if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
             b->setEnabled(!pathEdit->text().trimmed().isEmpty());

@@ -57,6 +57,9 @@ public:
     QComboBox* backgroundBox = nullptr;
     QComboBox* latexPackageBox = nullptr;
     QCheckBox* latexDocumentCheck = nullptr;
+    QCheckBox* latexStyleCheck = nullptr;
+    QComboBox* latexExampleBox = nullptr;
+    QCheckBox* latexFitCheck = nullptr;
     ExportStyleBox* styleBox = nullptr;
     QDialogButtonBox* buttons = nullptr;
 

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CheckArguments.h"
+#include "export/LatexExport.h"
 #include "storage/UserFolder.h"
 
 #include <QCommandLineParser>
@@ -42,9 +43,18 @@ struct Options {
         QStringLiteral("white or transparent (PNG and SVG; default: white)."),
         QStringLiteral("colour") };
     QCommandLineOption latexPackage { QStringLiteral("latex-package"),
-        QStringLiteral("forest or qtree (default: forest)."), QStringLiteral("package") };
+        QStringLiteral("forest, qtree or tikz-qtree (default: forest)."),
+        QStringLiteral("package") };
     QCommandLineOption latexDocument { QStringLiteral("latex-document"),
         QStringLiteral("Write a whole LaTeX document instead of a snippet.") };
+    QCommandLineOption latexStyle { QStringLiteral("latex-style"),
+        QStringLiteral("forest keeps the figure's colours, font sizes and line width (the "
+                       "window's, or the style options').") };
+    QCommandLineOption latexExample { QStringLiteral("latex-example"),
+        QStringLiteral("The tree as a numbered example: gb4e, linguex or expex."),
+        QStringLiteral("package") };
+    QCommandLineOption latexFit { QStringLiteral("latex-fit"),
+        QStringLiteral("Shrink a LaTeX tree wider than the line to \\linewidth (adjustbox).") };
     QCommandLineOption strict { QStringLiteral("strict"),
         QStringLiteral(
             "Exit 1 after a warning (a clause in pieces, at a parse limit or with "
@@ -65,7 +75,8 @@ struct Options {
         QStringLiteral("Colour of the lines."), QStringLiteral("colour") };
     QCommandLineOption font { QStringLiteral("font"),
         QStringLiteral("Font family of words and labels (default: the window's fonts). The "
-                       "style options apply to SVG, PDF and PNG."),
+                       "style options apply to SVG, PDF and PNG, and with --latex-style to "
+                       "forest."),
         QStringLiteral("family") };
     QCommandLineOption wordSize { QStringLiteral("word-size"),
         QStringLiteral("Size of the words in points, before --width-cm scales the figure."),
@@ -81,6 +92,7 @@ struct Options {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
             background, latexPackage, latexDocument, dir });
         parser.addOption(strict);
+        parser.addOptions({ latexStyle, latexExample, latexFit });
         parser.addOptions(
             { monochrome, wordColor, labelColor, lineColor, font, wordSize, labelSize, lineWidth });
     }
@@ -319,14 +331,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
         p.options.transparent = b == QLatin1String("transparent");
     }
     if (parser.isSet(o.latexPackage)) {
-        const QString name = parser.value(o.latexPackage).toLower();
-        if (name != QLatin1String("forest") && name != QLatin1String("qtree"))
-            return usage(QStringLiteral("--latex-package is forest or qtree, not \"")
+        const auto package = latexPackageNamed(parser.value(o.latexPackage));
+        if (!package)
+            return usage(QStringLiteral("--latex-package is forest, qtree or tikz-qtree, not \"")
                 + parser.value(o.latexPackage) + QLatin1Char('"'));
-        p.options.latexPackage
-            = name == QLatin1String("qtree") ? LatexPackage::Qtree : LatexPackage::Forest;
+        p.options.latexPackage = *package;
     }
     p.options.latexStandalone = parser.isSet(o.latexDocument);
+    p.options.latexStyle = parser.isSet(o.latexStyle);
+    if (p.options.latexStyle && p.options.latexPackage != LatexPackage::Forest)
+        return usage(QStringLiteral("--latex-style is for forest, not ")
+            + latexPackageName(p.options.latexPackage));
+    if (parser.isSet(o.latexExample)) {
+        const auto example = latexExampleNamed(parser.value(o.latexExample));
+        if (!example)
+            return usage(QStringLiteral("--latex-example is gb4e, linguex or expex, not \"")
+                + parser.value(o.latexExample) + QLatin1Char('"'));
+        p.options.latexExample = *example;
+    }
+    p.options.latexFit = parser.isSet(o.latexFit);
     p.strict = parser.isSet(o.strict);
     const QString styleProblem = readHouseStyle(parser, o, p.options.house);
     if (!styleProblem.isEmpty())

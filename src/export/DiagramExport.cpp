@@ -18,11 +18,13 @@ QByteArray exportBytes(
         return QByteArray();
     };
     if (options.format == ExportFormat::Latex) {
-        const QString text = latexDocument(
-            topNode, options, LatexSetup { style.rtl, style.terminalNodeFont.family() });
+        const QString text = latexDocument(topNode, options,
+            LatexSetup {
+                style.rtl, style.terminalNodeFont.family(), withHouseStyle(style, options.house) });
         return text.isEmpty() ? nothing() : text.toUtf8();
     }
-    // The LaTeX packages above set the tree in the document's own style.
+    // The LaTeX packages above set the tree in the document's own style
+    // unless asked to keep this one.
     const DiagramFigure figure
         = makeDiagramFigure(topNode, withHouseStyle(style, options.house), options.marks);
     if (figure.isEmpty())

@@ -8,7 +8,9 @@
 #include <optional>
 
 enum class ExportFormat { Svg, Pdf, Png, Latex };
-enum class LatexPackage { Forest, Qtree };
+enum class LatexPackage { Forest, Qtree, TikzQtree };
+// The tree as a numbered example of a linguistics package.
+enum class LatexExample { None, Gb4e, Linguex, Expex };
 
 // How an exported figure looks. The defaults are what a paper needs.
 struct ExportOptions {
@@ -21,6 +23,9 @@ struct ExportOptions {
     LatexPackage latexPackage = LatexPackage::Forest;
     bool latexStandalone = false; // a whole document instead of a snippet to paste
     HouseStyle house; // colours, fonts and line width over the window's
+    bool latexStyle = false; // forest keeps the figure's colours, sizes and line width
+    LatexExample latexExample = LatexExample::None;
+    bool latexFit = false; // shrunk to the line's width where wider
     QVector<Mark> marks; // the clause's marks, drawn where the tree has their nodes
 };
 

@@ -1,5 +1,8 @@
 #include "export/LatexExport.h"
 
+#include "export/LatexFonts.h"
+#include "export/LatexStyle.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -30,28 +33,12 @@ template <typename Visit> void forEachNode(const NODE* node, Visit visit)
         forEachNode(child.get(), visit);
 }
 
-// The script fontspec is told about, so the shaper joins the letters.
-QString scriptOf(const NODE* topNode)
-{
-    QString script;
-    forEachNode(topNode, [&](const NODE& node) {
-        for (const QChar c : node.str) {
-            if (!script.isEmpty())
-                return;
-            if (c.script() == QChar::Script_Arabic)
-                script = QStringLiteral("Arabic");
-            else if (c.script() == QChar::Script_Hebrew)
-                script = QStringLiteral("Hebrew");
-        }
-    });
-    return script;
-}
-
 // Labels go inside braces where the package would read part of them as its
 // own syntax: brackets and, for forest, the option separators.
 QString written(const QString& label, LatexPackage package)
 {
-    QString text = latexEscape(label);
+    const QString escaped = latexEscape(label);
+    QString text = withWideCharactersSwitched(escaped);
     if (labelIsRightToLeft(label))
         text = QStringLiteral("\\beginR ") + text + QStringLiteral("\\endR");
     bool brace = label.isEmpty() || label.contains(QLatin1Char('['))
@@ -60,21 +47,8 @@ QString written(const QString& label, LatexPackage package)
         brace = brace || label.contains(QLatin1Char(',')) || label.contains(QLatin1Char('='));
     else
         brace = brace || label.contains(QLatin1Char(' ')) || label.startsWith(QLatin1Char('.'))
-            || labelIsRightToLeft(label);
+            || labelIsRightToLeft(label) || text != escaped;
     return brace ? QLatin1Char('{') + text + QLatin1Char('}') : text;
-}
-
-// A font's name as fontspec reads it. The name comes from the settings file;
-// no real family holds a LaTeX special or a control character, and one there
-// would break the preamble, so they are left out.
-QString fontName(const QString& family)
-{
-    QString name;
-    for (const QChar c : family) {
-        if (c.category() != QChar::Other_Control && !QStringLiteral("\\{}%#$&^_~").contains(c))
-            name += c;
-    }
-    return name;
 }
 
 // A node with at most one child all the way down fits on one line.
@@ -107,7 +81,7 @@ public:
     QString node(const NODE& n, int depth) const
     {
         const std::vector<const NODE*> children = childrenInOrder(n, reverseChildren);
-        if (package == LatexPackage::Qtree && children.empty())
+        if (package != LatexPackage::Forest && children.empty())
             return written(n.str, package);
         const QString open = package == LatexPackage::Forest
             ? QLatin1Char('[') + written(n.str, package)
@@ -179,6 +153,50 @@ bool latexNeedsXetex(const NODE* topNode)
     return needs;
 }
 
+namespace {
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", "))
+        + QStringLiteral(" and ") + items.last();
+}
+
+QString exampleWrapped(const QString& body, LatexExample example)
+{
+    switch (example) {
+    case LatexExample::None:
+        break;
+    case LatexExample::Gb4e:
+        return QStringLiteral("\\begin{exe}\n\\ex\n") + body + QStringLiteral("\\end{exe}\n");
+    case LatexExample::Linguex:
+        // linguex's example runs to the end of the paragraph.
+        return QStringLiteral("\\ex.\n") + body + QLatin1Char('\n');
+    case LatexExample::Expex:
+        return QStringLiteral("\\ex\n") + body + QStringLiteral("\\xe\n");
+    }
+    return body;
+}
+
+QString forestHead(const QStringList& treeOptions, const QStringList& wordOptions, bool baseline)
+{
+    QStringList preamble;
+    if (baseline)
+        preamble << QStringLiteral("baseline");
+    if (!treeOptions.isEmpty())
+        preamble << QStringLiteral("for tree={") + treeOptions.join(QStringLiteral(", "))
+                + QLatin1Char('}');
+    if (!wordOptions.isEmpty())
+        preamble << QStringLiteral("where n children=0{") + wordOptions.join(QStringLiteral(", "))
+                + QStringLiteral("}{}");
+    return QStringLiteral("\\begin{forest}")
+        + (preamble.isEmpty() ? QString() : QLatin1Char(' ') + preamble.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 QString latexDocument(const NODE* topNode, const ExportOptions& options, const LatexSetup& setup)
 {
     if (!topNode || topNode->child.empty())
@@ -190,25 +208,33 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
         for (const QChar c : node.str)
             nonAscii = nonAscii || c.unicode() > 127;
     });
-    // forest mirrors with grow'; qtree has no such option, so its children
-    // are written from right to left instead.
-    const Writer writer(package, setup.rtl && package == LatexPackage::Qtree);
-    const QString font = xetex ? QStringLiteral("\\quorvanefont") : QString();
+    const bool styled = options.latexStyle && package == LatexPackage::Forest;
+    // A house font stands before the language's when the style is kept.
+    const QString family = styled && !options.house.fontFamily.isEmpty() ? options.house.fontFamily
+                                                                         : setup.fontFamily;
+    const LatexFonts fonts = latexFontsFor(topNode, family);
+    // forest mirrors with grow'; the qtree packages have no such option, so
+    // their children are written from right to left instead.
+    const Writer writer(package, setup.rtl && package != LatexPackage::Forest);
+    const QString font = xetex ? fonts.labels.command : QString();
+    // The number of an example stands level with the root.
+    const bool baseline = options.latexExample != LatexExample::None;
 
     QStringList trees;
     for (const NODE* top : childrenInOrder(*topNode, setup.rtl)) {
         if (package == LatexPackage::Forest) {
             QStringList treeOptions;
-            if (!font.isEmpty())
+            QStringList wordOptions;
+            if (styled) {
+                treeOptions = forestLabelOptions(setup.look, font);
+                wordOptions = forestWordOptions(setup.look, font);
+            } else if (!font.isEmpty()) {
                 treeOptions << QStringLiteral("font=") + font;
+            }
             if (setup.rtl)
                 treeOptions << QStringLiteral("grow'=south");
-            QString head = QStringLiteral("\\begin{forest}");
-            if (!treeOptions.isEmpty())
-                head += QStringLiteral(" for tree={") + treeOptions.join(QStringLiteral(", "))
-                    + QLatin1Char('}');
-            trees << head + QLatin1Char('\n') + writer.node(*top, 0)
-                    + QStringLiteral("\n\\end{forest}");
+            trees << forestHead(treeOptions, wordOptions, baseline) + QLatin1Char('\n')
+                    + writer.node(*top, 0) + QStringLiteral("\n\\end{forest}");
         } else {
             const QString tree = QStringLiteral("\\Tree ") + writer.node(*top, 0);
             // qtree reads up to a blank after the last bracket, so the group's
@@ -218,34 +244,96 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
                     : QLatin1Char('{') + font + QLatin1Char('\n') + tree + QStringLiteral("\n}"));
         }
     }
-    const QString body = trees.join(QStringLiteral("\n\\quad\n")) + QLatin1Char('\n');
+    QString body = trees.join(QStringLiteral("\n\\quad\n")) + QLatin1Char('\n');
+    if (options.latexFit)
+        // Shrinks a wide tree to the line (inside an example, the example's
+        // line); a narrow one keeps its size.
+        body = QStringLiteral("\\begin{adjustbox}{max width=\\linewidth}\n") + body
+            + QStringLiteral("\\end{adjustbox}\n");
+    body = exampleWrapped(body, options.latexExample);
+    if (styled)
+        body = latexColourDefinitions(setup.look) + body;
 
-    const QString packageName
-        = package == LatexPackage::Forest ? QStringLiteral("forest") : QStringLiteral("qtree");
-    const QString script = scriptOf(topNode);
-    const QString fontLine = QStringLiteral("\\newfontfamily\\quorvanefont")
-        + (script.isEmpty() ? QString() : QStringLiteral("[Script=") + script + QLatin1Char(']'))
-        + QLatin1Char('{') + fontName(setup.fontFamily) + QLatin1Char('}');
+    QStringList packages { latexPackageName(package) };
+    if (options.latexFit)
+        packages << QStringLiteral("adjustbox");
+    if (options.latexExample != LatexExample::None)
+        packages << latexExampleName(options.latexExample);
+    const QString fontLine = fonts.labels.command + fonts.labels.scriptOption() + QLatin1Char('{')
+        + fonts.labels.candidates.first() + QLatin1Char('}');
 
     if (!options.latexStandalone) {
-        QString head = QStringLiteral("% Needs \\usepackage{") + packageName
-            + QStringLiteral("} in the preamble.\n");
+        QStringList uses;
+        for (const QString& name : packages)
+            uses << QStringLiteral("\\usepackage{") + name + QLatin1Char('}');
+        QString head
+            = QStringLiteral("% Needs ") + listed(uses) + QStringLiteral(" in the preamble.\n");
         if (xetex)
-            head += QStringLiteral("% Compile with xelatex, with \\usepackage{fontspec}, ")
-                + fontLine + QStringLiteral(" and \\TeXXeTstate=1 in the preamble.\n");
+            head += QStringLiteral(
+                        "% Compile with xelatex, with \\usepackage{fontspec}, \\newfontfamily")
+                + fontLine + QStringLiteral(" and \\TeXXeTstate=1 in the preamble.\n")
+                + latexFontNeeds(fonts);
         return head + body;
     }
 
     QString doc = QStringLiteral("\\documentclass{article}\n");
     if (xetex) {
-        doc += QStringLiteral("% Compile with xelatex.\n\\usepackage{fontspec}\n") + fontLine
-            + QStringLiteral("\n\\TeXXeTstate=1\n");
+        doc += QStringLiteral("% Compile with xelatex.\n\\usepackage{fontspec}\n")
+            + latexFontPreamble(fonts) + QStringLiteral("\\TeXXeTstate=1\n");
     } else if (nonAscii) {
         // pdflatex reads UTF-8 by itself but needs T1 for accented letters;
         // xelatex does not want it.
         doc += QStringLiteral("\\ifdefined\\XeTeXrevision\\else\\usepackage[T1]{fontenc}\\fi\n");
     }
-    doc += QStringLiteral("\\usepackage{") + packageName + QStringLiteral("}\n\\pagestyle{empty}\n")
-        + QStringLiteral("\\begin{document}\n") + body + QStringLiteral("\\end{document}\n");
+    for (const QString& name : packages)
+        doc += QStringLiteral("\\usepackage{") + name + QStringLiteral("}\n");
+    doc += QStringLiteral("\\pagestyle{empty}\n\\begin{document}\n") + body
+        + QStringLiteral("\\end{document}\n");
     return doc;
+}
+
+QString latexPackageName(LatexPackage package)
+{
+    switch (package) {
+    case LatexPackage::Forest:
+        break;
+    case LatexPackage::Qtree:
+        return QStringLiteral("qtree");
+    case LatexPackage::TikzQtree:
+        return QStringLiteral("tikz-qtree");
+    }
+    return QStringLiteral("forest");
+}
+
+std::optional<LatexPackage> latexPackageNamed(const QString& name)
+{
+    for (const LatexPackage p :
+        { LatexPackage::Forest, LatexPackage::Qtree, LatexPackage::TikzQtree })
+        if (name.trimmed().compare(latexPackageName(p), Qt::CaseInsensitive) == 0)
+            return p;
+    return std::nullopt;
+}
+
+QString latexExampleName(LatexExample example)
+{
+    switch (example) {
+    case LatexExample::None:
+        break;
+    case LatexExample::Gb4e:
+        return QStringLiteral("gb4e");
+    case LatexExample::Linguex:
+        return QStringLiteral("linguex");
+    case LatexExample::Expex:
+        return QStringLiteral("expex");
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<LatexExample> latexExampleNamed(const QString& name)
+{
+    for (const LatexExample e :
+        { LatexExample::None, LatexExample::Gb4e, LatexExample::Linguex, LatexExample::Expex })
+        if (name.trimmed().compare(latexExampleName(e), Qt::CaseInsensitive) == 0)
+            return e;
+    return std::nullopt;
 }

@@ -413,6 +413,56 @@ private Q_SLOTS:
         QCOMPARE(dialog.choice().path, QStringLiteral("/out/picture.png"));
         QCOMPARE(dialog.choice().folder, QStringLiteral("/elsewhere"));
     }
+    // The LaTeX choices: offered for LaTeX alone, the kept style for forest
+    // alone (and the style box with it), and remembered.
+    void latexChoices()
+    {
+        AppFixture f;
+        f.start();
+        QTemporaryDir out;
+        ExportDialog dialog(choiceFor(ExportFormat::Svg, out.filePath("t.svg")));
+        QVERIFY(!dialog.latexExampleBox->isEnabled());
+        QVERIFY(!dialog.latexFitCheck->isEnabled());
+        QVERIFY(dialog.styleBox->isEnabled());
+
+        dialog.formatBox->setCurrentIndex(3);
+        QVERIFY(dialog.latexExampleBox->isEnabled());
+        QVERIFY(dialog.latexFitCheck->isEnabled());
+        QVERIFY(dialog.latexStyleCheck->isEnabled());
+        QVERIFY(!dialog.styleBox->isEnabled());
+        dialog.latexStyleCheck->setChecked(true);
+        QVERIFY(dialog.styleBox->isEnabled());
+        dialog.latexPackageBox->setCurrentIndex(2);
+        QVERIFY(!dialog.latexStyleCheck->isEnabled());
+        QVERIFY(!dialog.styleBox->isEnabled());
+        QVERIFY(!dialog.choice().options.latexStyle);
+        dialog.latexPackageBox->setCurrentIndex(0);
+        dialog.latexExampleBox->setCurrentIndex(3);
+        dialog.latexFitCheck->setChecked(true);
+        const ExportChoice c = dialog.choice();
+        QCOMPARE(int(c.options.latexPackage), int(LatexPackage::Forest));
+        QVERIFY(c.options.latexStyle);
+        QCOMPARE(int(c.options.latexExample), int(LatexExample::Expex));
+        QVERIFY(c.options.latexFit);
+
+        ExportChoice tikz = c;
+        tikz.options.latexPackage = LatexPackage::TikzQtree;
+        tikz.options.latexStyle = false;
+        f.dialogs.exportAnswer = tikz;
+        f.window->exportTreeDiagram();
+        QFile file(c.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("% Needs \\usepackage{tikz-qtree}, "
+                                          "\\usepackage{adjustbox} and \\usepackage{expex}"));
+        f.dialogs.exportAnswer.reset();
+        f.window->exportTreeDiagram();
+        const ExportOptions again = f.dialogs.exportOffered.last().options;
+        QCOMPARE(int(again.latexPackage), int(LatexPackage::TikzQtree));
+        QCOMPARE(int(again.latexExample), int(LatexExample::Expex));
+        QVERIFY(again.latexFit);
+        QVERIFY(!again.latexStyle);
+    }
+
     // The window's default green labels vanish in grey print and the dialog
     // says so; black, chosen or by black and white, needs no warning.
     void greyPrintWarning()

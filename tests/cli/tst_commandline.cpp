@@ -182,6 +182,15 @@ private Q_SLOTS:
             << "quorvane: --label-size wants points from 2 to 200, not \"1\"";
         QTest::newRow("no line width") << QStringList { "export", "--line-width", "0", "--output",
             "%1/t.svg" } << 2 << "quorvane: --line-width wants points from 0.05 to 20, not \"0\"";
+        QTest::newRow("unknown LaTeX package")
+            << QStringList { "export", "--latex-package", "tree", "--output", "%1/t.tex" } << 2
+            << "quorvane: --latex-package is forest, qtree or tikz-qtree, not \"tree\"";
+        QTest::newRow("LaTeX style outside forest") << QStringList {
+            "export", "--latex-package", "tikz-qtree", "--latex-style", "--output", "%1/t.tex"
+        } << 2 << "quorvane: --latex-style is for forest, not tikz-qtree";
+        QTest::newRow("unknown example package")
+            << QStringList { "export", "--latex-example", "gb5e", "--output", "%1/t.tex" } << 2
+            << "quorvane: --latex-example is gb4e, linguex or expex, not \"gb5e\"";
         QTest::newRow("line width not a number")
             << QStringList { "export", "--line-width", "nan", "--output", "%1/t.svg" } << 2
             << "quorvane: --line-width wants points from 0.05 to 20, not \"nan\"";
@@ -460,6 +469,41 @@ private Q_SLOTS:
         }
         QVERIFY(colours > 0);
         QVERIFY(svg.contains("<text"));
+    }
+
+    // The LaTeX choices reach the file.
+    void latexOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("contained");
+        QTest::newRow("tikz-qtree as a numbered example, fitted")
+            << QStringList { "--latex-package", "tikz-qtree", "--latex-example", "expex",
+                   "--latex-fit" }
+            << QStringList { "% Needs \\usepackage{tikz-qtree}, \\usepackage{adjustbox} and "
+                             "\\usepackage{expex} in the preamble.\n",
+                   "\\ex\n\\begin{adjustbox}{max width=\\linewidth}\n\\Tree [.", "\\xe\n" };
+        QTest::newRow("forest in the house style")
+            << QStringList { "--latex-style", "--word-color", "navy", "--label-size", "9",
+                   "--line-width", "0.5" }
+            << QStringList { "\\definecolor{quorvaneword}{HTML}{000080}\n",
+                   "for tree={font=\\fontsize{9pt}{10.8pt}\\selectfont, text=quorvanelabel, "
+                   "edge={draw=quorvaneline, line width=0.5pt}}" };
+    }
+    void latexOptions()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, contained);
+        const Workspace w;
+        const Result r = w.run(QStringList { "export", "--language", "English", "--clause", "1",
+                                   "--output", w.out("t.tex") }
+            + options);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QFile file(w.out("t.tex"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString tex = QString::fromUtf8(file.readAll());
+        for (const QString& part : contained)
+            QVERIFY2(tex.contains(part), qPrintable(part + "\nnot in\n" + tex));
     }
 
     // The style options reach the file: the font, sizes in points, the

@@ -1,4 +1,5 @@
 #include "export/LatexExport.h"
+#include "export/LatexFonts.h"
 #include "grammar/Trace.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
@@ -19,6 +20,19 @@ struct Tree {
     }
     ~Tree() { destroyTree(std::move(top)); }
 };
+
+// A style apart from the window's defaults, so each field can be told.
+DiagramStyle look()
+{
+    DiagramStyle style;
+    style.terminalNodeFont.setPointSizeF(12);
+    style.otherNodeFont.setPointSizeF(9);
+    style.terminalNodeColor = QColor(0, 0, 128);
+    style.otherNodeColor = QColor(0x33, 0x66, 0x99);
+    style.lineColor = QColor(204, 0, 0);
+    style.lineWidthPt = 0.75;
+    return style;
+}
 
 ExportOptions latex(LatexPackage package, bool document)
 {
@@ -98,6 +112,8 @@ private Q_SLOTS:
                    "% Compile with xelatex, with \\usepackage{fontspec}, "
                    "\\newfontfamily\\quorvanefont[Script=Arabic]{Amiri} and \\TeXXeTstate=1 in "
                    "the preamble.\n"
+                   "% Should Amiri be missing, a font that covers these labels will do: Noto Naskh "
+                   "Arabic, Scheherazade New, DejaVu Sans or Amiri-Regular.ttf.\n"
                    "\\begin{forest} for tree={font=\\quorvanefont, grow'=south}\n"
                    "[S\n"
                    "  [NP [N [\\beginR الولد\\endR]]]\n"
@@ -111,6 +127,8 @@ private Q_SLOTS:
                    "% Compile with xelatex, with \\usepackage{fontspec}, "
                    "\\newfontfamily\\quorvanefont[Script=Arabic]{Amiri} and \\TeXXeTstate=1 in "
                    "the preamble.\n"
+                   "% Should Amiri be missing, a font that covers these labels will do: Noto Naskh "
+                   "Arabic, Scheherazade New, DejaVu Sans or Amiri-Regular.ttf.\n"
                    "{\\quorvanefont\n"
                    "\\Tree [.S\n"
                    "  [.VP [.V {\\beginR قرأ\\endR} ] ]\n"
@@ -126,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const Tree t(tree);
         QCOMPARE(latexDocument(t.top.get(), latex(LatexPackage(package), false),
-                     LatexSetup { rtl, QStringLiteral("Amiri") }),
+                     LatexSetup { rtl, QStringLiteral("Amiri"), {} }),
             text);
     }
 
@@ -151,12 +169,22 @@ private Q_SLOTS:
                                  "\\begin{document}\n"
                                  "\\begin{forest}\n[NP [N [café]]]\n\\end{forest}\n"
                                  "\\end{document}\n");
-        QTest::newRow("Greek: the font set up for xelatex, no script named")
+        QTest::newRow("Greek: the font set up for xelatex, with free fallbacks, no script named")
             << QString::fromUtf8("(NP(N(λόγος)))")
             << QString::fromUtf8("\\documentclass{article}\n"
                                  "% Compile with xelatex.\n"
                                  "\\usepackage{fontspec}\n"
-                                 "\\newfontfamily\\quorvanefont{Amiri}\n"
+                                 "% The first installed font of each list sets the labels; "
+                                 "should none be, fontspec names the last.\n"
+                                 "\\IfFontExistsTF{Amiri}{\\def\\quorvanefontname{Amiri}}{%\n"
+                                 "\\IfFontExistsTF{Noto Serif}{\\def\\quorvanefontname{Noto "
+                                 "Serif}}{%\n"
+                                 "\\IfFontExistsTF{DejaVu Serif}{\\def\\quorvanefontname{DejaVu "
+                                 "Serif}}{%\n"
+                                 "\\IfFontExistsTF{FreeSerif}{\\def\\quorvanefontname{FreeSerif}}"
+                                 "{%\n"
+                                 "\\def\\quorvanefontname{FreeSerif.otf}}}}}\n"
+                                 "\\newfontfamily\\quorvanefont{\\quorvanefontname}\n"
                                  "\\TeXXeTstate=1\n"
                                  "\\usepackage{forest}\n"
                                  "\\pagestyle{empty}\n"
@@ -171,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const Tree t(tree);
         QCOMPARE(latexDocument(t.top.get(), latex(LatexPackage::Forest, true),
-                     LatexSetup { false, QStringLiteral("Amiri") }),
+                     LatexSetup { false, QStringLiteral("Amiri"), {} }),
             text);
     }
 
@@ -192,7 +220,9 @@ private Q_SLOTS:
         QTest::newRow("underscore and percent") << "N_1%"
                                                 << "N\\_1\\%";
         QTest::newRow("utf-8 kept") << QString::fromUtf8("é_ب") << QString::fromUtf8("é\\_ب");
-        QTest::newRow("control characters left out") << QString("a\x01" "b\x7f") << "ab";
+        QTest::newRow("control characters left out") << QString("a\x01"
+                                                                "b\x7f")
+                                                     << "ab";
     }
     void escapes()
     {
@@ -217,8 +247,305 @@ private Q_SLOTS:
     {
         const Tree t(QString::fromUtf8("(NP(N(λόγος)))"));
         const QString doc = latexDocument(t.top.get(), latex(LatexPackage::Forest, true),
-            LatexSetup { false, QString("Bad}%\\Font\x01 Name") });
-        QVERIFY2(doc.contains("\\newfontfamily\\quorvanefont{BadFont Name}\n"), qPrintable(doc));
+            LatexSetup { false, QString("Bad}%\\Font\x01 Name"), {} });
+        QVERIFY2(
+            doc.contains("\\IfFontExistsTF{BadFont Name}{\\def\\quorvanefontname{BadFont Name}}"
+                         "{%\n"),
+            qPrintable(doc));
+    }
+
+    // The whole document tries the language's font, then free fonts that
+    // cover the labels' script: a name xelatex cannot find (an alias such
+    // as Times New Roman on many systems) no longer leaves the labels out.
+    void fontFallbacks_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("fonts"); // the lines between fontspec and \TeXXeTstate
+        const QString intro = "% The first installed font of each list sets the labels; should "
+                              "none be, fontspec names the last.\n";
+        QTest::newRow("Arabic in an alias-only font")
+            << QString::fromUtf8("(NP(N(الولد)))") << "Times New Roman"
+            << intro
+                + "\\IfFontExistsTF{Times New Roman}{\\def\\quorvanefontname{Times New Roman}}{%\n"
+                  "\\IfFontExistsTF{Amiri}{\\def\\quorvanefontname{Amiri}}{%\n"
+                  "\\IfFontExistsTF{Noto Naskh Arabic}{\\def\\quorvanefontname{Noto Naskh "
+                  "Arabic}}{%\n"
+                  "\\IfFontExistsTF{Scheherazade New}{\\def\\quorvanefontname{Scheherazade "
+                  "New}}{%\n"
+                  "\\IfFontExistsTF{DejaVu Sans}{\\def\\quorvanefontname{DejaVu Sans}}{%\n"
+                  "\\def\\quorvanefontname{Amiri-Regular.ttf}}}}}}\n"
+                  "\\newfontfamily\\quorvanefont[Script=Arabic]{\\quorvanefontname}\n";
+        QTest::newRow("Hebrew") << QString::fromUtf8("(NP(N(שלום)))") << "Times New Roman"
+                                << intro
+                + "\\IfFontExistsTF{Times New Roman}{\\def\\quorvanefontname{Times New Roman}}{%\n"
+                  "\\IfFontExistsTF{Noto Serif Hebrew}{\\def\\quorvanefontname{Noto Serif "
+                  "Hebrew}}{%\n"
+                  "\\IfFontExistsTF{David CLM}{\\def\\quorvanefontname{David CLM}}{%\n"
+                  "\\IfFontExistsTF{DejaVu Sans}{\\def\\quorvanefontname{DejaVu Sans}}{%\n"
+                  "\\def\\quorvanefontname{FreeSerif.otf}}}}}\n"
+                  "\\newfontfamily\\quorvanefont[Script=Hebrew]{\\quorvanefontname}\n";
+        QTest::newRow("Chinese") << QString::fromUtf8("(NP(N(漢字)))") << "SimSun"
+                                 << intro
+                + "\\IfFontExistsTF{SimSun}{\\def\\quorvanefontname{SimSun}}{%\n"
+                  "\\IfFontExistsTF{Noto Serif CJK SC}{\\def\\quorvanefontname{Noto Serif CJK "
+                  "SC}}{%\n"
+                  "\\IfFontExistsTF{Noto Sans CJK SC}{\\def\\quorvanefontname{Noto Sans CJK "
+                  "SC}}{%\n"
+                  "\\IfFontExistsTF{Droid Sans Fallback}{\\def\\quorvanefontname{Droid Sans "
+                  "Fallback}}{%\n"
+                  "\\def\\quorvanefontname{FandolSong-Regular.otf}}}}}\n"
+                  "\\newfontfamily\\quorvanefont{\\quorvanefontname}\n";
+        QTest::newRow("the language's font among the fallbacks is tried once")
+            << QString::fromUtf8("(NP(N(الولد)))") << "amiri"
+            << intro
+                + "\\IfFontExistsTF{amiri}{\\def\\quorvanefontname{amiri}}{%\n"
+                  "\\IfFontExistsTF{Noto Naskh Arabic}{\\def\\quorvanefontname{Noto Naskh "
+                  "Arabic}}{%\n"
+                  "\\IfFontExistsTF{Scheherazade New}{\\def\\quorvanefontname{Scheherazade "
+                  "New}}{%\n"
+                  "\\IfFontExistsTF{DejaVu Sans}{\\def\\quorvanefontname{DejaVu Sans}}{%\n"
+                  "\\def\\quorvanefontname{Amiri-Regular.ttf}}}}}\n"
+                  "\\newfontfamily\\quorvanefont[Script=Arabic]{\\quorvanefontname}\n";
+        QTest::newRow("no language font: the free fonts alone, each group beyond the basic plane "
+                      "its own")
+            << QString::fromUcs4(U"(NP(N(x\U0001D400))(A(\U0001F600)))") << QString()
+            << intro
+                + "\\IfFontExistsTF{Noto Serif}{\\def\\quorvanefontname{Noto Serif}}{%\n"
+                  "\\IfFontExistsTF{DejaVu Serif}{\\def\\quorvanefontname{DejaVu Serif}}{%\n"
+                  "\\IfFontExistsTF{FreeSerif}{\\def\\quorvanefontname{FreeSerif}}{%\n"
+                  "\\def\\quorvanefontname{FreeSerif.otf}}}}\n"
+                  "\\newfontfamily\\quorvanefont{\\quorvanefontname}\n"
+                  "\\IfFontExistsTF{STIX Two Math}{\\def\\quorvanemathfontname{STIX Two Math}}{%\n"
+                  "\\IfFontExistsTF{Noto Sans Math}{\\def\\quorvanemathfontname{Noto Sans "
+                  "Math}}{%\n"
+                  "\\def\\quorvanemathfontname{latinmodern-math.otf}}}\n"
+                  "\\newfontfamily\\quorvanemathfont{\\quorvanemathfontname}\n"
+                  "\\IfFontExistsTF{Noto Emoji}{\\def\\quorvanesymbolfontname{Noto Emoji}}{%\n"
+                  "\\IfFontExistsTF{Symbola}{\\def\\quorvanesymbolfontname{Symbola}}{%\n"
+                  "\\def\\quorvanesymbolfontname{DejaVu Sans}}}\n"
+                  "\\newfontfamily\\quorvanesymbolfont{\\quorvanesymbolfontname}\n";
+    }
+    void fontFallbacks()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, font);
+        QFETCH(QString, fonts);
+        const Tree t(tree);
+        const QString doc = latexDocument(
+            t.top.get(), latex(LatexPackage::Forest, true), LatexSetup { false, font, {} });
+        const QString head = "\\usepackage{fontspec}\n";
+        const int from = doc.indexOf(head) + head.size();
+        QCOMPARE(doc.mid(from, doc.indexOf("\\TeXXeTstate=1\n") - from), fonts);
+    }
+
+    // The snippet says what the labels need: the fallbacks, and a font for
+    // the characters beyond the basic plane, which go to it a run at a time.
+    void snippetNamesTheFontsItNeeds()
+    {
+        const Tree t(QString::fromUcs4(U"(NP(N(x\U0001D400\U0001D401y)))"));
+        QCOMPARE(latexDocument(t.top.get(), latex(LatexPackage::Forest, false),
+                     LatexSetup { false, QStringLiteral("Times New Roman"), {} }),
+            QString::fromUcs4(
+                U"% Needs \\usepackage{forest} in the preamble.\n"
+                U"% Compile with xelatex, with \\usepackage{fontspec}, "
+                U"\\newfontfamily\\quorvanefont{Times New Roman} and \\TeXXeTstate=1 in the "
+                U"preamble.\n"
+                U"% Should Times New Roman be missing, a font that covers these labels will do: "
+                U"Noto Serif, DejaVu Serif, FreeSerif or FreeSerif.otf.\n"
+                U"% For the characters beyond the basic plane also "
+                U"\\newfontfamily\\quorvanemathfont{STIX Two Math} (or Noto Sans Math or "
+                U"latinmodern-math.otf).\n"
+                U"\\begin{forest} for tree={font=\\quorvanefont}\n"
+                U"[NP [N [x{\\quorvanemathfont \U0001D400\U0001D401}y]]]\n"
+                U"\\end{forest}\n"));
+    }
+
+    void wideCharacters_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("basic plane untouched")
+            << QString::fromUtf8("café_ب") << QString::fromUtf8("café_ب");
+        QTest::newRow("a run of math letters in one group")
+            << QString::fromUcs4(U"x\U0001D400\U0001D401y")
+            << QString::fromUcs4(U"x{\\quorvanemathfont \U0001D400\U0001D401}y");
+        QTest::newRow("each group its own font")
+            << QString::fromUcs4(U"\U0001D400\U0001F600\U00020000\U00010330")
+            << QString::fromUcs4(U"{\\quorvanemathfont \U0001D400}{\\quorvanesymbolfont "
+                                 U"\U0001F600}{\\quorvanehanfont \U00020000}{\\quorvanewidefont "
+                                 U"\U00010330}");
+    }
+    void wideCharacters()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, written);
+        QCOMPARE(withWideCharactersSwitched(label), written);
+    }
+
+    // tikz-qtree, the style kept in forest, the numbered examples and the fit
+    // to the line, each as a snippet and together in a document.
+    void choices_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<int>("package");
+        QTest::addColumn<int>("example");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<bool>("style");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QString>("text");
+        const int forest = int(LatexPackage::Forest);
+        const int tikz = int(LatexPackage::TikzQtree);
+        const int qtree = int(LatexPackage::Qtree);
+        const int none = int(LatexExample::None);
+        const QString dogs = "(S(NP(N(dogs)))(VP(V(bark))))";
+        const QString forestDogs = "[S\n  [NP [N [dogs]]]\n  [VP [V [bark]]]\n]\n\\end{forest}\n";
+
+        QTest::newRow("tikz-qtree: qtree's brackets, its own package")
+            << dogs << tikz << none << false << false << false
+            << "% Needs \\usepackage{tikz-qtree} in the preamble.\n"
+               "\\Tree [.S\n"
+               "  [.NP [.N dogs ] ]\n"
+               "  [.VP [.V bark ] ]\n"
+               "]\n";
+        QTest::newRow("forest keeps the colours, sizes and line width when asked")
+            << dogs << forest << none << false << true << false
+            << "% Needs \\usepackage{forest} in the preamble.\n"
+               "\\definecolor{quorvaneword}{HTML}{000080}\n"
+               "\\definecolor{quorvanelabel}{HTML}{336699}\n"
+               "\\definecolor{quorvaneline}{HTML}{CC0000}\n"
+               "\\begin{forest} for tree={font=\\fontsize{9pt}{10.8pt}\\selectfont, "
+               "text=quorvanelabel, edge={draw=quorvaneline, line width=0.75pt}}, where n "
+               "children=0{font=\\fontsize{12pt}{14.4pt}\\selectfont, text=quorvaneword}{}\n"
+                + forestDogs;
+        QTest::newRow("the style is forest's alone")
+            << dogs << qtree << none << false << true << false
+            << "% Needs \\usepackage{qtree} in the preamble.\n"
+               "\\Tree [.S\n"
+               "  [.NP [.N dogs ] ]\n"
+               "  [.VP [.V bark ] ]\n"
+               "]\n";
+        QTest::newRow("gb4e example, the number level with the root")
+            << dogs << forest << int(LatexExample::Gb4e) << false << false << false
+            << "% Needs \\usepackage{forest} and \\usepackage{gb4e} in the preamble.\n"
+               "\\begin{exe}\n\\ex\n\\begin{forest} baseline\n"
+                + forestDogs + "\\end{exe}\n";
+        QTest::newRow("linguex example, ended by a blank line")
+            << dogs << forest << int(LatexExample::Linguex) << false << false << false
+            << "% Needs \\usepackage{forest} and \\usepackage{linguex} in the preamble.\n"
+               "\\ex.\n\\begin{forest} baseline\n"
+                + forestDogs + "\n";
+        QTest::newRow("expex example")
+            << dogs << tikz << int(LatexExample::Expex) << false << false << false
+            << "% Needs \\usepackage{tikz-qtree} and \\usepackage{expex} in the preamble.\n"
+               "\\ex\n"
+               "\\Tree [.S\n"
+               "  [.NP [.N dogs ] ]\n"
+               "  [.VP [.V bark ] ]\n"
+               "]\n"
+               "\\xe\n";
+        QTest::newRow("fit to the line: shrunk only when wider")
+            << dogs << forest << none << true << false << false
+            << "% Needs \\usepackage{forest} and \\usepackage{adjustbox} in the preamble.\n"
+               "\\begin{adjustbox}{max width=\\linewidth}\n\\begin{forest}\n"
+                + forestDogs + "\\end{adjustbox}\n";
+        QTest::newRow("document: an example fitted to its line, in the style")
+            << "(NP(N(dogs)))" << forest << int(LatexExample::Gb4e) << true << true << true
+            << "\\documentclass{article}\n"
+               "\\usepackage{forest}\n"
+               "\\usepackage{adjustbox}\n"
+               "\\usepackage{gb4e}\n"
+               "\\pagestyle{empty}\n"
+               "\\begin{document}\n"
+               "\\definecolor{quorvaneword}{HTML}{000080}\n"
+               "\\definecolor{quorvanelabel}{HTML}{336699}\n"
+               "\\definecolor{quorvaneline}{HTML}{CC0000}\n"
+               "\\begin{exe}\n\\ex\n"
+               "\\begin{adjustbox}{max width=\\linewidth}\n"
+               "\\begin{forest} baseline, for tree={font=\\fontsize{9pt}{10.8pt}\\selectfont, "
+               "text=quorvanelabel, edge={draw=quorvaneline, line width=0.75pt}}, where n "
+               "children=0{font=\\fontsize{12pt}{14.4pt}\\selectfont, text=quorvaneword}{}\n"
+               "[NP [N [dogs]]]\n\\end{forest}\n"
+               "\\end{adjustbox}\n"
+               "\\end{exe}\n"
+               "\\end{document}\n";
+    }
+    void choices()
+    {
+        QFETCH(QString, tree);
+        QFETCH(int, package);
+        QFETCH(int, example);
+        QFETCH(bool, fit);
+        QFETCH(bool, style);
+        QFETCH(bool, document);
+        QFETCH(QString, text);
+        const Tree t(tree);
+        ExportOptions o = latex(LatexPackage(package), document);
+        o.latexExample = LatexExample(example);
+        o.latexFit = fit;
+        o.latexStyle = style;
+        QCOMPARE(latexDocument(t.top.get(), o, LatexSetup { false, QString(), look() }), text);
+    }
+
+    // Right to left in the styled forest: the font command before the size.
+    void styleWithTheLanguagesFont()
+    {
+        const Tree t(QString::fromUtf8("(NP(N(الولد)))"));
+        ExportOptions o = latex(LatexPackage::Forest, false);
+        o.latexStyle = true;
+        const QString text = latexDocument(t.top.get(), o, LatexSetup { true, "Amiri", look() });
+        QVERIFY2(
+            text.contains("\\begin{forest} for tree={font=\\quorvanefont\\fontsize{9pt}{10.8pt}"
+                          "\\selectfont, text=quorvanelabel, edge={draw=quorvaneline, line "
+                          "width=0.75pt}, grow'=south}, where n "
+                          "children=0{font=\\quorvanefont\\fontsize{12pt}{14.4pt}\\selectfont, "
+                          "text=quorvaneword}{}\n"),
+            qPrintable(text));
+    }
+
+    // tikz-qtree mirrors as qtree does: the children written from the right,
+    // right-to-left labels braced.
+    void tikzQtreeRightToLeft()
+    {
+        const Tree t(QString::fromUtf8("(S(NP(N(الولد)))(VP(V(قرأ))))"));
+        const QString text = latexDocument(
+            t.top.get(), latex(LatexPackage::TikzQtree, false), LatexSetup { true, "Amiri", {} });
+        QVERIFY2(text.endsWith(QString::fromUtf8("{\\quorvanefont\n"
+                                                 "\\Tree [.S\n"
+                                                 "  [.VP [.V {\\beginR قرأ\\endR} ] ]\n"
+                                                 "  [.NP [.N {\\beginR الولد\\endR} ] ]\n"
+                                                 "]\n"
+                                                 "}\n")),
+            qPrintable(text));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("package"); // -1: not a package
+        QTest::addColumn<int>("example"); // -1: not an example
+        QTest::newRow("forest") << "forest" << int(LatexPackage::Forest) << -1;
+        QTest::newRow("tikz-qtree, any case") << "Tikz-QTree" << int(LatexPackage::TikzQtree) << -1;
+        QTest::newRow("qtree") << "qtree" << int(LatexPackage::Qtree) << -1;
+        QTest::newRow("gb4e") << "gb4e" << -1 << int(LatexExample::Gb4e);
+        QTest::newRow("linguex") << "linguex" << -1 << int(LatexExample::Linguex);
+        QTest::newRow("expex") << " expex " << -1 << int(LatexExample::Expex);
+        QTest::newRow("none") << "none" << -1 << int(LatexExample::None);
+        QTest::newRow("neither") << "tikz" << -1 << -1;
+    }
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, package);
+        QFETCH(int, example);
+        const auto p = latexPackageNamed(name);
+        QCOMPARE(p ? int(*p) : -1, package);
+        if (p)
+            QCOMPARE(latexPackageName(*p), name.trimmed().toLower());
+        const auto e = latexExampleNamed(name);
+        QCOMPARE(e ? int(*e) : -1, example);
+        if (e)
+            QCOMPARE(latexExampleName(*e), name.trimmed().toLower());
     }
 
     void nothingToWrite()
