@@ -226,8 +226,10 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
     if (shown.size() != drawn.size())
         return pdf;
 
-    // Per font: the glyph each code stands for, and its text.
+    // Per font: the glyph each code stands for, one code per glyph as Qt's
+    // subset numbers them, and the code's text.
     std::map<int, std::map<int, quint32>> glyphOfCode;
+    std::map<int, std::map<quint32, int>> codeOfGlyph;
     std::map<int, std::map<int, QString>> textOfCode;
     for (int i = 0; i < shown.size(); ++i) {
         const QVector<quint32> glyphs = drawn[i].run.glyphIndexes();
@@ -236,7 +238,8 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
         for (int g = 0; g < glyphs.size(); ++g) {
             const int code = shown[i].codes[g];
             const auto known = glyphOfCode[shown[i].fontObject].emplace(code, glyphs[g]);
-            if (known.first->second != glyphs[g])
+            const auto numbered = codeOfGlyph[shown[i].fontObject].emplace(glyphs[g], code);
+            if (known.first->second != glyphs[g] || numbered.first->second != code)
                 return pdf;
             // A glyph drawn for different text in two places keeps the first.
             const QString& text = drawn[i].textOfGlyph.value(g);
