@@ -16,6 +16,9 @@ packages=(
   fonts-liberation
   # Covers the Arabic script of the right-to-left example language.
   fonts-hosny-amiri
+  # Letters beyond U+FFFF (mathematical bold) and a font with an fi ligature:
+  # the PDF tests read such labels back as text.
+  fonts-dejavu-core fonts-dejavu-extra
   fontconfig
   # make install and make package, and the tests that check what they write:
   # the validators of the menu entry and the metainfo, dpkg-shlibdeps for the

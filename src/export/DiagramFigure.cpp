@@ -133,10 +133,10 @@ QSizeF DiagramFigure::sizeMm(const ExportOptions& options) const
     return bounds.size() * (scale(options) / layoutDpi * 25.4);
 }
 
-void DiagramFigure::paint(QPainter& painter, double scale) const
+void DiagramFigure::paint(QPainter& painter, double scale, const LabelTextDrawer& drawText) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(-bounds.topLeft());
-    paintDiagram(painter, geometry, style);
+    paintDiagram(painter, geometry, style, QRect(), drawText);
 }

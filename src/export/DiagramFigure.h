@@ -27,7 +27,7 @@ struct DiagramFigure {
     QSizeF sizeMm(const ExportOptions& options) const;
     // Paints the figure with its top left margin corner at the painter's
     // origin, `scale` output units per layout pixel, antialiased.
-    void paint(QPainter& painter, double scale) const;
+    void paint(QPainter& painter, double scale, const LabelTextDrawer& drawText = nullptr) const;
 };
 
 // The dpi that fonts given in points are measured at when no paint device is

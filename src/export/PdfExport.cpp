@@ -1,5 +1,8 @@
 #include "export/PdfExport.h"
 
+#include "export/LabelGlyphs.h"
+#include "export/PdfTextMap.h"
+
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +12,9 @@ QByteArray pdfDocument(const DiagramFigure& figure, const ExportOptions& options
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    // The labels are drawn as the glyphs QPainter::drawText would draw, one
+    // run at a time, so that the file's text maps can be made from them.
+    QVector<LabelGlyphs> drawn;
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Quorvane"));
@@ -20,7 +26,14 @@ QByteArray pdfDocument(const DiagramFigure& figure, const ExportOptions& options
             figure.sizeMm(options), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
-        figure.paint(painter, figure.scale(options));
+        figure.paint(painter, figure.scale(options),
+            [&drawn](QPainter& p, const QPoint& at, const QString& text) {
+                for (LabelGlyphs& piece :
+                    shapeLabel(text, p.font(), p.device(), p.layoutDirection(), at)) {
+                    p.drawGlyphRun(QPointF(), piece.run);
+                    drawn.append(std::move(piece));
+                }
+            });
     }
-    return buffer.data();
+    return withGlyphTextMap(buffer.data(), drawn);
 }

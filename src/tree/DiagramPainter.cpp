@@ -78,7 +78,7 @@ bool isMarked(const DiagramItem& item)
 } // namespace
 
 void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const DiagramStyle& style,
-    const QRect& exposed)
+    const QRect& exposed, const LabelTextDrawer& drawText)
 {
     const bool everything = exposed.isNull();
     const QFontMetrics terminalMetrics(style.terminalNodeFont);
@@ -128,7 +128,10 @@ void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const Diag
                 painter.setFont(item.terminal ? style.terminalNodeFont : style.otherNodeFont);
                 font = ink;
             }
-            painter.drawText(item.at, item.text);
+            if (drawText)
+                drawText(painter, item.at, item.text);
+            else
+                painter.drawText(item.at, item.text);
         }
     }
 }

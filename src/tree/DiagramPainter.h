@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
 
 // What a paint reads from the window and the settings.
@@ -20,9 +22,14 @@ struct DiagramStyle {
     bool rtl = false;
 };
 
+// Draws a label's text in the painter's font and pen, `at` the start of its
+// baseline. A PDF draws the glyphs itself to know which text each one is.
+using LabelTextDrawer = std::function<void(QPainter&, const QPoint& at, const QString& text)>;
+
 // Draws the laid-out diagram with whatever transform the painter has: the
 // screen, the image copy and every exported picture come from here. With an
 // `exposed` rectangle (in the painter's coordinates) only the labels and
-// lines that can reach it are drawn; a null one draws everything.
+// lines that can reach it are drawn; a null one draws everything. Without a
+// `drawText`, labels are drawn with QPainter::drawText.
 void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const DiagramStyle& style,
-    const QRect& exposed = QRect());
+    const QRect& exposed = QRect(), const LabelTextDrawer& drawText = nullptr);

@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "tst_pdfexport_textmap.h"
 
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -32,6 +34,20 @@ QString run(const QString& tool, const QStringList& arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether the font, or a font the system falls back to, has glyphs for all of
+// the text.
+bool drawableIn(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -67,28 +83,71 @@ private Q_SLOTS:
             qPrintable(QString::number(page.height())));
     }
 
-    // A reader finds every label as text, and the fonts inside the file.
-    void labelsAndFonts()
+    // A reader finds every label as text, each word in the order it was
+    // typed, whatever the script: joined Arabic letters and letters beyond
+    // U+FFFF have no way back to text through the font's own map. Read both
+    // from the file's text maps and, where poppler is installed, by pdftotext;
+    // and the fonts are inside the file.
+    void labelsReadBack_data()
     {
+        QTest::addColumn<QString>("bracketed");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("English") << dogsBark << false << QStringLiteral("Times New Roman")
+                                 << QStringList { "S", "NP", "Det", "the", "N", "café", "VP", "V",
+                                        "bark" };
+        QTest::newRow("Arabic") << QStringLiteral(
+            "(S(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد))))")
+                                << true << QStringLiteral("Amiri")
+                                << QStringList { "S", "V", "قرأ", "NP", "N", "الولد", "NP", "N",
+                                       "الكتاب", "Adj", "الجديد" };
+        // Mathematical bold letters, U+1D40D and on.
+        const QString boldNp = QStringLiteral("\U0001D40D\U0001D40F");
+        const QString boldDog = QStringLiteral("\U0001D41D\U0001D428\U0001D420");
+        QTest::newRow("beyond the basic plane")
+            << QStringLiteral("(S(%1(%2))(VP(bark)))").arg(boldNp, boldDog) << false
+            << QStringLiteral("Times New Roman")
+            << QStringList { "S", boldNp, boldDog, "VP", "bark" };
+    }
+    void labelsReadBack()
+    {
+        QFETCH(QString, bracketed);
+        QFETCH(bool, rtl);
+        QFETCH(QString, family);
+        QFETCH(QStringList, labels);
+        const ExportFixture f(bracketed, rtl, family, 22);
+        for (const QString& label : labels)
+            if (!drawableIn(label, f.style.terminalNodeFont))
+                QSKIP(qPrintable("no font here draws " + label));
+        ExportOptions options;
+        options.format = ExportFormat::Pdf;
+        const QByteArray pdf = exportBytes(f.top.get(), f.style, options, nullptr);
+
+        // The file's own maps: every label whole, and nothing else.
+        const QString mapped = pdftext::textObjects(pdf).join(QString());
+        for (const QString& label : labels)
+            QVERIFY2(mapped.contains(label), qPrintable(label + " not in " + mapped));
+        QCOMPARE(mapped.size(), labels.join(QString()).size());
+
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
         if (pdftotext.isEmpty() || pdffonts.isEmpty())
             QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
-        const ExportFixture f(dogsBark);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.pdf"));
-        ExportOptions options;
-        options.format = ExportFormat::Pdf;
-        QString error;
-        QVERIFY2(exportDiagram(f.top.get(), f.style, options, path, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
 
-        const QStringList words = run(pdftotext, { path, QStringLiteral("-") })
-                                      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-        QStringList expected { "S", "NP", "Det", "the", "N", "café", "VP", "V", "bark" };
-        QStringList found = words;
+        // pdftotext marks right-to-left runs with embedding controls.
+        const QString read = run(pdftotext, { path, QStringLiteral("-") })
+                                 .remove(QRegularExpression(
+                                     QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        QStringList found = read.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
         found.sort();
-        expected.sort();
-        QCOMPARE(found, expected);
+        labels.sort();
+        QCOMPARE(found, labels);
 
         // Every font line of pdffonts says "emb yes".
         const QStringList fonts
