@@ -62,6 +62,7 @@ public:
 
 private:
     void formatChosen();
+    void fitRtfToColumn();
     void pathEdited(const QString& text);
     void allToggled();
     void browse();

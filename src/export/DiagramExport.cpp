@@ -4,6 +4,7 @@
 #include "export/LatexExport.h"
 #include "export/PdfExport.h"
 #include "export/PngExport.h"
+#include "export/RtfExport.h"
 #include "export/SvgExport.h"
 
 #include <QBuffer>
@@ -21,6 +22,10 @@ QByteArray exportBytes(
         const QString text = latexDocument(
             topNode, options, LatexSetup { style.rtl, style.terminalNodeFont.family() });
         return text.isEmpty() ? nothing() : text.toUtf8();
+    }
+    if (options.format == ExportFormat::Rtf) {
+        const QByteArray document = rtfExportDocument(topNode, style, options);
+        return topNode && topNode->width > 0 ? document : nothing();
     }
     // The LaTeX packages above set the tree in the document's own style.
     const DiagramFigure figure = makeDiagramFigure(topNode, withHouseStyle(style, options.house));
@@ -42,6 +47,7 @@ QByteArray exportBytes(
         return buffer.data();
     }
     case ExportFormat::Latex:
+    case ExportFormat::Rtf:
         break;
     }
     return QByteArray();

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-enum class ExportFormat { Svg, Pdf, Png, Latex };
+enum class ExportFormat { Svg, Pdf, Png, Latex, Rtf };
 enum class LatexPackage { Forest, Qtree };
 
 // How an exported figure looks. The defaults are what a paper needs.
@@ -14,6 +14,7 @@ struct ExportOptions {
     ExportFormat format = ExportFormat::Svg;
     // 0 keeps the natural size (the screen's pixels at the screen's dpi);
     // otherwise the figure, margins included, is scaled to this width.
+    // RTF has no natural size on paper: 0 fits it to a text column.
     double widthCm = 0;
     int dpi = 300; // PNG only
     bool transparent = false; // PNG and SVG; PDF and LaTeX stay on paper white
@@ -22,9 +23,9 @@ struct ExportOptions {
     HouseStyle house; // colours, fonts and line width over the window's
 };
 
-// "svg", "pdf", "png", "latex" (also "tex"), any case.
+// "svg", "pdf", "png", "latex" (also "tex"), "rtf", any case.
 std::optional<ExportFormat> exportFormatNamed(const QString& name);
-// From the file name's suffix: .svg, .pdf, .png, .tex.
+// From the file name's suffix: .svg, .pdf, .png, .tex, .rtf.
 std::optional<ExportFormat> exportFormatOfPath(const QString& path);
 QString exportFormatName(ExportFormat format);
 // Without the dot.
