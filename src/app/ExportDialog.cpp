@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/ExportStyleBox.h"
 #include "export/LatexExport.h"
+#include "export/RtfExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +28,9 @@ QSettings exportSettings()
         QStringLiteral("Export"));
 }
 
-const ExportFormat formats[]
-    = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Latex };
+const ExportFormat formats[] = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png,
+    ExportFormat::Latex, ExportFormat::Rtf };
+const int formatCount = int(sizeof formats / sizeof formats[0]);
 
 QString withSuffix(const QString& path, ExportFormat format)
 {
@@ -139,7 +141,8 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     formatBox->addItem(QStringLiteral("PDF (vector, fonts embedded)"));
     formatBox->addItem(QStringLiteral("PNG (image)"));
     formatBox->addItem(QStringLiteral("LaTeX (forest, qtree or tikz-qtree code)"));
-    for (int i = 0; i < 4; ++i)
+    formatBox->addItem(QStringLiteral("RTF (shapes to edit in a word processor)"));
+    for (int i = 0; i < formatCount; ++i)
         if (formats[i] == initial.options.format)
             formatBox->setCurrentIndex(i);
 
@@ -231,7 +234,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
 
 ExportFormat ExportDialog::format() const
 {
-    return formats[qBound(0, formatBox->currentIndex(), 3)];
+    return formats[qBound(0, formatBox->currentIndex(), formatCount - 1)];
 }
 
 ExportChoice ExportDialog::choice() const
@@ -261,7 +264,18 @@ void ExportDialog::formatChosen()
 {
     if (!allCheck->isChecked() && !pathEdit->text().isEmpty())
         pathEdit->setText(withSuffix(pathEdit->text(), format()));
+    fitRtfToColumn();
     updateEnabled();
+}
+
+// A word processor's drawing has no natural size on paper: RTF is always
+// fitted, to a text column unless a width was chosen.
+void ExportDialog::fitRtfToColumn()
+{
+    if (format() != ExportFormat::Rtf || fitRadio->isChecked())
+        return;
+    fitRadio->setChecked(true);
+    widthSpin->setValue(defaultRtfWidthCm);
 }
 
 void ExportDialog::pathEdited(const QString& text)
@@ -271,9 +285,10 @@ void ExportDialog::pathEdited(const QString& text)
     const auto byName = exportFormatOfPath(text);
     if (byName && *byName != format()) {
         const QSignalBlocker quiet(formatBox);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < formatCount; ++i)
             if (formats[i] == *byName)
                 formatBox->setCurrentIndex(i);
+        fitRtfToColumn();
         updateEnabled();
     }
 }
@@ -316,7 +331,7 @@ void ExportDialog::updateEnabled()
 {
     const ExportFormat f = format();
     widthSpin->setEnabled(fitRadio->isChecked() && f != ExportFormat::Latex);
-    naturalRadio->setEnabled(f != ExportFormat::Latex);
+    naturalRadio->setEnabled(f != ExportFormat::Latex && f != ExportFormat::Rtf);
     fitRadio->setEnabled(f != ExportFormat::Latex);
     dpiSpin->setEnabled(f == ExportFormat::Png);
     backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
@@ -327,8 +342,10 @@ void ExportDialog::updateEnabled()
     latexExampleBox->setEnabled(f == ExportFormat::Latex);
     latexFitCheck->setEnabled(f == ExportFormat::Latex);
     // The LaTeX packages set the tree in the document's own style, unless
-    // forest is asked to keep this one.
-    styleBox->setEnabled(f != ExportFormat::Latex || (forest && latexStyleCheck->isChecked()));
+    // forest is asked to keep this one; RTF boxes are measured with the
+    // window's fonts.
+    styleBox->setEnabled(f != ExportFormat::Rtf
+        && (f != ExportFormat::Latex || (forest && latexStyleCheck->isChecked())));
     for (QAbstractButton* b : buttons->buttons())
         if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
             b->setEnabled(!pathEdit->text().trimmed().isEmpty());

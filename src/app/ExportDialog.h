@@ -65,6 +65,7 @@ public:
 
 private:
     void formatChosen();
+    void fitRtfToColumn();
     void pathEdited(const QString& text);
     void allToggled();
     void browse();

@@ -22,6 +22,7 @@ class TreeBuilder;
 class NotationHelp;
 class FontLabelMetrics;
 struct ExportChoice;
+struct RtfStyle;
 class MainWindowWorkbench;
 class MainWindowSteps;
 class MainWindowFolder;
@@ -113,6 +114,7 @@ public:
     QAction* actionPaste = nullptr;
     QAction* actionAbout_Quorvane = nullptr;
     QAction* actionExportDiagram = nullptr;
+    QAction* actionCopyRtfFitted = nullptr;
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
     QTabWidget* tabWidget = nullptr;
@@ -174,6 +176,7 @@ public Q_SLOTS:
     void clickedLinesColorButton();
     void copyTreeDiagram();
     void copyTreeDiagramRTF();
+    void copyTreeDiagramRTFFitted();
     void restoreRemovedClause();
     void removeRestoredClauseAgain();
     void undoInFocusedPane();
@@ -191,6 +194,8 @@ private:
     void setUpToolBar();
     void setUpMoreMenus();
     void setUpExportMenu();
+    void setUpRtfCopyMenu();
+    RtfStyle windowRtfStyle() const;
     void exportAllClauses(const ExportChoice& choice);
     void retranslateUi();
     void connectEditHandlers();

@@ -39,6 +39,7 @@ void Ui_MainWindow::setUpMoreMenus()
     notation->setShortcut(QKeySequence::HelpContents);
     connect(notation, &QAction::triggered, this, &Ui_MainWindow::showNotationHelp);
     menuHelp->insertAction(menuHelp->actions().value(0), notation);
+    setUpRtfCopyMenu();
 }
 
 void Ui_MainWindow::undoInFocusedPane()

@@ -32,10 +32,10 @@ struct Options {
         QStringLiteral("The file to write; with --all, the folder."), QStringLiteral("path") };
     QCommandLineOption format { QStringLiteral("format"),
         QStringLiteral(
-            "svg, pdf, png or latex (default: from the output's suffix; svg for --all)."),
+            "svg, pdf, png, latex or rtf (default: from the output's suffix; svg for --all)."),
         QStringLiteral("format") };
     QCommandLineOption widthCm { QStringLiteral("width-cm"),
-        QStringLiteral("Scale the figure to this width (default: natural size)."),
+        QStringLiteral("Scale the figure to this width (default: natural size; RTF: 16)."),
         QStringLiteral("cm") };
     QCommandLineOption dpi { QStringLiteral("dpi"),
         QStringLiteral("Resolution of PNG output (default: 300)."), QStringLiteral("dpi") };
@@ -109,7 +109,7 @@ void makeParser(QCommandLineParser& parser, const Options& options)
                        "folder, it works in ~/Quorvane or $QUORVANE_HOME,\nseeded with the "
                        "example languages the first time."));
     parser.addPositionalArgument(QStringLiteral("export"),
-        QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG or LaTeX."),
+        QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
         QStringLiteral("export [options]"));
     options.addTo(parser);
 }
@@ -291,7 +291,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const auto format = exportFormatNamed(parser.value(o.format));
         if (!format)
             return usage(QStringLiteral("unknown format \"") + parser.value(o.format)
-                + QStringLiteral("\"; use svg, pdf, png or latex"));
+                + QStringLiteral("\"; use svg, pdf, png, latex or rtf"));
         p.options.format = *format;
         p.formatGiven = true;
         // A PDF named .svg would be opened as the wrong kind of file.
@@ -306,7 +306,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const auto format = exportFormatOfPath(p.output);
         if (!format)
             return usage(QStringLiteral("unknown format: \"") + p.output
-                + QStringLiteral("\" has no .svg, .pdf, .png or .tex suffix; give --format"));
+                + QStringLiteral("\" has no .svg, .pdf, .png, .tex or .rtf suffix; give --format"));
         p.options.format = *format;
     }
     if (parser.isSet(o.widthCm)) {

@@ -4,6 +4,7 @@
 #include "export/LatexExport.h"
 #include "export/PdfExport.h"
 #include "export/PngExport.h"
+#include "export/RtfExport.h"
 #include "export/SvgExport.h"
 
 #include <QBuffer>
@@ -22,6 +23,10 @@ QByteArray exportBytes(
             LatexSetup {
                 style.rtl, style.terminalNodeFont.family(), withHouseStyle(style, options.house) });
         return text.isEmpty() ? nothing() : text.toUtf8();
+    }
+    if (options.format == ExportFormat::Rtf) {
+        const QByteArray document = rtfExportDocument(topNode, style, options);
+        return topNode && topNode->width > 0 ? document : nothing();
     }
     // The LaTeX packages above set the tree in the document's own style
     // unless asked to keep this one.
@@ -45,6 +50,7 @@ QByteArray exportBytes(
         return buffer.data();
     }
     case ExportFormat::Latex:
+    case ExportFormat::Rtf:
         break;
     }
     return QByteArray();

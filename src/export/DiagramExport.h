@@ -9,8 +9,8 @@
 
 // The bytes of one exported file in the options' format: SVG, PDF and PNG
 // drawn by the screen's painter from the screen's geometry, LaTeX written
-// from the tree's structure. Empty, with `error` set, when the tree has no
-// node to draw.
+// from the tree's structure, RTF as the clipboard's drawing fitted to a width. Empty, with `error`
+// set, when the tree has no node to draw.
 QByteArray exportBytes(
     const NODE* topNode, const DiagramStyle& style, const ExportOptions& options, QString* error);
 

@@ -13,6 +13,8 @@ std::optional<ExportFormat> exportFormatNamed(const QString& name)
         return ExportFormat::Png;
     if (n == QLatin1String("latex") || n == QLatin1String("tex"))
         return ExportFormat::Latex;
+    if (n == QLatin1String("rtf"))
+        return ExportFormat::Rtf;
     return std::nullopt;
 }
 
@@ -35,6 +37,8 @@ QString exportFormatName(ExportFormat format)
         return QStringLiteral("png");
     case ExportFormat::Latex:
         return QStringLiteral("latex");
+    case ExportFormat::Rtf:
+        return QStringLiteral("rtf");
     }
     return QString();
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum class ExportFormat { Svg, Pdf, Png, Latex };
+enum class ExportFormat { Svg, Pdf, Png, Latex, Rtf };
 enum class LatexPackage { Forest, Qtree, TikzQtree };
 // The tree as a numbered example of a linguistics package.
 enum class LatexExample { None, Gb4e, Linguex, Expex };
@@ -17,6 +17,7 @@ struct ExportOptions {
     ExportFormat format = ExportFormat::Svg;
     // 0 keeps the natural size (the screen's pixels at the screen's dpi);
     // otherwise the figure, margins included, is scaled to this width.
+    // RTF has no natural size on paper: 0 fits it to a text column.
     double widthCm = 0;
     int dpi = 300; // PNG only
     bool transparent = false; // PNG and SVG; PDF and LaTeX stay on paper white
@@ -29,9 +30,9 @@ struct ExportOptions {
     QVector<Mark> marks; // the clause's marks, drawn where the tree has their nodes
 };
 
-// "svg", "pdf", "png", "latex" (also "tex"), any case.
+// "svg", "pdf", "png", "latex" (also "tex"), "rtf", any case.
 std::optional<ExportFormat> exportFormatNamed(const QString& name);
-// From the file name's suffix: .svg, .pdf, .png, .tex.
+// From the file name's suffix: .svg, .pdf, .png, .tex, .rtf.
 std::optional<ExportFormat> exportFormatOfPath(const QString& path);
 QString exportFormatName(ExportFormat format);
 // Without the dot.

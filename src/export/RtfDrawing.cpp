@@ -88,8 +88,8 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     reset(top, newStyle);
     if (topNode)
         addNode(topNode);
-    shapeWidth = (topNode ? topNode->width : 0) * toTwips;
-    shapeHeight = totalHeight * toTwips;
+    shapeWidth = twips(topNode ? topNode->width : 0);
+    shapeHeight = twips(totalHeight);
     trace::write(QStringLiteral("RTF object width=") + QString::number(shapeWidth)
         + QStringLiteral(" height=") + QString::number(shapeHeight) + QStringLiteral("\n"));
 
@@ -159,7 +159,9 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     doc += LF;
     doc += R"({\sp{\sn fRelFlipH}{\sv 0}}{\sp{\sn fRelFlipV}{\sv 0}})";
     doc += LF;
-    doc += R"({\sp{\sn shapeType}{\sv 75}}{\sp{\sn cxk}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 1}}{\sp{\sn fLine}{\sv 0}})";
+    doc += (style.plainCanvas ? QByteArray(R"({\sp{\sn shapeType}{\sv 1}})")
+                              : QByteArray(R"({\sp{\sn shapeType}{\sv 75}})"));
+    doc += R"({\sp{\sn cxk}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 1}}{\sp{\sn fLine}{\sv 0}})";
     doc += LF;
     doc += R"({\sp{\sn wzName}{\sv Canvas 26}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}})";
     doc += LF;
@@ -194,11 +196,11 @@ int RtfDrawing::addNode(const NODE* node)
         const bool terminal = node->child.empty();
         const int left = style.rtl ? Wt - c - h : c - h;
         trace::write(QStringLiteral("add node ") + node->str + QStringLiteral(" at ")
-            + QString::number(left * toTwips) + QStringLiteral(",") + QString::number(y * toTwips)
-            + QStringLiteral(" width ") + QString::number(node->width * toTwips)
+            + QString::number(twips(left)) + QStringLiteral(",") + QString::number(twips(y))
+            + QStringLiteral(" width ") + QString::number(twips(node->width))
             + QStringLiteral(" level ") + QString::number(L) + QStringLiteral("\n"));
-        rtf += rtfTextBox(left * toTwips, y * toTwips, (left + node->textWidth) * toTwips,
-            (y + H) * toTwips, node->str, terminal);
+        rtf += rtfTextBox(twips(left), twips(y), twips(left + node->textWidth), twips(y + H),
+            node->str, terminal);
         // Compares the row bottom but keeps the row top: the canvas ends where
         // the deepest row of boxes begins.
         if (yBottom > totalHeight)
@@ -212,7 +214,7 @@ int RtfDrawing::addNode(const NODE* node)
         if (L > 0) {
             const int from = style.rtl ? Wt - c : c;
             const int to = style.rtl ? Wt - cc : cc;
-            rtf += rtfLine(from * toTwips, yTop * toTwips, to * toTwips, yBottom * toTwips);
+            rtf += rtfLine(twips(from), twips(yTop), twips(to), twips(yBottom));
         }
     }
     return c;
@@ -224,7 +226,8 @@ QByteArray RtfDrawing::rtfTextBox(
     ++shapeNbr;
     ++shapeID;
     const QByteArray id = num(shapeID);
-    const QByteArray size = num((terminal ? style.terminalPointSize : style.otherPointSize) * 3);
+    const QByteArray size
+        = num(halfPoints(terminal ? style.terminalPointSize : style.otherPointSize));
 
     QByteArray box;
     box += R"({\shp{\*\shpinst\shplid)" + id + R"({\sp{\sn relLeft}{\sv )" + num(left)
@@ -308,7 +311,8 @@ QByteArray RtfDrawing::textToRTF(const QString& txt, bool terminal) const
     // \uc0 because no fallback characters follow. No character style here:
     // LibreOffice resets a group naming \cs10 to plain text, and the label
     // would lose its colour, font and size.
-    const QByteArray size = num((terminal ? style.terminalPointSize : style.otherPointSize) * 3);
+    const QByteArray size
+        = num(halfPoints(terminal ? style.terminalPointSize : style.otherPointSize));
     const QByteArray colourAndFont
         = R"(\cf)" + num(terminal ? 3 : 2) + R"(\f)" + num(terminal ? 2 : 0);
     QByteArray escaped;
@@ -324,6 +328,19 @@ QByteArray RtfDrawing::textToRTF(const QString& txt, bool terminal) const
         out += R"({\uc0\ltrch\fs)" + size + colourAndFont + escaped + "}";
     }
     return out;
+}
+
+int RtfDrawing::twips(int pixels) const
+{
+    return qRound(pixels * toTwips * style.scale);
+}
+
+// Three half-points per point: the text comes out one and a half times its
+// point size, as the clipboard's drawing has always had it. Never 0, which
+// readers take as their default size.
+int RtfDrawing::halfPoints(int pointSize) const
+{
+    return qMax(1, qRound(pointSize * 3 * style.scale));
 }
 
 QByteArray RtfDrawing::fontNameToRTF(const QString& name)

@@ -15,6 +15,12 @@ struct RtfStyle {
     int terminalPointSize = 12;
     QColor terminalNodeColor, otherNodeColor, lineColor;
     int H = 0; // height of the other-node font metrics
+    // Fitting: every coordinate and font size is multiplied by it. At 1 the
+    // document is the clipboard's, byte for byte.
+    double scale = 1.0;
+    // Writer reads the canvas shape as an empty picture frame and shows it as
+    // a placeholder; a plain rectangle without line or fill shows nothing.
+    bool plainCanvas = false;
 };
 
 // Turns a laid-out tree into an RTF document holding one drawing canvas: a
@@ -39,6 +45,10 @@ public:
         int left, int top, int right, int bottom, const QString& text, bool terminal);
     QByteArray rtfLine(int left, int top, int right, int bottom);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
+
+    // Pixels to twips, and point sizes to the half-points of \fs, both scaled.
+    int twips(int pixels) const;
+    int halfPoints(int pointSize) const;
 
     // A name for the font table: backslash and braces escaped, non-ASCII as \u escapes.
     static QByteArray fontNameToRTF(const QString& name);

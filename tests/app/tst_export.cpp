@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -140,6 +142,40 @@ private Q_SLOTS:
         QCOMPARE(status(f), QStringLiteral("Diagram copied as an RTF drawing"));
     }
 
+    // The button's copy keeps the screen's size and its canvas; the fitted
+    // copy is a text column wide, with a canvas Writer does not show.
+    void rtfCopies_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("button") << false << "Diagram copied as an RTF drawing";
+        QTest::newRow("fitted to 16 cm") << true << "Diagram copied as an RTF drawing 16 cm wide";
+    }
+    void rtfCopies()
+    {
+        QFETCH(bool, fitted);
+        QFETCH(QString, message);
+        AppFixture f;
+        f.start();
+        f.window->clickedNextClause(); // the ten-word clause
+        if (fitted)
+            f.window->actionCopyRtfFitted->trigger();
+        else
+            f.window->pushButton_CopyTreeDiagramRTF->click();
+
+        QCOMPARE(status(f), message);
+        const QByteArray rtf = QGuiApplication::clipboard()->mimeData()->data("text/richtext");
+        const QRegularExpressionMatch group
+            = QRegularExpression(R"(\\shpgrp\{\\\*\\shpinst\\shpleft0\\shptop0\\shpright(\d+))")
+                  .match(QString::fromLatin1(rtf));
+        QVERIFY(group.hasMatch());
+        const int natural = f.window->treeDiagram->topNode->width * 20;
+        const int column = qRound(16 * 1440 / 2.54);
+        QCOMPARE(group.captured(1).toInt(), fitted ? column : natural);
+        QVERIFY(natural > column); // the clause is wider than the column
+        QCOMPARE(rtf.contains("{\\sp{\\sn shapeType}{\\sv 75}}"), !fitted);
+    }
+
     void menuEntry()
     {
         AppFixture f;
@@ -160,6 +196,7 @@ private Q_SLOTS:
         QTest::newRow("pdf") << int(ExportFormat::Pdf) << "tree.pdf" << QByteArray("%PDF-");
         QTest::newRow("png") << int(ExportFormat::Png) << "tree.png" << QByteArray("\x89PNG");
         QTest::newRow("latex") << int(ExportFormat::Latex) << "tree.tex" << QByteArray("% Needs");
+        QTest::newRow("rtf") << int(ExportFormat::Rtf) << "tree.rtf" << QByteArray("{\\rtf1");
     }
     void exportOne()
     {
@@ -461,6 +498,31 @@ private Q_SLOTS:
         QCOMPARE(int(again.latexExample), int(LatexExample::Expex));
         QVERIFY(again.latexFit);
         QVERIFY(!again.latexStyle);
+    }
+
+    // RTF is always fitted: choosing it leaves the natural size and proposes
+    // a text column, unless a width was chosen already.
+    void dialogFitsRtf()
+    {
+        ExportChoice c = choiceFor(ExportFormat::Svg, QStringLiteral("/figures/tree.svg"));
+        ExportDialog dialog(c);
+        QVERIFY(dialog.naturalRadio->isChecked());
+        QVERIFY(dialog.styleBox->isEnabled());
+
+        dialog.formatBox->setCurrentIndex(4);
+        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures/tree.rtf"));
+        QVERIFY(dialog.fitRadio->isChecked());
+        QVERIFY(!dialog.naturalRadio->isEnabled());
+        QVERIFY(!dialog.styleBox->isEnabled());
+        QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Rtf));
+        QCOMPARE(dialog.choice().options.widthCm, 16.0);
+
+        dialog.widthSpin->setValue(9);
+        dialog.formatBox->setCurrentIndex(1);
+        dialog.pathEdit->clear();
+        QTest::keyClicks(dialog.pathEdit, "/figures/t.rtf");
+        QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Rtf));
+        QCOMPARE(dialog.choice().options.widthCm, 9.0);
     }
 
     // The window's default green labels vanish in grey print and the dialog

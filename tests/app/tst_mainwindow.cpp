@@ -128,7 +128,12 @@ private Q_SLOTS:
             menus << action->text();
         QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Help" }));
         // Cut, Copy and Paste, after the newer Undo and Redo.
-        QCOMPARE(w.menuEdit->actions().mid(3), QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
+        QCOMPARE(w.menuEdit->actions().mid(3, 3),
+            QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
+        // Then, apart, the RTF copy fitted to a page.
+        QVERIFY(w.menuEdit->actions().value(6)->isSeparator());
+        QCOMPARE(w.menuEdit->actions().mid(7), QList<QAction*>({ w.actionCopyRtfFitted }));
+        QCOMPARE(w.actionCopyRtfFitted->text(), QString("Copy RTF fitted to 16 cm"));
         QCOMPARE(w.actionAbout_Quorvane->objectName(), QString("actionAboutQuorvane"));
         QCOMPARE(w.textEdit_sentence->placeholderText(), QString("Test"));
         QCOMPARE(w.groupBox_psrs->title(), QString("PSRs"));

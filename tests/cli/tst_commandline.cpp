@@ -114,11 +114,13 @@ private Q_SLOTS:
         } << 1 << "quorvane: clause 7 is out of range: English has 6 clauses";
         QTest::newRow("clause zero") << QStringList { "export", "--clause", "0", "--output",
             "%1/t.svg" } << 2 << "quorvane: --clause wants a clause number from 1 on, not \"0\"";
-        QTest::newRow("unknown format") << QStringList { "export", "--format", "bmp", "--output",
-            "%1/t.bmp" } << 2 << "quorvane: unknown format \"bmp\"; use svg, pdf, png or latex";
+        QTest::newRow("unknown format")
+            << QStringList { "export", "--format", "bmp", "--output", "%1/t.bmp" } << 2
+            << "quorvane: unknown format \"bmp\"; use svg, pdf, png, latex or rtf";
         QTest::newRow("suffix names no format")
             << QStringList { "export", "--output", "%1/t.doc" } << 2
-            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png or .tex suffix; "
+            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .tex or .rtf "
+               "suffix; "
                "give --format";
         QTest::newRow("unwritable output")
             << QStringList { "export", "--output", "%1/missing/t.svg" } << 1
@@ -156,9 +158,17 @@ private Q_SLOTS:
             << QStringList { "export", "--format", "latex", "--output", "%1/x.png" } << 2
             << "quorvane: --format latex contradicts the output \"%1/x.png\"; give a .tex file or "
                "--format png";
+        QTest::newRow("rtf format for a pdf file")
+            << QStringList { "export", "--format", "rtf", "--output", "%1/x.pdf" } << 2
+            << "quorvane: --format rtf contradicts the output \"%1/x.pdf\"; give a .rtf file or "
+               "--format pdf";
+        QTest::newRow("svg format for an rtf file")
+            << QStringList { "export", "--format", "svg", "--output", "%1/x.rtf" } << 2
+            << "quorvane: --format svg contradicts the output \"%1/x.rtf\"; give a .svg file or "
+               "--format rtf";
         QTest::newRow("line end in an argument, still one line")
             << QStringList { "export", "--format", "s\nvg", "--output", "%1/t.svg" } << 2
-            << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png or latex";
+            << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png, latex or rtf";
         QTest::newRow("colour unknown")
             << QStringList { "export", "--word-color", "bluish", "--output", "%1/t.svg" } << 2
             << "quorvane: --word-color wants a colour name or #rrggbb, not \"bluish\"";
@@ -229,6 +239,9 @@ private Q_SLOTS:
             << QStringList { "--format", "tex" } << "t.tex" << QByteArray("% Needs");
         QTest::newRow("right-to-left language") << QStringList { "--language", "Arabic",
             "--width-cm", "8" } << "t.pdf" << QByteArray("%PDF-");
+        QTest::newRow("rtf by suffix") << QStringList() << "t.rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("rtf by format") << QStringList { "--format", "rtf", "--width-cm", "12" }
+                                       << "t.doc" << QByteArray("{\\rtf1");
     }
     void oneClause()
     {
@@ -262,6 +275,9 @@ private Q_SLOTS:
         QTest::newRow("Arabic as PNG")
             << "Arabic"
             << "png" << QStringList { "Arabic-1.png", "Arabic-2.png", "Arabic-3.png" };
+        QTest::newRow("Arabic as RTF")
+            << "Arabic"
+            << "rtf" << QStringList { "Arabic-1.rtf", "Arabic-2.rtf", "Arabic-3.rtf" };
     }
     void allClauses()
     {
