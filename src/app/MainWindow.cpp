@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
@@ -132,6 +133,8 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     steps = std::make_unique<MainWindowSteps>(*this);
     new RuleLineTips(*textEdit_psrs, parser, [this] { return this->opt.rtl; });
     folder = std::make_unique<MainWindowFolder>(*this, workspace);
+    treeMarks = std::make_unique<MainWindowMarks>(*this);
+    treeMarks->languageLoaded();
 
     if (!opt.readProblems.isEmpty())
         statusBarMsg(opt.readProblems.join(' '));

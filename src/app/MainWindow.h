@@ -26,6 +26,7 @@ struct RtfStyle;
 class MainWindowWorkbench;
 class MainWindowSteps;
 class MainWindowFolder;
+class MainWindowMarks;
 class Workspace;
 class ParseStopNotice;
 
@@ -57,6 +58,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowWorkbench; // the clauses overview's glue
     friend class MainWindowSteps; // the steps view's glue
     friend class MainWindowFolder; // the working folder's glue
+    friend class MainWindowMarks; // the marks' glue
 
 public:
     // Works on the folder `workspace` owns.
@@ -241,4 +243,5 @@ private:
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;
     std::unique_ptr<MainWindowFolder> folder;
+    std::unique_ptr<MainWindowMarks> treeMarks;
 };

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
 #include "app/MainWindowWorkbench.h"
@@ -199,6 +200,8 @@ void Ui_MainWindow::clickedAddClause()
     removals.inserted(opt.LanguageName, added);
     if (workbench)
         workbench->clauseInserted(added);
+    if (treeMarks)
+        treeMarks->clauseInserted(added);
     SaveCurrentClauseIndex();
     setLabel();
     fillClausePane(tabbedTextOfClause(clauseInx));
@@ -221,6 +224,8 @@ void Ui_MainWindow::restoreRemovedClause()
     clauses.clauses.insert(clauseInx, removed->clause);
     if (workbench)
         workbench->clauseRestored(clauseInx, removed->expected);
+    if (treeMarks)
+        treeMarks->clauseRestored(clauseInx, removed->marks);
     clauses.writeClauses(opt.LanguageName);
     // Shown, not stored back: the store already holds it as it was.
     doingSave = false;
@@ -263,8 +268,11 @@ void Ui_MainWindow::removeClause(int index, bool redoing)
 {
     clauseInx = index;
     if (clauseInx < clauses.clauses.size()) {
-        const RemovalHistory::Removal removal { clauseInx, clauses.clauses[clauseInx],
-            workbench ? workbench->expectedOf(clauseInx) : QString(), clauses.clauses.size() == 1 };
+        RemovalHistory::Removal removal { clauseInx, clauses.clauses[clauseInx],
+            workbench ? workbench->expectedOf(clauseInx) : QString(), QString(),
+            clauses.clauses.size() == 1 };
+        if (treeMarks)
+            removal.marks = treeMarks->clauseRemoved(clauseInx);
         if (redoing)
             removals.redone(opt.LanguageName, removal);
         else

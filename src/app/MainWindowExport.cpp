@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
 #include "app/ExportDialog.h"
@@ -26,9 +27,12 @@ void Ui_MainWindow::copyTreeDiagram()
 {
     const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     auto* data = new QMimeData;
-    data->setImageData(copyImage(treeDiagram->topNode.get(), style));
+    const QVector<Mark> marks = treeMarks ? treeMarks->current() : QVector<Mark>();
+    data->setImageData(copyImage(treeDiagram->topNode.get(), style, marks));
     // The same tree as a vector picture, for programs that take SVG pastes.
-    const QByteArray svg = exportBytes(treeDiagram->topNode.get(), style, ExportOptions(), nullptr);
+    ExportOptions svgOptions;
+    svgOptions.marks = marks;
+    const QByteArray svg = exportBytes(treeDiagram->topNode.get(), style, svgOptions, nullptr);
     if (!svg.isEmpty())
         data->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(data);
@@ -74,6 +78,8 @@ void Ui_MainWindow::exportTreeDiagram()
         return;
     }
     const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+    if (treeMarks)
+        choice.options.marks = treeMarks->current();
     QString error;
     if (exportDiagram(treeDiagram->topNode.get(), style, choice.options, choice.path, &error))
         statusBarMsg("Diagram exported to " + QDir::toNativeSeparators(choice.path));
@@ -96,6 +102,8 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
     language.ruleLines = textEdit_psrs->toPlainText().split('\n');
     language.clauses = clauses.clauses;
     language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
+    if (treeMarks)
+        language.marks = treeMarks->allLines(language.clauses.size());
 
     const std::unique_ptr<Progress> progress = Dialogs::current().progress(
         this, "Exporting the diagrams of " + opt.LanguageName + "…", language.clauses.size());

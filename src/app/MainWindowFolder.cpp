@@ -4,6 +4,7 @@
 #include "app/MyTextEdit.h"
 #include "storage/Workspace.h"
 #include "workbench/ExpectedParses.h"
+#include "marks/LanguageMarks.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -32,7 +33,7 @@ void MainWindowFolder::languageLoaded()
     }
     const QString language = w.opt.LanguageName;
     workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
-        ExpectedParses::fileName(language) });
+        ExpectedParses::fileName(language), LanguageMarks::fileName(language) });
 }
 
 void MainWindowFolder::changedOutside(const QString& name)

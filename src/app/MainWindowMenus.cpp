@@ -1,7 +1,9 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/MyTextEdit.h"
 #include "app/NotationHelp.h"
+#include "app/TreeDiagram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +53,9 @@ void Ui_MainWindow::undoInFocusedPane()
         edit->undo();
         return;
     }
+    // In the tree pane, undo takes back the marks first.
+    if (QApplication::focusWidget() == treeDiagram && treeMarks && treeMarks->undo())
+        return;
     restoreRemovedClause();
 }
 
@@ -61,6 +66,8 @@ void Ui_MainWindow::redoInFocusedPane()
         edit->redo();
         return;
     }
+    if (QApplication::focusWidget() == treeDiagram && treeMarks && treeMarks->redo())
+        return;
     removeRestoredClauseAgain();
 }
 

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
 #include "app/MainWindowFolder.h"
@@ -88,6 +89,8 @@ void Ui_MainWindow::setLanguage(const QString& lang)
         workbench->languageLoaded();
     if (folder)
         folder->languageLoaded();
+    if (treeMarks)
+        treeMarks->languageLoaded();
 }
 
 void Ui_MainWindow::changedTabButton()

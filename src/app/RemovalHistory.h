@@ -16,6 +16,7 @@ public:
         int index = 0;
         QString clause; // bracketed, as stored
         QString expected; // its expected parse; empty when it has none
+        QString marks; // its marks line; empty when it has none
         bool leftPlaceholder = false; // the removal left the language one empty clause
     };
 

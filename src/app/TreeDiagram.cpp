@@ -2,9 +2,12 @@
 
 #include "grammar/Trace.h"
 #include "tree/DiagramGeometry.h"
+#include "tree/DiagramMarks.h"
 #include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -33,6 +36,8 @@ TreeDiagram::~TreeDiagram()
 
 void TreeDiagram::setTree(std::unique_ptr<NODE> top)
 {
+    // The items point into the tree about to go.
+    shown = DiagramGeometry();
     destroyTree(std::exchange(topNode, std::move(top)));
     update();
     Q_EMIT treeChanged();
@@ -59,7 +64,7 @@ QSize TreeDiagram::naturalSize() const
     DiagramGeometry g;
     {
         trace::Silence quiet; // measuring, not painting
-        g = layOutDiagram(topNode.get(), topNode->width, fontNumbers(s), s.rtl, {});
+        g = layOut(s, topNode->width, {});
     }
     return QSize(topNode->width + sideRoom, g.totalHeight + bottomRoom);
 }
@@ -75,7 +80,7 @@ QPixmap TreeDiagram::grabTreeImage()
     DiagramGeometry g;
     {
         trace::Batch batch;
-        g = layOutDiagram(topNode.get(), W, fontNumbers(s), s.rtl, msg);
+        g = layOut(s, W, msg);
     }
     const QRect rect = imageCopyRect(W, topNode->width, g.totalHeight);
     if (rect.isEmpty())
@@ -95,7 +100,7 @@ void TreeDiagram::paintEvent(QPaintEvent* event)
     {
         // One "paint" line per node; the box for a broken tree flushes first.
         trace::Batch batch;
-        g = layOutDiagram(topNode.get(), unscaledWidth(), fontNumbers(s), s.rtl, msg);
+        g = layOut(s, unscaledWidth(), msg);
     }
     rowHeight = g.rowHeight;
     totalHeight = g.totalHeight;
@@ -114,4 +119,42 @@ void TreeDiagram::paintEvent(QPaintEvent* event)
     const QRect exposed
         = painter.transform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
     paintDiagram(painter, g, s, exposed);
+    shown = std::move(g);
+    shownStyle = s;
+}
+
+DiagramGeometry TreeDiagram::layOut(const DiagramStyle& s, int width,
+    const std::function<void(const QString&, const QString&)>& messages) const
+{
+    DiagramGeometry g = layOutDiagram(topNode.get(), width, fontNumbers(s), s.rtl, messages);
+    if (marks && topNode)
+        markDiagram(g, placeMarks(topNode.get(), marks()), s, fontNumbers(s));
+    return g;
+}
+
+const NODE* TreeDiagram::nodeAt(const QPoint& pos) const
+{
+    const QPointF at = QPointF(pos) / zoomFactor;
+    for (const DiagramItem& item : shown.items) {
+        if (item.kind != DiagramItem::Label || !item.node)
+            continue;
+        const QFontMetrics m(labelFont(item, shownStyle));
+        const QRect box(item.at.x(), item.at.y() - m.ascent(), std::max(item.width, 4),
+            m.ascent() + m.descent());
+        if (box.adjusted(-2, -2, 2, 2).contains(at.toPoint()))
+            return item.node;
+    }
+    return nullptr;
+}
+
+void TreeDiagram::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_EMIT menuRequested(event->pos());
+}
+
+void TreeDiagram::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked(event->pos());
+    QWidget::mousePressEvent(event);
 }

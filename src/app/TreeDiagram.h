@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grammar/NODE.h"
+#include "marks/Marks.h"
+#include "tree/DiagramGeometry.h"
 #include "tree/DiagramPainter.h"
 
 #include <QPixmap>
@@ -25,6 +27,8 @@ public:
 
     std::function<DiagramStyle()> style;
     std::function<void(const QString&, const QString&)> msg;
+    // The current clause's marks, drawn on the tree; none when empty.
+    std::function<QVector<Mark>()> marks;
 
     // Replaces the tree and schedules a repaint.
     void setTree(std::unique_ptr<NODE> top);
@@ -38,14 +42,28 @@ public:
     // The room the tree needs at full size, margins included.
     QSize naturalSize() const;
 
+    // The node whose label is drawn at `pos` (the widget's coordinates) in
+    // the last paint; null where there is none.
+    const NODE* nodeAt(const QPoint& pos) const;
+
 Q_SIGNALS:
     void treeChanged();
+    // A right click, or the menu key, at `pos` in the widget.
+    void menuRequested(const QPoint& pos);
+    void clicked(const QPoint& pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int unscaledWidth() const;
+    // Lays out the tree for a widget `width` wide and draws its marks.
+    DiagramGeometry layOut(const DiagramStyle& s, int width,
+        const std::function<void(const QString&, const QString&)>& messages) const;
 
+    DiagramGeometry shown; // what the last paint drew, for finding nodes
+    DiagramStyle shownStyle;
     double zoomFactor = 1.0;
 };

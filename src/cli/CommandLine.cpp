@@ -55,6 +55,9 @@ struct Options {
         QStringLiteral("package") };
     QCommandLineOption latexFit { QStringLiteral("latex-fit"),
         QStringLiteral("Shrink a LaTeX tree wider than the line to \\linewidth (adjustbox).") };
+    QCommandLineOption noMarks { QStringLiteral("no-marks"),
+        QStringLiteral("Leave out the marks (triangles, indices, arrows, italics, strike-through, "
+                       "dashed lines).") };
     QCommandLineOption strict { QStringLiteral("strict"),
         QStringLiteral(
             "Exit 1 after a warning (a clause in pieces, at a parse limit or with "
@@ -92,6 +95,7 @@ struct Options {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
             background, latexPackage, latexDocument, dir });
         parser.addOption(strict);
+        parser.addOption(noMarks);
         parser.addOptions({ latexStyle, latexExample, latexFit });
         parser.addOptions(
             { monochrome, wordColor, labelColor, lineColor, font, wordSize, labelSize, lineWidth });
@@ -350,6 +354,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         p.options.latexExample = *example;
     }
     p.options.latexFit = parser.isSet(o.latexFit);
+    p.noMarks = parser.isSet(o.noMarks);
     p.strict = parser.isSet(o.strict);
     const QString styleProblem = readHouseStyle(parser, o, p.options.house);
     if (!styleProblem.isEmpty())

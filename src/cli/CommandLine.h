@@ -14,6 +14,7 @@ struct ExportParameters {
     QString output; // a file, or with `all` a folder
     bool formatGiven = false;
     bool strict = false; // a warning about the clause makes the export fail
+    bool noMarks = false; // the clauses' marks are left out
     ExportOptions options;
     QString dir; // the working directory to read; empty: the current one
 };

@@ -5,6 +5,7 @@
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
+#include "marks/LanguageMarks.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
@@ -120,6 +121,13 @@ int runExport(const ExportParameters& p, QStringList& errors)
     language.style.otherNodeColor = opt.otherNodeColor;
     language.style.lineColor = opt.lineColor;
     language.style.rtl = record->rtl;
+    if (!p.noMarks) {
+        LanguageMarks marks(folder.store());
+        marks.report = [&errors](const QString& message) { errors << message; };
+        marks.load(name);
+        for (int i = 0; i < language.clauses.size(); ++i)
+            language.marks << marks.lineText(i);
+    }
 
     ExportOptions options = p.options;
     if (p.all) {
@@ -154,6 +162,7 @@ int runExport(const ExportParameters& p, QStringList& errors)
     if (!tree.drawable)
         return fail(name + QStringLiteral(" clause ") + QString::number(number)
             + QStringLiteral(" cannot be drawn: ") + tree.problem);
+    options.marks = MarksLine::fromText(language.marks.value(number - 1)).marks();
     QString error;
     if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
         return fail(error);

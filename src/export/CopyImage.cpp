@@ -4,9 +4,9 @@
 #include "export/PngExport.h"
 #include "tree/DiagramGeometry.h"
 
-QImage copyImage(const NODE* topNode, const DiagramStyle& style)
+QImage copyImage(const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks)
 {
-    DiagramFigure figure = makeDiagramFigure(topNode, style);
+    DiagramFigure figure = makeDiagramFigure(topNode, style, marks);
     if (!topNode || figure.isEmpty())
         return QImage();
     // The window's copy frame, at the layout's width, where the tree is not

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grammar/NODE.h"
+#include "marks/Marks.h"
 #include "tree/DiagramPainter.h"
 
 #include <QImage>
@@ -12,4 +13,5 @@ constexpr int copyImageDpi = 300;
 // size in centimetres the window's copy has always had, drawn by the export
 // painter (smoothed lines) at copyImageDpi, with that dpi recorded so that a
 // paste lands at the same size as before. Null when there is nothing to draw.
-QImage copyImage(const NODE* topNode, const DiagramStyle& style);
+QImage copyImage(
+    const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks = {});

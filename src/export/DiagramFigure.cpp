@@ -22,14 +22,14 @@ QRectF labelInk(const DiagramItem& item, const DiagramStyle& style)
     return outline.boundingRect();
 }
 
-// The curve's handles bound it; the head reaches a little past its end.
+// The curve itself (its handles reach further down), and the head a little
+// past its end.
 QRectF arrowInk(const DiagramItem& item, double halfLine)
 {
     const double head = std::max(4.0, halfLine * 4);
-    return QRectF(QPointF(item.from), QPointF(item.to))
-        .normalized()
-        .united(QRectF(item.from.x(), item.from.y(), 0.01, item.dip - item.from.y()))
-        .adjusted(-head, -head, head, head);
+    QPainterPath curve(item.from);
+    curve.cubicTo(QPointF(item.from.x(), item.dip), QPointF(item.to.x(), item.dip), item.to);
+    return curve.boundingRect().adjusted(-head, -head, head, head);
 }
 
 QRectF lineInk(const DiagramItem& item, double halfLine)

@@ -21,9 +21,11 @@ ExportAllReport exportAllClauses(const LanguageExport& language, const ExportOpt
         const ClauseTree tree
             = treeOfClause(language.ruleLines, language.clauses[i], language.style.rtl, metrics);
         QString error = tree.problem;
+        ExportOptions clauseOptions = options;
+        clauseOptions.marks = MarksLine::fromText(language.marks.value(i)).marks();
         if (tree.drawable
             && exportDiagram(
-                tree.topNode.get(), language.style, options, dir.filePath(name), &error)) {
+                tree.topNode.get(), language.style, clauseOptions, dir.filePath(name), &error)) {
             report.files << dir.filePath(name);
             continue;
         }

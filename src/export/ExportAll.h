@@ -14,6 +14,7 @@ struct LanguageExport {
     QStringList ruleLines; // the rules pane's lines
     QStringList clauses; // bracketed, in file order
     DiagramStyle style; // its rtl is the language's direction
+    QStringList marks; // each clause's marks line; none to leave marks out
 };
 
 struct ExportAllReport {

@@ -84,6 +84,7 @@ void roof(DiagramGeometry& g, const PlacedMark& placed, const DiagramStyle& styl
 
     DiagramItem text { DiagramItem::Label, words.join(QLatin1Char(' ')), true, {}, {}, {}, 0 };
     text.italic = allItalic;
+    text.node = top; // a click on the words is a click on the triangle's node
     text.width = QFontMetrics(labelFont(text, style)).horizontalAdvance(text.text);
     const int y = f.H * 2 * top->level + f.H;
     text.at = QPoint(apex.x() - text.width / 2, y + f.Dt);
@@ -134,15 +135,22 @@ void dashed(DiagramGeometry& g, const PlacedMark& placed)
             item.dashed = true;
 }
 
-// Where an arrow ends at a label: the middle of its lower edge.
-std::optional<QPoint> labelFoot(const DiagramGeometry& g, const NODE* node, FontNumbers f)
+// Where an arrow ends at a node: under the middle of its label, below the
+// lowest of its words, so the curve never crosses the subtree it points at.
+std::optional<QPoint> arrowEnd(const DiagramGeometry& g, const NODE* node, FontNumbers f)
 {
     const int at = labelIndexOf(g, node);
     if (at < 0)
         return std::nullopt;
     const DiagramItem& label = g.items[size_t(at)];
-    const int descent = label.terminal ? f.Dt : f.H - f.A;
-    return QPoint(label.at.x() + label.width / 2, label.at.y() + descent + 2);
+    QSet<const NODE*> subtree = below(node);
+    subtree.insert(node);
+    int bottom = 0;
+    for (const DiagramItem& item : g.items) {
+        if (item.kind == DiagramItem::Label && item.node && subtree.contains(item.node))
+            bottom = std::max(bottom, item.at.y() + (item.terminal ? f.Dt : f.H - f.A));
+    }
+    return QPoint(label.at.x() + label.width / 2, bottom + 2);
 }
 
 int lowestLabel(const DiagramGeometry& g, FontNumbers f)
@@ -206,8 +214,8 @@ void markDiagram(DiagramGeometry& g, const MarkPlacement& placement, const Diagr
     for (const PlacedMark& placed : placement.placed) {
         if (placed.mark.kind != Mark::Arrow)
             continue;
-        const auto tail = labelFoot(g, placed.nodes.value(0), f);
-        const auto head = labelFoot(g, placed.head, f);
+        const auto tail = arrowEnd(g, placed.nodes.value(0), f);
+        const auto head = arrowEnd(g, placed.head, f);
         if (!tail || !head)
             continue;
         DiagramItem arrow { DiagramItem::Arrow, QString(), false, {}, *tail, *head };

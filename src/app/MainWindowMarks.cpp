@@ -1,0 +1,227 @@
+#include "app/MainWindowMarks.h"
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/MyTextEdit.h"
+#include "app/TreeDiagram.h"
+#include "marks/MarkPlacement.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+
+#include <QAction>
+#include <QMenu>
+
+MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
+    : marks(window.workspace.store())
+    , w(window)
+{
+    marks.report = [this](const QString& message) { w.statusBarMsg(message); };
+    w.treeDiagram->marks = [this] { return current(); };
+    connect(w.treeDiagram, &TreeDiagram::menuRequested, this, [this](const QPoint& pos) {
+        if (QMenu* menu = menuAt(pos)) {
+            menu->exec(w.treeDiagram->mapToGlobal(pos));
+            menu->deleteLater();
+        }
+    });
+    connect(w.treeDiagram, &TreeDiagram::clicked, this, &MainWindowMarks::treeClicked);
+}
+
+void MainWindowMarks::languageLoaded()
+{
+    arrowTail.reset();
+    if (w.opt.Languages.empty()) {
+        marks.clear();
+        return;
+    }
+    marks.load(w.opt.LanguageName);
+    w.treeDiagram->update();
+}
+
+void MainWindowMarks::clauseInserted(int index)
+{
+    forgetEdits();
+    marks.clauseInserted(index);
+}
+
+QString MainWindowMarks::clauseRemoved(int index)
+{
+    forgetEdits();
+    return marks.clauseRemoved(index);
+}
+
+void MainWindowMarks::clauseRestored(int index, const QString& line)
+{
+    forgetEdits();
+    marks.clauseRestored(index, line);
+}
+
+QVector<Mark> MainWindowMarks::current() const
+{
+    return marks.line(w.clauseInx).marks();
+}
+
+QStringList MainWindowMarks::allLines(int clauseCount) const
+{
+    QStringList lines;
+    for (int i = 0; i < clauseCount; ++i)
+        lines << marks.lineText(i);
+    return lines;
+}
+
+int MainWindowMarks::notPlaced() const
+{
+    return placeMarks(w.treeDiagram->topNode.get(), current()).notPlaced.size();
+}
+
+QMenu* MainWindowMarks::menuAt(const QPoint& pos)
+{
+    arrowTail.reset();
+    const NODE* node = w.treeDiagram->nodeAt(pos);
+    if (!node || w.textEdit_sentence->isReadOnly())
+        return nullptr;
+    const bool word = node->child.empty();
+    auto* menu = new QMenu(w.treeDiagram);
+    menu->setObjectName("marksMenu");
+    auto add = [&](const QString& text, const QString& name, auto&& what) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, what);
+        return action;
+    };
+    auto set = [this, node](Mark::Kind kind) {
+        return [this, node, kind] {
+            edit(node, [kind](MarksLine& line, const NodeAddress& at) {
+                Mark mark;
+                mark.kind = kind;
+                mark.target = at;
+                if (line.has(mark))
+                    line.remove(mark);
+                else
+                    line.set(mark);
+            });
+        };
+    };
+    if (!word)
+        add(tr("Triangle"), "actionMarkTriangle", set(Mark::Roof));
+    add(tr("Index…"), "actionMarkIndex", [this, node] {
+        const std::optional<QString> letter = Dialogs::current().getText(
+            &w, tr("Index"), tr("Index (a letter or number, as i, j or 1):"));
+        if (!letter)
+            return;
+        const QString index = letter->trimmed();
+        Mark probe;
+        probe.kind = Mark::Index;
+        probe.target = NodeAddress { QString(), 1, 1 };
+        probe.index = index;
+        if (!markFromText(markText(probe))) {
+            w.statusBarMsg("\"" + index + "\" cannot be an index: use letters or digits.");
+            return;
+        }
+        edit(node, [index](MarksLine& line, const NodeAddress& at) {
+            Mark mark;
+            mark.kind = Mark::Index;
+            mark.target = at;
+            mark.index = index;
+            line.set(mark);
+        });
+    });
+    add(tr("Arrow To…"), "actionMarkArrow", [this, node] {
+        const auto tail = TreeAddresses(w.treeDiagram->topNode.get()).addressOf(node);
+        if (!tail)
+            return;
+        arrowTail = tail;
+        w.statusBarMsg("Click the node or word the arrow points to.");
+    });
+    if (word) {
+        add(tr("Italic"), "actionMarkItalic", set(Mark::Italic));
+        add(tr("Strike Through"), "actionMarkStrike", set(Mark::Strike));
+    } else {
+        add(tr("Dashed Line"), "actionMarkDashed", set(Mark::Dashed));
+    }
+    menu->addSeparator();
+    add(tr("Remove Marks"), "actionRemoveMarks", [this, node] {
+        edit(node, [](MarksLine& line, const NodeAddress& at) { line.removeAllOn(at); });
+    });
+    return menu;
+}
+
+void MainWindowMarks::treeClicked(const QPoint& pos)
+{
+    if (!arrowTail)
+        return;
+    const NodeAddress tail = *arrowTail;
+    arrowTail.reset();
+    const NODE* head = w.treeDiagram->nodeAt(pos);
+    if (!head) {
+        w.statusBarMsg("No arrow was drawn: that is not a node or a word.");
+        return;
+    }
+    edit(head, [tail](MarksLine& line, const NodeAddress& at) {
+        Mark mark;
+        mark.kind = Mark::Arrow;
+        mark.target = tail;
+        mark.head = at;
+        if (at != tail)
+            line.set(mark);
+    });
+}
+
+void MainWindowMarks::edit(
+    const NODE* node, const std::function<void(MarksLine&, const NodeAddress&)>& change)
+{
+    const auto at = TreeAddresses(w.treeDiagram->topNode.get()).addressOf(node);
+    if (!at || w.opt.Languages.empty())
+        return;
+    const QString before = marks.lineText(w.clauseInx);
+    MarksLine line = MarksLine::fromText(before);
+    change(line, *at);
+    const QString after = line.text();
+    if (after == before)
+        return;
+    undos.append(Edit { w.opt.LanguageName, w.clauseInx, before, after });
+    redos.clear();
+    put(w.opt.LanguageName, w.clauseInx, after);
+}
+
+void MainWindowMarks::put(const QString& language, int clause, const QString& line)
+{
+    if (language != w.opt.LanguageName)
+        return;
+    marks.setLine(clause, MarksLine::fromText(line));
+    if (clause != w.clauseInx)
+        w.pageTo(clause);
+    w.treeDiagram->update();
+}
+
+// An edit is kept by its clause's place, which a clause added or removed
+// moves.
+void MainWindowMarks::forgetEdits()
+{
+    undos.clear();
+    redos.clear();
+}
+
+bool MainWindowMarks::canUndo() const
+{
+    return !undos.isEmpty() && undos.last().language == w.opt.LanguageName;
+}
+
+bool MainWindowMarks::undo()
+{
+    if (!canUndo())
+        return false;
+    const Edit last = undos.takeLast();
+    redos.append(last);
+    put(last.language, last.clause, last.before);
+    return true;
+}
+
+bool MainWindowMarks::redo()
+{
+    if (redos.isEmpty() || redos.last().language != w.opt.LanguageName)
+        return false;
+    const Edit next = redos.takeLast();
+    undos.append(next);
+    put(next.language, next.clause, next.after);
+    return true;
+}

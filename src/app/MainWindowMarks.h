@@ -1,0 +1,64 @@
+#pragma once
+
+#include "marks/LanguageMarks.h"
+#include "marks/Marks.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+class QMenu;
+class Ui_MainWindow;
+struct NODE;
+
+// The marks in the main window: the language's marks file kept in step with
+// its clauses, the current clause's marks handed to the tree pane and the
+// exports, and the tree pane's menu that sets them, with undo and redo.
+class MainWindowMarks : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MainWindowMarks(Ui_MainWindow& window);
+
+    // At the end of every language switch, and when the file changed outside.
+    void languageLoaded();
+    void clauseInserted(int index);
+    // Returns the removed clause's marks line, for undo.
+    QString clauseRemoved(int index);
+    void clauseRestored(int index, const QString& line);
+
+    // The current clause's marks.
+    QVector<Mark> current() const;
+    // The marks line of every clause, in clause order.
+    QStringList allLines(int clauseCount) const;
+    // How many of the current clause's marks the tree has no node for.
+    int notPlaced() const;
+
+    // The menu for the node at `pos` of the tree pane; none off a node.
+    QMenu* menuAt(const QPoint& pos);
+    // Undo and redo of the marks set from the menu; false with none left.
+    bool undo();
+    bool redo();
+    bool canUndo() const;
+
+    LanguageMarks marks;
+
+private:
+    struct Edit {
+        QString language;
+        int clause = 0;
+        QString before, after;
+    };
+    void edit(const NODE* node, const std::function<void(MarksLine&, const NodeAddress&)>& change);
+    void put(const QString& language, int clause, const QString& line);
+    void treeClicked(const QPoint& pos);
+    void forgetEdits();
+
+    Ui_MainWindow& w;
+    QVector<Edit> undos, redos;
+    // "Arrow To…" chosen: the next click on a node ends the arrow there.
+    std::optional<NodeAddress> arrowTail;
+};
