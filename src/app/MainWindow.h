@@ -158,6 +158,8 @@ public:
     QPushButton* pushButton_CopyTreeDiagram = nullptr;
     QPushButton* pushButton_CopyTreeDiagramRTF = nullptr;
 
+    MainWindowMarks* marks() const { return treeMarks.get(); }
+
 public Q_SLOTS:
     void actionAboutQuorvane();
     void splitterVerticalChanged(int pos, int index);

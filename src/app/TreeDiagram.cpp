@@ -147,6 +147,18 @@ const NODE* TreeDiagram::nodeAt(const QPoint& pos) const
     return nullptr;
 }
 
+std::optional<QPoint> TreeDiagram::whereIs(const NODE* node) const
+{
+    for (const DiagramItem& item : shown.items) {
+        if (item.kind != DiagramItem::Label || item.node != node || item.subscript)
+            continue;
+        const QFontMetrics m(labelFont(item, shownStyle));
+        const QPointF middle(item.at.x() + item.width / 2.0, item.at.y() - m.ascent() / 2.0);
+        return (middle * zoomFactor).toPoint();
+    }
+    return std::nullopt;
+}
+
 void TreeDiagram::contextMenuEvent(QContextMenuEvent* event)
 {
     Q_EMIT menuRequested(event->pos());

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 // Draws the current tree, centred, mirrored for right-to-left languages. At
@@ -45,6 +46,9 @@ public:
     // The node whose label is drawn at `pos` (the widget's coordinates) in
     // the last paint; null where there is none.
     const NODE* nodeAt(const QPoint& pos) const;
+    // The middle of the node's label in the last paint, in the widget's
+    // coordinates; nothing when it was not drawn.
+    std::optional<QPoint> whereIs(const NODE* node) const;
 
 Q_SIGNALS:
     void treeChanged();

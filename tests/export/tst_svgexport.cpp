@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "export/DiagramExport.h"
+#include "marks/Marks.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -367,6 +368,65 @@ private Q_SLOTS:
             for (const QPointF p : { l.from, l.to })
                 QVERIFY(p.x() - half >= 0 && p.x() + half <= svg.viewBox.width()
                     && p.y() - half >= 0 && p.y() + half <= svg.viewBox.height());
+    }
+
+    // The marks are drawn in the SVG as in the window: a triangle's words
+    // as one text, an index as a smaller text after its label, a dashed
+    // line, an arrow's curve; in either direction.
+    void marks_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("roofed");
+        QTest::newRow("left to right")
+            << QStringLiteral("(S(NP(N(dogs)))(VP(V(chase))(NP(Det(the))(N(cats)))))") << false
+            << QStringLiteral("the cats");
+        QTest::newRow("right to left")
+            << QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))") << true
+            << QString::fromUtf8("الكتاب الجديد");
+    }
+    void marks()
+    {
+        QFETCH(QString, tree);
+        QFETCH(bool, rtl);
+        QFETCH(QString, roofed);
+        const ExportFixture f(tree, rtl);
+        ExportOptions options;
+        const QString plainSvg = QString::fromUtf8(exportBytes(f.top.get(), f.style, options, nullptr));
+        options.marks = MarksLine::fromText(QStringLiteral(
+            "roof NP 3-4; index NP 2 i; arrow 1 -> NP 2; dashed VP 1-4"))
+                            .marks();
+        if (!rtl)
+            options.marks = MarksLine::fromText(QStringLiteral(
+                "roof NP 3-4; index NP 1 i; arrow 2 -> NP 1; dashed VP 2-4"))
+                                .marks();
+        QCOMPARE(options.marks.size(), 4);
+        const QByteArray bytes = exportBytes(f.top.get(), f.style, options, nullptr);
+        const ReadSvg svg = readSvg(bytes);
+        QStringList texts;
+        double indexSize = 0, labelSize = 0;
+        for (const SvgText& t : svg.texts) {
+            texts << t.text;
+            if (t.text == "i")
+                indexSize = t.fontSize;
+            if (t.text == "NP")
+                labelSize = t.fontSize;
+        }
+        // Right-to-left text comes as a run per word; the words under the
+        // triangle lost their categories.
+        for (const QString& word : roofed.split(' '))
+            QVERIFY2(texts.contains(word) || texts.contains(roofed), qPrintable(texts.join('|')));
+        QVERIFY(!texts.contains(rtl ? "Adj" : "Det"));
+        QVERIFY(texts.contains("i"));
+        QVERIFY(indexSize > 0 && indexSize < labelSize);
+        QVERIFY(!plainSvg.contains("stroke-dasharray"));
+        QVERIFY(QString::fromUtf8(bytes).contains("stroke-dasharray"));
+        // The arrow's curve: a path with a cubic segment.
+        QVERIFY(QString::fromUtf8(bytes).contains(QRegularExpression(" d=\"M[^\"]*C")));
+        // The figure's box holds the arrow below the words.
+        options.marks = { options.marks[2] };
+        QVERIFY(readSvg(exportBytes(f.top.get(), f.style, options, nullptr)).viewBox.height()
+            > readSvg(plainSvg.toUtf8()).viewBox.height() + 10);
     }
 };
 

@@ -1,0 +1,173 @@
+// Marks set from the tree pane's menu: written to the marks file, drawn,
+// taken back by undo, and moved with their clause.
+
+#include "AppFixture.h"
+
+#include "app/MainWindowMarks.h"
+#include "app/TreeDiagram.h"
+#include "marks/MarkPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+struct MarksWindow {
+    AppFixture f;
+    Ui_MainWindow* w = nullptr;
+
+    MarksWindow()
+    {
+        f.start();
+        w = f.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->clickedNextClause(); // the dog chased a cat into the garden
+        settle();
+    }
+
+    void settle() const
+    {
+        w->treeDiagram->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    QImage picture() const
+    {
+        settle();
+        return w->treeDiagram->grab().toImage();
+    }
+
+    std::optional<QPoint> at(const NodeAddress& address) const
+    {
+        const NODE* node = TreeAddresses(w->treeDiagram->topNode.get()).find(address);
+        return node ? w->treeDiagram->whereIs(node) : std::nullopt;
+    }
+
+    // Chooses an entry of the menu for the node at `address`.
+    bool choose(const NodeAddress& address, const char* action)
+    {
+        const auto pos = at(address);
+        if (!pos)
+            return false;
+        std::unique_ptr<QMenu> menu(w->marks()->menuAt(*pos));
+        if (!menu)
+            return false;
+        auto* entry = menu->findChild<QAction*>(QString::fromLatin1(action));
+        if (!entry)
+            return false;
+        entry->trigger();
+        settle();
+        return true;
+    }
+
+    QByteArray file() { return f.readFile("EnglishMarks.txt"); }
+};
+
+const NodeAddress gardenNp { QStringLiteral("NP"), 9, 10 };
+const NodeAddress subject { QStringLiteral("NP"), 1, 4 };
+const NodeAddress chased { QString(), 5, 5 };
+
+} // namespace
+
+Q_DECLARE_METATYPE(NodeAddress)
+
+class TestMarksMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each entry writes its mark on the clause's line and the tree changes;
+    // a word has no triangle, a node no italics.
+    void entriesSetMarks_data()
+    {
+        QTest::addColumn<NodeAddress>("node");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("triangle") << gardenNp << "actionMarkTriangle" << QByteArray("roof NP 9-10");
+        QTest::newRow("index") << subject << "actionMarkIndex" << QByteArray("index NP 1-4 k");
+        QTest::newRow("italic") << chased << "actionMarkItalic" << QByteArray("italic 5");
+        QTest::newRow("strike") << chased << "actionMarkStrike" << QByteArray("strike 5");
+        QTest::newRow("dashed") << gardenNp << "actionMarkDashed" << QByteArray("dashed NP 9-10");
+    }
+    void entriesSetMarks()
+    {
+        QFETCH(NodeAddress, node);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, line);
+        MarksWindow m;
+        m.f.dialogs.texts << QStringLiteral("k");
+        const QImage before = m.picture();
+        QVERIFY(m.choose(node, qPrintable(action)));
+        QCOMPARE(m.file(), "\n" + line + "\n");
+        QVERIFY(m.picture() != before);
+
+        // Chosen again, a triangle, italic, strike or dash goes away.
+        if (action != "actionMarkIndex") {
+            QVERIFY(m.choose(node, qPrintable(action)));
+            QCOMPARE(m.file(), QByteArray("\n\n"));
+            QCOMPARE(m.picture(), before);
+        }
+        const auto word = m.at(chased);
+        QVERIFY(word);
+        std::unique_ptr<QMenu> wordMenu(m.w->marks()->menuAt(*word));
+        QVERIFY(!wordMenu->findChild<QAction*>("actionMarkTriangle"));
+        const auto np = m.at(gardenNp);
+        std::unique_ptr<QMenu> nodeMenu(m.w->marks()->menuAt(*np));
+        QVERIFY(!nodeMenu->findChild<QAction*>("actionMarkItalic"));
+    }
+
+    // Arrow To… then a click on the target; Remove Marks takes the word's
+    // marks and the arrows from it; undo in the tree pane brings them back.
+    void arrowRemoveAndUndo()
+    {
+        MarksWindow m;
+        m.f.dialogs.texts << QStringLiteral("i") << QStringLiteral("i");
+        QVERIFY(m.choose(subject, "actionMarkIndex"));
+        QVERIFY(m.choose(chased, "actionMarkIndex"));
+        QVERIFY(m.choose(chased, "actionMarkArrow"));
+        const auto target = m.at(subject);
+        QVERIFY(target);
+        QTest::mouseClick(m.w->treeDiagram, Qt::LeftButton, {}, *target);
+        m.settle();
+        QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i; index 5 i; arrow 5 -> NP 1-4\n"));
+        // The arrow curves below the words: the picture grows.
+        QVERIFY(m.w->treeDiagram->totalHeight > 0);
+
+        QVERIFY(m.choose(chased, "actionRemoveMarks"));
+        QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i\n"));
+
+        m.w->treeDiagram->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.w->treeDiagram));
+        auto* undo = m.w->findChild<QAction*>("actionUndo");
+        auto* redo = m.w->findChild<QAction*>("actionRedo");
+        undo->trigger();
+        QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i; index 5 i; arrow 5 -> NP 1-4\n"));
+        undo->trigger();
+        undo->trigger();
+        QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i\n"));
+        redo->trigger();
+        QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i; index 5 i\n"));
+    }
+
+    // The marks follow their clause when one before it is removed and
+    // brought back.
+    void marksFollowTheirClause()
+    {
+        MarksWindow m;
+        QVERIFY(m.choose(gardenNp, "actionMarkTriangle"));
+        m.w->clickedPrevClause();
+        m.f.dialogs.okAnswers << true;
+        m.w->clickedRemClause();
+        QCOMPARE(m.file(), QByteArray("roof NP 9-10\n"));
+        m.w->restoreRemovedClause();
+        QCOMPARE(m.file(), QByteArray("\nroof NP 9-10\n"));
+        m.w->clickedPrevClause();
+        m.w->clickedAddClause(); // before the first clause
+        QCOMPARE(m.file(), QByteArray("\n\nroof NP 9-10\n"));
+    }
+};
+
+QTEST_MAIN(TestMarksMenu)
+#include "tst_marksmenu.moc"
