@@ -1,7 +1,12 @@
 #pragma once
 
+#include "export/NodeMarks.h"
+#include "marks/Marks.h"
+
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
+#include <QPoint>
 #include <QString>
 
 struct NODE;
@@ -21,6 +26,8 @@ struct RtfStyle {
     // Writer reads the canvas shape as an empty picture frame and shows it as
     // a placeholder; a plain rectangle without line or fill shows nothing.
     bool plainCanvas = false;
+    // The clause's marks; those the tree has nodes for are drawn.
+    QVector<Mark> marks;
 };
 
 // Turns a laid-out tree into an RTF document holding one drawing canvas: a
@@ -43,8 +50,28 @@ public:
     // Coordinates in twips; `text` is the plain label.
     QByteArray rtfTextBox(
         int left, int top, int right, int bottom, const QString& text, bool terminal);
-    QByteArray rtfLine(int left, int top, int right, int bottom);
+    QByteArray rtfLine(int left, int top, int right, int bottom, bool dashed = false);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
+
+    // The shapes of the marks, in twips where coordinates are asked for
+    // (RtfMarkShapes.cpp). A text box whose paragraph is `content`, set in
+    // `halfPoints`, aligned by `align` (\\ql, \\qc).
+    QByteArray rtfTextShape(int left, int top, int right, int bottom, const QByteArray& content,
+        bool terminal, int halfPointSize, const QByteArray& align);
+    // \\i and \\strike as the marks ask for the word, with a closing blank.
+    QByteArray typeFace(const NODE* node) const;
+    // The node's index as a smaller lowered box beside the label box given in
+    // pixels: after it, or before it in a right-to-left tree.
+    QByteArray rtfIndexBox(const NODE* node, int labelLeft, int labelTop);
+    // The triangle under a node whose label box is at `top` (pixels), and its
+    // words written together in one box a row below.
+    QByteArray rtfRoof(const NODE* node, int centre, int top);
+    // A curve with a filled head from `tail` to `head` (twips), its handles
+    // at depth `dip`.
+    QByteArray rtfArrow(QPoint tail, QPoint head, int dip);
+    // Every arrow below the words; the canvas grows to hold them.
+    void addArrows();
+    int mirrored(int x) const;
 
     // Pixels to twips, and point sizes to the half-points of \fs, both scaled.
     int twips(int pixels) const;
@@ -64,4 +91,7 @@ public:
     QByteArray rtf;
     int shapeWidth = 0;
     int shapeHeight = 0;
+    NodeMarks marks;
+    // The middle of each drawn label's lower edge, in pixels: where arrows end.
+    QHash<const NODE*, QPoint> labelFeet;
 };

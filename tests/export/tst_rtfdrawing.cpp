@@ -1,6 +1,7 @@
 #include "export/RtfDrawing.h"
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
+#include "marks/Marks.h"
 
 #include <QFile>
 #include <QMap>
@@ -42,7 +43,7 @@ const char* const textBoxBlock
 ␊
 {\sp{\sn fLockShapeType}{\sv 0}}{\sp{\sn wzName}{\sv Rectangle «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}{\shptxt \ltrpar \pard\plain \ltrpar␍␊
 ␊
-\ql \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs«size»\alang1025 \ltrch\fcs0 \fs«size»\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 ␍␊
+«align» \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs«size»\alang1025 \ltrch\fcs0 \fs«size»\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 ␍␊
 ␊
 \ltrch\fcs0 \cf«colour entry»\insrsid4528624 \hich\af1\dbch\af13\loch\f«font entry» «label»}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 ␍␊
 ␊
@@ -55,9 +56,19 @@ const char* const lineBlock
 ␊
 {\sp{\sn fRelFlipV}{\sv «flip»}}{\sp{\sn shapeType}{\sv 20}}{\sp{\sn fLockRotation}{\sv 0}}{\sp{\sn fLockAspectRatio}{\sv 0}}{\sp{\sn fLockPosition}{\sv 0}}{\sp{\sn fLockAgainstSelect}{\sv 0}}{\sp{\sn fLockVerticies}{\sv 0}}␍␊
 ␊
-{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}}␍␊
+{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}}«dash»␍␊
 ␊
 {\sp{\sn cxstyle}{\sv 0}}{\sp{\sn fLockShapeType}{\sv 1}}{\sp{\sn lineColor}{\sv «line colour»}}{\sp{\sn wzName}{\sv Line «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}}}␍␊
+)";
+
+// A movement arrow: one cubic from the tail through two handles to the head,
+// a triangle at its end.
+const char* const arrowBlock
+    = R"({\shp{\*\shpinst\shplid«id»{\sp{\sn relLeft}{\sv «left»}}{\sp{\sn relTop}{\sv «top»}}{\sp{\sn relRight}{\sv «right»}}{\sp{\sn relBottom}{\sv «bottom»}}␍␊
+{\sp{\sn shapeType}{\sv 0}}{\sp{\sn geoLeft}{\sv 0}}{\sp{\sn geoTop}{\sv 0}}{\sp{\sn geoRight}{\sv «width»}}{\sp{\sn geoBottom}{\sv «height»}}␍␊
+{\sp{\sn pVertices}{\sv 8;4;«vertices»}}{\sp{\sn pSegmentInfo}{\sv 2;3;16384;8193;32768}}␍␊
+{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fLine}{\sv 1}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn lineColor}{\sv 0}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn lineEndArrowhead}{\sv 1}}␍␊
+{\sp{\sn wzName}{\sv Arrow «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}}}␍␊
 )";
 
 // Builds the expected shapes in order; names and identifiers rise by one
@@ -79,10 +90,46 @@ public:
                     terminal ? QStringLiteral("3") : QStringLiteral("2") },
                 { QStringLiteral("font entry"),
                     terminal ? QStringLiteral("2") : QStringLiteral("1") },
-                { QStringLiteral("label"), label } });
+                { QStringLiteral("label"), label },
+                { QStringLiteral("align"), QStringLiteral("\\ql") } });
         return *this;
     }
-    ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0)
+    // A box of marks: its content as RTF, its size in half-points.
+    ExpectedShapes& markBox(int l, int t, int r, int b, const QString& content, bool terminal,
+        int size, const QString& align = QStringLiteral("\\ql"))
+    {
+        next();
+        bytes += fromBlock(textBoxBlock,
+            { { QStringLiteral("id"), QString::number(id) },
+                { QStringLiteral("left"), QString::number(l) },
+                { QStringLiteral("top"), QString::number(t) },
+                { QStringLiteral("right"), QString::number(r) },
+                { QStringLiteral("bottom"), QString::number(b) },
+                { QStringLiteral("number"), QString::number(number) },
+                { QStringLiteral("size"), QString::number(size) },
+                { QStringLiteral("colour entry"),
+                    terminal ? QStringLiteral("3") : QStringLiteral("2") },
+                { QStringLiteral("font entry"),
+                    terminal ? QStringLiteral("2") : QStringLiteral("1") },
+                { QStringLiteral("label"), content }, { QStringLiteral("align"), align } });
+        return *this;
+    }
+    ExpectedShapes& arrow(int l, int t, int r, int b, const QString& vertices)
+    {
+        next();
+        bytes += fromBlock(arrowBlock,
+            { { QStringLiteral("id"), QString::number(id) },
+                { QStringLiteral("left"), QString::number(l) },
+                { QStringLiteral("top"), QString::number(t) },
+                { QStringLiteral("right"), QString::number(r) },
+                { QStringLiteral("bottom"), QString::number(b) },
+                { QStringLiteral("width"), QString::number(r - l) },
+                { QStringLiteral("height"), QString::number(b - t) },
+                { QStringLiteral("vertices"), vertices },
+                { QStringLiteral("number"), QString::number(number) } });
+        return *this;
+    }
+    ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0, bool dashed = false)
     {
         next();
         bytes += fromBlock(lineBlock,
@@ -93,7 +140,9 @@ public:
                 { QStringLiteral("bottom"), QString::number(b) },
                 { QStringLiteral("flip"), QString::number(flip) },
                 { QStringLiteral("line colour"), QString::number(colour) },
-                { QStringLiteral("number"), QString::number(number) } });
+                { QStringLiteral("number"), QString::number(number) },
+                { QStringLiteral("dash"),
+                    dashed ? QStringLiteral("{\\sp{\\sn lineDashing}{\\sv 1}}") : QString() } });
         return *this;
     }
     QByteArray bytes;
@@ -143,6 +192,35 @@ std::unique_ptr<NODE> theCafe()
     NODE* n = laid(NODE::addTo(np, 2, QStringLiteral("N")), 9, 30, 30);
     laid(NODE::addTo(n, 3, QStringLiteral("café")), 30, 30, 30);
     return top;
+}
+
+// (S(NP(Det(the))(N(cat)))(VP(V(saw))(NP(t)))) laid out 100 pixels wide.
+std::unique_ptr<NODE> catSawTrace()
+{
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    laid(top.get(), 0, 100, 0);
+    NODE* s = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 100, 0);
+    NODE* np = laid(NODE::addTo(s, 2, QStringLiteral("NP")), 18, 50, 0);
+    NODE* det = laid(NODE::addTo(np, 3, QStringLiteral("Det")), 20, 20, 0);
+    laid(NODE::addTo(det, 4, QStringLiteral("the")), 20, 20, 0);
+    NODE* n = laid(NODE::addTo(np, 3, QStringLiteral("N")), 9, 20, 30);
+    laid(NODE::addTo(n, 4, QStringLiteral("cat")), 20, 20, 30);
+    NODE* vp = laid(NODE::addTo(s, 2, QStringLiteral("VP")), 17, 40, 60);
+    NODE* v = laid(NODE::addTo(vp, 3, QStringLiteral("V")), 8, 15, 60);
+    laid(NODE::addTo(v, 4, QStringLiteral("saw")), 15, 15, 60);
+    NODE* trace = laid(NODE::addTo(vp, 3, QStringLiteral("NP")), 14, 20, 80);
+    laid(NODE::addTo(trace, 4, QStringLiteral("t")), 5, 20, 80);
+    return top;
+}
+
+// Every mark once: the phrase under a triangle, indexed, an italic word in
+// it; a struck word; the trace indexed, its line dashed, its arrow to the
+// phrase.
+QVector<Mark> everyMark()
+{
+    return MarksLine::fromText(QStringLiteral("roof NP 1-2; index NP 1-2 i; index 4 i; "
+                                              "arrow 4 -> NP 1-2; italic 2; strike 3; dashed NP 4"))
+        .marks();
 }
 
 RtfStyle exampleStyle(bool rtl = false)
@@ -230,6 +308,9 @@ private Q_SLOTS:
     void wellFormed_data();
     void wellFormed();
     void checkerRejects_data();
+    void marks_data();
+    void marks();
+    void unplacedMarksChangeNothing();
     void checkerRejects();
 };
 
@@ -573,6 +654,101 @@ void TestRtfDrawing::checkerRejects()
 {
     QFETCH(QByteArray, doc);
     QVERIFY(!rtfProblem(doc).isEmpty());
+}
+
+void TestRtfDrawing::marks_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QByteArray>("expected");
+
+    // The index is two thirds of its label's size (20 and 24 half-points),
+    // hanging from the label's middle; the triangle's base spans its words,
+    // written together a row below; the arrow's handles lie below the words.
+    QTest::newRow("left to right")
+        << false
+        << ExpectedShapes()
+               .box(920, 0, 1080, 320, QStringLiteral("S"), false)
+               .box(320, 640, 680, 960, QStringLiteral("NP"), false)
+               .markBox(680, 800, 840, 1000, QStringLiteral("i"), false, 20)
+               .line(0, 960, 500, 1280, 1)
+               .line(500, 960, 1000, 1280, 0)
+               .line(0, 1280, 1000, 1280, 0)
+               .markBox(0, 1280, 1000, 1600, QStringLiteral("{the} {\\i cat}"), true, 36,
+                   QStringLiteral("\\qc"))
+               .line(500, 320, 1000, 640, 1)
+               .box(1440, 640, 1780, 960, QStringLiteral("VP"), false)
+               .box(1260, 1280, 1420, 1600, QStringLiteral("V"), false)
+               .box(1200, 1920, 1500, 2240, QStringLiteral("\\strike saw"), true)
+               .line(1340, 1600, 1340, 1920, 0)
+               .line(1340, 960, 1600, 1280, 1)
+               .box(1660, 1280, 1940, 1600, QStringLiteral("NP"), false)
+               .box(1760, 1920, 1860, 2240, QStringLiteral("t"), true)
+               .markBox(1860, 2080, 2020, 2280, QStringLiteral("i"), true, 24)
+               .line(1800, 1600, 1800, 1920, 0)
+               .line(1600, 960, 1800, 1280, 0, 0, true)
+               .line(1000, 320, 1600, 640, 0)
+               .arrow(500, 960, 1800, 2680, QStringLiteral("(1300,1280);(1300,1720);(0,1720);(0,0)"))
+               .bytes;
+    QTest::newRow("right to left: mirrored, the index before its label")
+        << true
+        << ExpectedShapes()
+               .box(920, 0, 1080, 320, QStringLiteral("S"), false)
+               .box(1320, 640, 1680, 960, QStringLiteral("NP"), false)
+               .markBox(1160, 800, 1320, 1000, QStringLiteral("i"), false, 20)
+               .line(1000, 960, 1500, 1280, 1)
+               .line(1500, 960, 2000, 1280, 0)
+               .line(1000, 1280, 2000, 1280, 0)
+               .markBox(1000, 1280, 2000, 1600, QStringLiteral("{the} {\\i cat}"), true, 36,
+                   QStringLiteral("\\qc"))
+               .line(1000, 320, 1500, 640, 0)
+               .box(240, 640, 580, 960, QStringLiteral("VP"), false)
+               .box(580, 1280, 740, 1600, QStringLiteral("V"), false)
+               .box(520, 1920, 820, 2240, QStringLiteral("\\strike saw"), true)
+               .line(660, 1600, 660, 1920, 0)
+               .line(400, 960, 660, 1280, 0)
+               .box(60, 1280, 340, 1600, QStringLiteral("NP"), false)
+               .box(160, 1920, 260, 2240, QStringLiteral("t"), true)
+               .markBox(0, 2080, 160, 2280, QStringLiteral("i"), true, 24)
+               .line(200, 1600, 200, 1920, 0)
+               .line(200, 960, 400, 1280, 1, 0, true)
+               .line(400, 320, 1000, 640, 1)
+               .arrow(200, 960, 1500, 2680, QStringLiteral("(0,1280);(0,1720);(1300,1720);(1300,0)"))
+               .bytes;
+}
+
+void TestRtfDrawing::marks()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QByteArray, expected);
+    const auto top = catSawTrace();
+    RtfStyle style = exampleStyle(rtl);
+    style.marks = everyMark();
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+
+    QVERIFY2(drawing.rtf == expected, drawing.rtf.constData());
+    QCOMPARE(rtfProblem(doc), QString());
+    // The canvas reaches down to the arrow: the deepest row's top (96), a
+    // row and a step below it, half a row more.
+    QCOMPARE(drawing.shapeHeight, 2720);
+    QCOMPARE(drawing.shapeWidth, 2000);
+}
+
+// Marks whose nodes the tree lacks leave the clipboard's bytes as they were.
+void TestRtfDrawing::unplacedMarksChangeNothing()
+{
+    const auto top = theCafe();
+    RtfDrawing drawing;
+    trace::Capture capture;
+    const QByteArray bare = drawing.build(top.get(), exampleStyle());
+    RtfStyle style = exampleStyle();
+    style.marks = MarksLine::fromText(QStringLiteral(
+        "roof NP 1-3; index VP 1 i; arrow 2 -> NP 5; italic 3; strike 4; dashed N 1"))
+                      .marks();
+    QCOMPARE(style.marks.size(), 6);
+    QCOMPARE(drawing.build(top.get(), style), bare);
 }
 
 QTEST_APPLESS_MAIN(TestRtfDrawing)
