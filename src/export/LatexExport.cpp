@@ -1,8 +1,8 @@
 #include "export/LatexExport.h"
 
 #include "export/LatexFonts.h"
-#include "export/NodeMarks.h"
 #include "export/LatexStyle.h"
+#include "export/NodeMarks.h"
 
 #include <QStringList>
 
@@ -70,11 +70,12 @@ struct LabelMarks {
     bool italic = false;
     bool struck = false;
     QString index;
+    bool indexBefore = false; // a right-to-left tree mirrors the index to the label's left
 };
 
-// The label as LaTeX sets it, its marks included; a right-to-left label is a
-// right-to-left run with its index inside, so the index follows it in
-// reading order.
+// The label as LaTeX sets it, its marks included. The index stands outside
+// a right-to-left label's run, so that it is on the side the tree's
+// direction puts it, whatever the label's script.
 QString typeset(const QString& label, const LabelMarks& marks)
 {
     QString text = withWideCharactersSwitched(latexEscape(label));
@@ -82,10 +83,11 @@ QString typeset(const QString& label, const LabelMarks& marks)
         text = QStringLiteral("\\textit{") + text + QLatin1Char('}');
     if (marks.struck)
         text = QStringLiteral("\\sout{") + text + QLatin1Char('}');
-    if (!marks.index.isEmpty())
-        text += latexSubscript(marks.index);
     if (labelIsRightToLeft(label))
         text = QStringLiteral("\\beginR ") + text + QStringLiteral("\\endR");
+    if (!marks.index.isEmpty())
+        text = marks.indexBefore ? latexSubscript(marks.index) + text
+                                 : text + latexSubscript(marks.index);
     return text;
 }
 
@@ -126,9 +128,12 @@ std::vector<const NODE*> childrenInOrder(const NODE& node, bool reversed)
 
 class Writer {
 public:
-    Writer(LatexPackage package, bool reverseChildren, const NodeMarks& marks)
+    Writer(LatexPackage package, bool rtl, const NodeMarks& marks)
         : package(package)
-        , reverseChildren(reverseChildren)
+        // forest mirrors with grow'; the qtree packages have no such option,
+        // so their children are written from right to left instead.
+        , reverseChildren(rtl && package != LatexPackage::Forest)
+        , rtl(rtl)
         , marks(marks)
     {
     }
@@ -163,7 +168,7 @@ private:
     // tikz-qtree as a named node where an arrow needs the name.
     QString labelOf(const NODE& n) const
     {
-        const LabelMarks look { marks.italic(&n), marks.struck(&n), marks.index(&n) };
+        const LabelMarks look { marks.italic(&n), marks.struck(&n), marks.index(&n), rtl };
         const QString text = written(n.str, package, look);
         const QString name = marks.name(&n);
         if (package == LatexPackage::Forest) {
@@ -194,7 +199,7 @@ private:
         QStringList parts;
         QString plain;
         for (const NODE* word : wordsUnder(&n)) {
-            parts << typeset(word->str, { marks.italic(word), marks.struck(word), {} });
+            parts << typeset(word->str, { marks.italic(word), marks.struck(word), {}, false });
             plain += word->str;
         }
         QString words = parts.join(QLatin1Char(' '));
@@ -216,6 +221,7 @@ private:
 
     LatexPackage package;
     bool reverseChildren;
+    bool rtl;
     const NodeMarks& marks;
 };
 
@@ -326,10 +332,8 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
     const QString family = styled && !options.house.fontFamily.isEmpty() ? options.house.fontFamily
                                                                          : setup.fontFamily;
     const LatexFonts fonts = latexFontsFor(topNode, family);
-    // forest mirrors with grow'; the qtree packages have no such option, so
-    // their children are written from right to left instead.
     const NodeMarks marks(topNode, options.marks);
-    const Writer writer(package, setup.rtl && package != LatexPackage::Forest, marks);
+    const Writer writer(package, setup.rtl, marks);
     const QString font = xetex ? fonts.labels.command : QString();
     // The number of an example stands level with the root.
     const bool baseline = options.latexExample != LatexExample::None;
@@ -366,9 +370,9 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
         }
     }
     QString body = trees.join(QStringLiteral("\n\\quad\n")) + QLatin1Char('\n');
-    if (package == LatexPackage::Qtree && !marks.arrows().isEmpty())
-        body = QStringLiteral("% qtree names no nodes: the arrows are not drawn (forest and "
-                              "tikz-qtree draw them).\n")
+    if (package == LatexPackage::Qtree && (!marks.arrows().isEmpty() || marks.anyDashed()))
+        body = QStringLiteral("% qtree has no named nodes or dashed lines: arrows and dashed lines "
+                              "are not drawn here (forest and tikz-qtree draw them).\n")
             + body;
     if (options.latexFit)
         // Shrinks a wide tree to the line (inside an example, the example's

@@ -26,6 +26,7 @@ public:
     bool struck(const NODE* node) const { return strikes.contains(node); }
     bool anyStruck() const { return !strikes.isEmpty(); }
     bool anyRoofed() const { return !roofs.isEmpty(); }
+    bool anyDashed() const { return !dashes.isEmpty(); }
     QString index(const NODE* node) const { return indices.value(node); }
     // A TikZ name for a node an arrow starts or ends at; empty for others.
     QString name(const NODE* node) const { return names.value(node); }

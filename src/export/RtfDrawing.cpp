@@ -226,8 +226,9 @@ int RtfDrawing::addNode(const NODE* node)
         if (L > 0) {
             const int from = style.rtl ? Wt - c : c;
             const int to = style.rtl ? Wt - cc : cc;
-            rtf += rtfLine(
-                twips(from), twips(yTop), twips(to), twips(yBottom), marks.dashed(child.get()));
+            rtf += marks.dashed(child.get())
+                ? rtfDashedLine(twips(from), twips(yTop), twips(to), twips(yBottom))
+                : rtfLine(twips(from), twips(yTop), twips(to), twips(yBottom));
         }
     }
     return c;
@@ -270,21 +271,22 @@ QByteArray RtfDrawing::rtfTextShape(int left, int top, int right, int bottom,
         + R"(}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}{\shptxt \ltrpar \pard\plain \ltrpar)";
     box += CRLF;
     box += LF;
-    box += align + R"( \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs)"
+    box += align
+        + R"( \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs)"
         + size + R"(\alang1025 \ltrch\fcs0 \fs)" + size
         + R"(\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 )";
     box += CRLF;
     box += LF;
     box += R"(\ltrch\fcs0 \cf)" + num(terminal ? 3 : 2)
-        + R"(\insrsid4528624 \hich\af1\dbch\af13\loch\f)" + num(terminal ? 2 : 1) + " "
-        + content + R"(}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 )";
+        + R"(\insrsid4528624 \hich\af1\dbch\af13\loch\f)" + num(terminal ? 2 : 1) + " " + content
+        + R"(}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 )";
     box += CRLF;
     box += LF;
     box += R"(\par }}}})";
     return box;
 }
 
-QByteArray RtfDrawing::rtfLine(int left, int top, int right, int bottom, bool dashed)
+QByteArray RtfDrawing::rtfLine(int left, int top, int right, int bottom)
 {
     ++shapeNbr;
     ++shapeID;
@@ -310,8 +312,6 @@ QByteArray RtfDrawing::rtfLine(int left, int top, int right, int bottom, bool da
     line += LF;
     line
         += R"({\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}})";
-    if (dashed)
-        line += R"({\sp{\sn lineDashing}{\sv 1}})";
     line += CRLF;
     line += LF;
     line += R"({\sp{\sn cxstyle}{\sv 0}}{\sp{\sn fLockShapeType}{\sv 1}}{\sp{\sn lineColor}{\sv )"

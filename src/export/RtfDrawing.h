@@ -50,7 +50,7 @@ public:
     // Coordinates in twips; `text` is the plain label.
     QByteArray rtfTextBox(
         int left, int top, int right, int bottom, const QString& text, bool terminal);
-    QByteArray rtfLine(int left, int top, int right, int bottom, bool dashed = false);
+    QByteArray rtfLine(int left, int top, int right, int bottom);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
 
     // The shapes of the marks, in twips where coordinates are asked for
@@ -66,8 +66,14 @@ public:
     // The triangle under a node whose label box is at `top` (pixels), and its
     // words written together in one box a row below.
     QByteArray rtfRoof(const NODE* node, int centre, int top);
-    // A curve with a filled head from `tail` to `head` (twips), its handles
-    // at depth `dip`.
+    // Writer reads neither a line's dashing nor its arrowheads nor free
+    // forms inside a drawing canvas, so dashes, curves and heads are built
+    // from the shapes every reader draws: short lines and a triangle.
+    QByteArray rtfSegment(QPoint a, QPoint b);
+    // A line from (x1, y1) to (x2, y2) in dashes (twips).
+    QByteArray rtfDashedLine(int x1, int y1, int x2, int y2);
+    // A curve of short lines from `tail` to `head` (twips), its handles at
+    // depth `dip`, with a filled triangle pointing up at the head.
     QByteArray rtfArrow(QPoint tail, QPoint head, int dip);
     // Every arrow below the words; the canvas grows to hold them.
     void addArrows();

@@ -2,6 +2,8 @@
 
 #include "grammar/NODE.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -35,6 +37,15 @@ QByteArray plainText(const QString& text)
 
 } // namespace
 
+// A line shape's box runs downwards: a piece that rises is written from its
+// lower end.
+QByteArray RtfDrawing::rtfSegment(QPoint a, QPoint b)
+{
+    if (a.y() > b.y())
+        std::swap(a, b);
+    return rtfLine(a.x(), a.y(), b.x(), b.y());
+}
+
 int RtfDrawing::mirrored(int x) const
 {
     return style.rtl ? (topNode ? topNode->width : 0) - x : x;
@@ -56,15 +67,17 @@ QByteArray RtfDrawing::rtfIndexBox(const NODE* node, int labelLeft, int labelTop
     if (index.isEmpty())
         return QByteArray();
     const bool terminal = node->child.empty();
-    const int H = style.H;
-    // Two thirds of the label's size, its top at the label's middle: it
-    // hangs below the label's line as a subscript does.
-    const int size = qMax(1, halfPoints(terminal ? style.terminalPointSize : style.otherPointSize) * 2 / 3);
-    const int width = qMax(1, int(std::ceil(index.size() * H * 0.45)));
-    const int left = style.rtl ? labelLeft - width : labelLeft + node->textWidth;
-    const int top = labelTop + H / 2;
-    return rtfTextShape(twips(left), twips(top), twips(left + width), twips(top + H * 2 / 3),
-        plainText(index), terminal, size, "\\ql");
+    const int labelSize = halfPoints(terminal ? style.terminalPointSize : style.otherPointSize);
+    // Two thirds of the label's size, its top at the middle of the label's
+    // line: it hangs below the label's line as a subscript does. A line is
+    // about 1.15 of the font's size, 10 twips per half-point; a letter about
+    // 0.6 of it wide.
+    const int size = std::max(1, labelSize * 2 / 3);
+    const int width = std::max(1, qRound(index.size() * size * 6.0));
+    const int left = style.rtl ? twips(labelLeft) - width : twips(labelLeft + node->textWidth);
+    const int top = twips(labelTop) + qRound(labelSize * 11.5 / 2);
+    return rtfTextShape(left, top, left + width, top + qRound(size * 11.5), plainText(index),
+        terminal, size, "\\ql");
 }
 
 QByteArray RtfDrawing::rtfRoof(const NODE* node, int centre, int top)
@@ -112,8 +125,11 @@ void RtfDrawing::addArrows()
     if (marks.arrows().isEmpty())
         return;
     // Below the deepest row, each arrow a little lower than the one before.
+    // The words are set larger than the boxes the layout measured (see
+    // halfPoints): their line is 11.5 twips per half-point, 20 twips a pixel.
+    const int wordLine = int(std::ceil(style.terminalPointSize * 3 * 11.5 / 20));
     const int step = style.H;
-    int depth = totalHeight + style.H + step;
+    int depth = totalHeight + std::max(style.H, wordLine) + step;
     for (const auto& ends : marks.arrows()) {
         if (!labelFeet.contains(ends.first) || !labelFeet.contains(ends.second))
             continue;
@@ -130,34 +146,59 @@ void RtfDrawing::addArrows()
     }
 }
 
+QByteArray RtfDrawing::rtfDashedLine(int x1, int y1, int x2, int y2)
+{
+    // Four pixels drawn, three left out, as the window's dashes roughly are.
+    const double dash = twips(4);
+    const double period = dash + twips(3);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length <= 0 || period <= 0)
+        return rtfLine(x1, y1, x2, y2);
+    QByteArray dashes;
+    for (double from = 0; from < length; from += period) {
+        const double to = std::min(from + dash, length);
+        const auto at = [&](double along) {
+            return QPoint(
+                qRound(x1 + (x2 - x1) * along / length), qRound(y1 + (y2 - y1) * along / length));
+        };
+        dashes += rtfSegment(at(from), at(to));
+    }
+    return dashes;
+}
+
 QByteArray RtfDrawing::rtfArrow(QPoint tail, QPoint head, int dip)
 {
+    // The cubic the window draws, in sixteen straight pieces.
+    constexpr int pieces = 16;
+    const QPointF p0(tail), p1(tail.x(), dip), p2(head.x(), dip), p3(head);
+    QByteArray arrow;
+    QPoint from = tail;
+    for (int i = 1; i <= pieces; ++i) {
+        const double t = double(i) / pieces;
+        const double u = 1 - t;
+        const QPointF on
+            = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+        const QPoint to = on.toPoint();
+        arrow += rtfSegment(from, to);
+        from = to;
+    }
+
+    // The handle below the head makes the curve end going straight up: the
+    // head is an upright triangle with its point at the label, sized as the
+    // window's.
     ++shapeNbr;
     ++shapeID;
-    const int left = std::min(tail.x(), head.x());
-    const int right = std::max(std::max(tail.x(), head.x()), left + 1);
-    const int top = std::min(tail.y(), head.y());
-    const int width = right - left;
-    const int height = std::max(dip - top, 1);
-    const auto vertex = [&](int x, int y) { return '(' + num(x - left) + ',' + num(y - top) + ')'; };
+    const int length = twips(std::max(4, style.H / 3));
+    const int halfWidth = qRound(length / 2.5);
     const QColor& colour = style.lineColor;
-    const int lineColour = colour.blue() * 65536 + colour.green() * 256 + colour.red();
-
-    // A free form of one cubic: move to the tail, curve through two handles
-    // at the depth to the head, end.
-    QByteArray arrow;
-    arrow += R"({\shp{\*\shpinst\shplid)" + num(shapeID) + R"({\sp{\sn relLeft}{\sv )" + num(left)
-        + R"(}}{\sp{\sn relTop}{\sv )" + num(top) + R"(}}{\sp{\sn relRight}{\sv )" + num(right)
-        + R"(}}{\sp{\sn relBottom}{\sv )" + num(top + height) + "}}\r\n";
-    arrow += R"({\sp{\sn shapeType}{\sv 0}}{\sp{\sn geoLeft}{\sv 0}}{\sp{\sn geoTop}{\sv 0}}{\sp{\sn geoRight}{\sv )"
-        + num(width) + R"(}}{\sp{\sn geoBottom}{\sv )" + num(height) + "}}\r\n";
-    arrow += R"({\sp{\sn pVertices}{\sv 8;4;)" + vertex(tail.x(), tail.y()) + ';'
-        + vertex(tail.x(), dip) + ';' + vertex(head.x(), dip) + ';' + vertex(head.x(), head.y())
-        + R"(}}{\sp{\sn pSegmentInfo}{\sv 2;3;16384;8193;32768}})" + "\r\n";
-    arrow += R"({\sp{\sn fFilled}{\sv 0}}{\sp{\sn fLine}{\sv 1}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn lineColor}{\sv )"
-        + num(lineColour)
-        + R"(}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn lineEndArrowhead}{\sv 1}})" + "\r\n";
-    arrow += R"({\sp{\sn wzName}{\sv Arrow )" + num(shapeNbr)
+    const int fillColour = colour.blue() * 65536 + colour.green() * 256 + colour.red();
+    arrow += R"({\shp{\*\shpinst\shplid)" + num(shapeID) + R"({\sp{\sn relLeft}{\sv )"
+        + num(head.x() - halfWidth) + R"(}}{\sp{\sn relTop}{\sv )" + num(head.y())
+        + R"(}}{\sp{\sn relRight}{\sv )" + num(head.x() + halfWidth)
+        + R"(}}{\sp{\sn relBottom}{\sv )" + num(head.y() + length) + "}}\r\n";
+    arrow += R"({\sp{\sn shapeType}{\sv 5}}{\sp{\sn fFilled}{\sv 1}}{\sp{\sn fillColor}{\sv )"
+        + num(fillColour) + R"(}}{\sp{\sn fLine}{\sv 0}})" + "\r\n";
+    arrow += R"({\sp{\sn wzName}{\sv Arrowhead )" + num(shapeNbr)
         + R"(}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}}})"
         + "\r\n";
     return arrow;

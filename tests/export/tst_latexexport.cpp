@@ -587,19 +587,19 @@ private Q_SLOTS:
                "\\usepackage[normalem]{ulem} in the preamble.\n"
                "\\begin{forest} for tree={grow'=south}\n"
                "[S\n"
-               "  [NP$_{i}$, name=mark2 [{the \\textit{cat}}, roof]]\n"
+               "  [$_{i}$NP, name=mark2 [{the \\textit{cat}}, roof]]\n"
                "  [VP\n"
                "    [V [\\sout{was}]]\n"
                "    [V [seen]]\n"
-               "    [NP, edge={dashed} [t$_{i}$, name=mark1]]\n"
+               "    [NP, edge={dashed} [$_{i}$t, name=mark1]]\n"
                "  ]\n"
                "]\n"
                 + arrow + "\\end{forest}\n";
-        QTest::newRow("qtree, left to right: no names, so no arrow")
+        QTest::newRow("qtree, left to right: no arrow, no dashes, said so")
             << int(LatexPackage::Qtree) << false
             << "% Needs \\usepackage{qtree} and \\usepackage[normalem]{ulem} in the preamble.\n"
-               "% qtree names no nodes: the arrows are not drawn (forest and tikz-qtree draw "
-               "them).\n"
+               "% qtree has no named nodes or dashed lines: arrows and dashed lines are not "
+               "drawn here (forest and tikz-qtree draw them).\n"
                "\\Tree [.S\n"
                "  \\qroof{the \\textit{cat}}.{NP$_{i}$}\n"
                "  [.VP\n"
@@ -611,15 +611,15 @@ private Q_SLOTS:
         QTest::newRow("qtree, right to left: children from the right")
             << int(LatexPackage::Qtree) << true
             << "% Needs \\usepackage{qtree} and \\usepackage[normalem]{ulem} in the preamble.\n"
-               "% qtree names no nodes: the arrows are not drawn (forest and tikz-qtree draw "
-               "them).\n"
+               "% qtree has no named nodes or dashed lines: arrows and dashed lines are not "
+               "drawn here (forest and tikz-qtree draw them).\n"
                "\\Tree [.S\n"
                "  [.VP\n"
-               "    [.NP {t$_{i}$} ]\n"
+               "    [.NP {$_{i}$t} ]\n"
                "    [.V seen ]\n"
                "    [.V {\\sout{was}} ]\n"
                "  ]\n"
-               "  \\qroof{the \\textit{cat}}.{NP$_{i}$}\n"
+               "  \\qroof{the \\textit{cat}}.{$_{i}$NP}\n"
                "]\n";
         QTest::newRow("tikz-qtree, left to right: named nodes in the tree's picture")
             << int(LatexPackage::TikzQtree) << false
@@ -642,11 +642,11 @@ private Q_SLOTS:
                "\\begin{tikzpicture}\n"
                "\\Tree [.S\n"
                "  [.VP\n"
-               "    \\edge[dashed]; [.NP \\node(mark1){t$_{i}$}; ]\n"
+               "    \\edge[dashed]; [.NP \\node(mark1){$_{i}$t}; ]\n"
                "    [.V seen ]\n"
                "    [.V {\\sout{was}} ]\n"
                "  ]\n"
-               "  [.\\node(mark2){NP$_{i}$}; \\edge[roof]; {the \\textit{cat}} ]\n"
+               "  [.\\node(mark2){$_{i}$NP}; \\edge[roof]; {the \\textit{cat}} ]\n"
                "]\n"
                 + arrow + "\\end{tikzpicture}\n";
     }
@@ -664,15 +664,15 @@ private Q_SLOTS:
         QVERIFY2(written == text, qPrintable(written));
     }
 
-    // A right-to-left phrase under a triangle is one run in reading order,
-    // its index inside the label's run so that it follows the label.
+    // A right-to-left phrase under a triangle is one run in reading order;
+    // an index stands on the left of a label in a right-to-left tree.
     void rightToLeftRoof()
     {
         const Tree t(QString::fromUtf8("(S(V(قرأ))(NP(N(الولد))(Adj(الجديد))))"));
         ExportOptions options = latex(LatexPackage::Forest, false);
         options.marks = marksOf(QString::fromUtf8("roof NP 2-3; index 1 j"));
         const QString written = latexDocument(t.top.get(), options, LatexSetup { true, {}, {} });
-        QVERIFY2(written.contains(QString::fromUtf8("[V [\\beginR قرأ$_{j}$\\endR]]")),
+        QVERIFY2(written.contains(QString::fromUtf8("[V [$_{j}$\\beginR قرأ\\endR]]")),
             qPrintable(written));
         QVERIFY2(written.contains(QString::fromUtf8("[NP [{\\beginR الولد الجديد\\endR}, roof]]")),
             qPrintable(written));

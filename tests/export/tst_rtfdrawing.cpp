@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cctype>
@@ -56,19 +57,9 @@ const char* const lineBlock
 ␊
 {\sp{\sn fRelFlipV}{\sv «flip»}}{\sp{\sn shapeType}{\sv 20}}{\sp{\sn fLockRotation}{\sv 0}}{\sp{\sn fLockAspectRatio}{\sv 0}}{\sp{\sn fLockPosition}{\sv 0}}{\sp{\sn fLockAgainstSelect}{\sv 0}}{\sp{\sn fLockVerticies}{\sv 0}}␍␊
 ␊
-{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}}«dash»␍␊
+{\sp{\sn fLockAdjustHandles}{\sv 0}}{\sp{\sn fLockAgainstGrouping}{\sv 0}}{\sp{\sn fFillOK}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fNoFillHitTest}{\sv 0}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn fLine}{\sv 1}}␍␊
 ␊
 {\sp{\sn cxstyle}{\sv 0}}{\sp{\sn fLockShapeType}{\sv 1}}{\sp{\sn lineColor}{\sv «line colour»}}{\sp{\sn wzName}{\sv Line «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}}}␍␊
-)";
-
-// A movement arrow: one cubic from the tail through two handles to the head,
-// a triangle at its end.
-const char* const arrowBlock
-    = R"({\shp{\*\shpinst\shplid«id»{\sp{\sn relLeft}{\sv «left»}}{\sp{\sn relTop}{\sv «top»}}{\sp{\sn relRight}{\sv «right»}}{\sp{\sn relBottom}{\sv «bottom»}}␍␊
-{\sp{\sn shapeType}{\sv 0}}{\sp{\sn geoLeft}{\sv 0}}{\sp{\sn geoTop}{\sv 0}}{\sp{\sn geoRight}{\sv «width»}}{\sp{\sn geoBottom}{\sv «height»}}␍␊
-{\sp{\sn pVertices}{\sv 8;4;«vertices»}}{\sp{\sn pSegmentInfo}{\sv 2;3;16384;8193;32768}}␍␊
-{\sp{\sn fFilled}{\sv 0}}{\sp{\sn fLine}{\sv 1}}{\sp{\sn lineWidth}{\sv 10160}}{\sp{\sn lineColor}{\sv 0}}{\sp{\sn fArrowheadsOK}{\sv 1}}{\sp{\sn lineEndArrowhead}{\sv 1}}␍␊
-{\sp{\sn wzName}{\sv Arrow «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}}}␍␊
 )";
 
 // Builds the expected shapes in order; names and identifiers rise by one
@@ -114,22 +105,7 @@ public:
                 { QStringLiteral("label"), content }, { QStringLiteral("align"), align } });
         return *this;
     }
-    ExpectedShapes& arrow(int l, int t, int r, int b, const QString& vertices)
-    {
-        next();
-        bytes += fromBlock(arrowBlock,
-            { { QStringLiteral("id"), QString::number(id) },
-                { QStringLiteral("left"), QString::number(l) },
-                { QStringLiteral("top"), QString::number(t) },
-                { QStringLiteral("right"), QString::number(r) },
-                { QStringLiteral("bottom"), QString::number(b) },
-                { QStringLiteral("width"), QString::number(r - l) },
-                { QStringLiteral("height"), QString::number(b - t) },
-                { QStringLiteral("vertices"), vertices },
-                { QStringLiteral("number"), QString::number(number) } });
-        return *this;
-    }
-    ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0, bool dashed = false)
+    ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0)
     {
         next();
         bytes += fromBlock(lineBlock,
@@ -140,9 +116,7 @@ public:
                 { QStringLiteral("bottom"), QString::number(b) },
                 { QStringLiteral("flip"), QString::number(flip) },
                 { QStringLiteral("line colour"), QString::number(colour) },
-                { QStringLiteral("number"), QString::number(number) },
-                { QStringLiteral("dash"),
-                    dashed ? QStringLiteral("{\\sp{\\sn lineDashing}{\\sv 1}}") : QString() } });
+                { QStringLiteral("number"), QString::number(number) } });
         return *this;
     }
     QByteArray bytes;
@@ -221,6 +195,48 @@ QVector<Mark> everyMark()
     return MarksLine::fromText(QStringLiteral("roof NP 1-2; index NP 1-2 i; index 4 i; "
                                               "arrow 4 -> NP 1-2; italic 2; strike 3; dashed NP 4"))
         .marks();
+}
+
+// A shape as its box and kind say: a line's two ends, or a box.
+struct ShapeRead {
+    int type = -1;
+    QRect box;
+    bool flipped = false;
+    QPoint lineStart() const { return flipped ? box.bottomLeft() : box.topLeft(); }
+    QPoint lineEnd() const { return flipped ? box.topRight() : box.bottomRight(); }
+};
+
+QVector<ShapeRead> shapesIn(const QByteArray& rtf)
+{
+    QVector<ShapeRead> shapes;
+    const QRegularExpression property(QStringLiteral(R"(\{\\sp\{\\sn (\w+)\}\{\\sv (-?\d+)\}\})"));
+    const QByteArray start("{\\shp{");
+    for (int at = rtf.indexOf(start); at >= 0;) {
+        const int next = rtf.indexOf(start, at + 1);
+        const QByteArray part = rtf.mid(at, next < 0 ? -1 : next - at);
+        at = next;
+        shapes.append(ShapeRead());
+        ShapeRead& shape = shapes.last();
+        auto it = property.globalMatch(QString::fromLatin1(part));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const int value = m.captured(2).toInt();
+            const QString name = m.captured(1);
+            if (name == QLatin1String("relLeft"))
+                shape.box.setLeft(value);
+            else if (name == QLatin1String("relTop"))
+                shape.box.setTop(value);
+            else if (name == QLatin1String("relRight"))
+                shape.box.setRight(value);
+            else if (name == QLatin1String("relBottom"))
+                shape.box.setBottom(value);
+            else if (name == QLatin1String("shapeType"))
+                shape.type = value;
+            else if (name == QLatin1String("fRelFlipV"))
+                shape.flipped = value == 1;
+        }
+    }
+    return shapes;
 }
 
 RtfStyle exampleStyle(bool rtl = false)
@@ -660,16 +676,19 @@ void TestRtfDrawing::marks_data()
 {
     QTest::addColumn<bool>("rtl");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QPoint>("tail");
+    QTest::addColumn<QPoint>("head");
 
     // The index is two thirds of its label's size (20 and 24 half-points),
     // hanging from the label's middle; the triangle's base spans its words,
-    // written together a row below; the arrow's handles lie below the words.
+    // written together a row below; a dashed line is three dashes. The arrow
+    // follows the tree's shapes.
     QTest::newRow("left to right")
         << false
         << ExpectedShapes()
                .box(920, 0, 1080, 320, QStringLiteral("S"), false)
                .box(320, 640, 680, 960, QStringLiteral("NP"), false)
-               .markBox(680, 800, 840, 1000, QStringLiteral("i"), false, 20)
+               .markBox(680, 813, 800, 1043, QStringLiteral("i"), false, 20)
                .line(0, 960, 500, 1280, 1)
                .line(500, 960, 1000, 1280, 0)
                .line(0, 1280, 1000, 1280, 0)
@@ -683,18 +702,20 @@ void TestRtfDrawing::marks_data()
                .line(1340, 960, 1600, 1280, 1)
                .box(1660, 1280, 1940, 1600, QStringLiteral("NP"), false)
                .box(1760, 1920, 1860, 2240, QStringLiteral("t"), true)
-               .markBox(1860, 2080, 2020, 2280, QStringLiteral("i"), true, 24)
+               .markBox(1860, 2127, 2004, 2403, QStringLiteral("i"), true, 24)
                .line(1800, 1600, 1800, 1920, 0)
-               .line(1600, 960, 1800, 1280, 0, 0, true)
+               .line(1600, 960, 1642, 1028, 0)
+               .line(1674, 1079, 1717, 1147, 0)
+               .line(1748, 1197, 1791, 1265, 0)
                .line(1000, 320, 1600, 640, 0)
-               .arrow(500, 960, 1800, 2680, QStringLiteral("(1300,1280);(1300,1720);(0,1720);(0,0)"))
-               .bytes;
+               .bytes
+        << QPoint(1800, 2240) << QPoint(500, 960);
     QTest::newRow("right to left: mirrored, the index before its label")
         << true
         << ExpectedShapes()
                .box(920, 0, 1080, 320, QStringLiteral("S"), false)
                .box(1320, 640, 1680, 960, QStringLiteral("NP"), false)
-               .markBox(1160, 800, 1320, 1000, QStringLiteral("i"), false, 20)
+               .markBox(1200, 813, 1320, 1043, QStringLiteral("i"), false, 20)
                .line(1000, 960, 1500, 1280, 1)
                .line(1500, 960, 2000, 1280, 0)
                .line(1000, 1280, 2000, 1280, 0)
@@ -708,18 +729,22 @@ void TestRtfDrawing::marks_data()
                .line(400, 960, 660, 1280, 0)
                .box(60, 1280, 340, 1600, QStringLiteral("NP"), false)
                .box(160, 1920, 260, 2240, QStringLiteral("t"), true)
-               .markBox(0, 2080, 160, 2280, QStringLiteral("i"), true, 24)
+               .markBox(16, 2127, 160, 2403, QStringLiteral("i"), true, 24)
                .line(200, 1600, 200, 1920, 0)
-               .line(200, 960, 400, 1280, 1, 0, true)
+               .line(358, 960, 400, 1028, 1)
+               .line(283, 1079, 326, 1147, 1)
+               .line(209, 1197, 252, 1265, 1)
                .line(400, 320, 1000, 640, 1)
-               .arrow(200, 960, 1500, 2680, QStringLiteral("(0,1280);(0,1720);(1300,1720);(1300,0)"))
-               .bytes;
+               .bytes
+        << QPoint(200, 2240) << QPoint(1500, 960);
 }
 
 void TestRtfDrawing::marks()
 {
     QFETCH(bool, rtl);
     QFETCH(QByteArray, expected);
+    QFETCH(QPoint, tail);
+    QFETCH(QPoint, head);
     const auto top = catSawTrace();
     RtfStyle style = exampleStyle(rtl);
     style.marks = everyMark();
@@ -728,12 +753,33 @@ void TestRtfDrawing::marks()
 
     const QByteArray doc = drawing.build(top.get(), style);
 
-    QVERIFY2(drawing.rtf == expected, drawing.rtf.constData());
+    QVERIFY2(drawing.rtf.startsWith(expected), drawing.rtf.constData());
     QCOMPARE(rtfProblem(doc), QString());
-    // The canvas reaches down to the arrow: the deepest row's top (96), a
-    // row and a step below it, half a row more.
-    QCOMPARE(drawing.shapeHeight, 2720);
     QCOMPARE(drawing.shapeWidth, 2000);
+
+    // The arrow: a chain of lines from the trace's foot down below the words
+    // and up to the phrase's foot, where an upright triangle points at it.
+    const QVector<ShapeRead> arrow = shapesIn(drawing.rtf.mid(expected.size()));
+    QCOMPARE(arrow.size(), 17);
+    QPoint end = tail;
+    int lowest = 0;
+    for (int i = 0; i < 16; ++i) {
+        const ShapeRead& piece = arrow[i];
+        QCOMPARE(piece.type, 20);
+        QVERIFY(piece.box.top() <= piece.box.bottom());
+        const QPoint a = piece.lineStart(), b = piece.lineEnd();
+        QVERIFY2(a == end || b == end, qPrintable(QStringLiteral("piece %1 is apart").arg(i)));
+        end = a == end ? b : a;
+        lowest = std::max(lowest, piece.box.bottom());
+    }
+    QCOMPARE(end, head);
+    // Below the words (their row starts at 1920) and within the canvas.
+    QVERIFY2(
+        lowest > 2240 + 160 && lowest <= drawing.shapeHeight, qPrintable(QString::number(lowest)));
+    QCOMPARE(arrow[16].type, 5);
+    QCOMPARE(arrow[16].box.center().x(), head.x());
+    QCOMPARE(arrow[16].box.top(), head.y());
+    QVERIFY(arrow[16].box.height() > 0);
 }
 
 // Marks whose nodes the tree lacks leave the clipboard's bytes as they were.
@@ -744,8 +790,9 @@ void TestRtfDrawing::unplacedMarksChangeNothing()
     trace::Capture capture;
     const QByteArray bare = drawing.build(top.get(), exampleStyle());
     RtfStyle style = exampleStyle();
-    style.marks = MarksLine::fromText(QStringLiteral(
-        "roof NP 1-3; index VP 1 i; arrow 2 -> NP 5; italic 3; strike 4; dashed N 1"))
+    style.marks = MarksLine::fromText(
+        QStringLiteral(
+            "roof NP 1-3; index VP 1 i; arrow 2 -> NP 5; italic 3; strike 4; dashed N 1"))
                       .marks();
     QCOMPARE(style.marks.size(), 6);
     QCOMPARE(drawing.build(top.get(), style), bare);
