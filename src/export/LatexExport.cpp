@@ -2,6 +2,7 @@
 
 #include "export/LatexFonts.h"
 #include "export/LatexStyle.h"
+#include "export/NodeMarks.h"
 
 #include <QStringList>
 
@@ -33,14 +34,69 @@ template <typename Visit> void forEachNode(const NODE* node, Visit visit)
         forEachNode(child.get(), visit);
 }
 
-// Labels go inside braces where the package would read part of them as its
-// own syntax: brackets and, for forest, the option separators.
-QString written(const QString& label, LatexPackage package)
+// An index as a subscript: "$_{i}$", or \textsubscript for an index math
+// mode would misread.
+QString latexSubscript(const QString& index)
 {
-    const QString escaped = latexEscape(label);
-    QString text = withWideCharactersSwitched(escaped);
+    bool plain = !index.isEmpty();
+    for (const QChar c : index)
+        plain = plain && c.unicode() < 128 && c.isLetterOrNumber();
+    if (plain)
+        return QStringLiteral("$_{") + index + QStringLiteral("}$");
+    return QStringLiteral("\\textsubscript{") + latexEscape(index) + QLatin1Char('}');
+}
+
+// The TikZ lines that draw each arrow as a curve below the tree, from the
+// tail's foot to the head's, for after a forest or tikz-qtree tree.
+QString latexArrowLines(const NodeMarks& marks)
+{
+    // Each arrow's handles a little below everything drawn before it, the
+    // arrows before it included, so none hides another.
+    QString out;
+    for (const auto& ends : marks.arrows()) {
+        const QString tail = marks.name(ends.first) + QStringLiteral(".south");
+        const QString head = marks.name(ends.second) + QStringLiteral(".south");
+        out += QStringLiteral("\\coordinate (markdepth) at ([yshift=-1.5em]current bounding "
+                              "box.south);\n")
+            + QStringLiteral("\\draw[-stealth] (%1) .. controls (%1 |- markdepth) and (%2 |- "
+                             "markdepth) .. (%2);\n")
+                  .arg(tail, head);
+    }
+    return out;
+}
+
+// How marks change one label: its type face and its index.
+struct LabelMarks {
+    bool italic = false;
+    bool struck = false;
+    QString index;
+    bool indexBefore = false; // a right-to-left tree mirrors the index to the label's left
+};
+
+// The label as LaTeX sets it, its marks included. The index stands outside
+// a right-to-left label's run, so that it is on the side the tree's
+// direction puts it, whatever the label's script.
+QString typeset(const QString& label, const LabelMarks& marks)
+{
+    QString text = withWideCharactersSwitched(latexEscape(label));
+    if (marks.italic)
+        text = QStringLiteral("\\textit{") + text + QLatin1Char('}');
+    if (marks.struck)
+        text = QStringLiteral("\\sout{") + text + QLatin1Char('}');
     if (labelIsRightToLeft(label))
         text = QStringLiteral("\\beginR ") + text + QStringLiteral("\\endR");
+    if (!marks.index.isEmpty())
+        text = marks.indexBefore ? latexSubscript(marks.index) + text
+                                 : text + latexSubscript(marks.index);
+    return text;
+}
+
+// Labels go inside braces where the package would read part of them as its
+// own syntax: brackets and, for forest, the option separators.
+QString written(const QString& label, LatexPackage package, const LabelMarks& marks = {})
+{
+    const QString escaped = latexEscape(label);
+    const QString text = typeset(label, marks);
     bool brace = label.isEmpty() || label.contains(QLatin1Char('['))
         || label.contains(QLatin1Char(']')) || label.trimmed() != label;
     if (package == LatexPackage::Forest)
@@ -72,38 +128,101 @@ std::vector<const NODE*> childrenInOrder(const NODE& node, bool reversed)
 
 class Writer {
 public:
-    Writer(LatexPackage package, bool reverseChildren)
+    Writer(LatexPackage package, bool rtl, const NodeMarks& marks)
         : package(package)
-        , reverseChildren(reverseChildren)
+        // forest mirrors with grow'; the qtree packages have no such option,
+        // so their children are written from right to left instead.
+        , reverseChildren(rtl && package != LatexPackage::Forest)
+        , rtl(rtl)
+        , marks(marks)
     {
     }
 
     QString node(const NODE& n, int depth) const
     {
         const std::vector<const NODE*> children = childrenInOrder(n, reverseChildren);
+        const QString label = labelOf(n);
+        if (marks.roofed(&n))
+            return roof(n, label);
         if (package != LatexPackage::Forest && children.empty())
-            return written(n.str, package);
-        const QString open = package == LatexPackage::Forest
-            ? QLatin1Char('[') + written(n.str, package)
-            : QStringLiteral("[.") + written(n.str, package);
+            return label;
+        const QString open = package == LatexPackage::Forest ? QLatin1Char('[') + label
+                                                             : QStringLiteral("[.") + label;
         const QString close
             = package == LatexPackage::Forest ? QStringLiteral("]") : QStringLiteral(" ]");
         if (isChain(n)) {
             QString out = open;
             for (const NODE* child : children)
-                out += QLatin1Char(' ') + node(*child, depth + 1);
+                out += QLatin1Char(' ') + edge(*child) + node(*child, depth + 1);
             return out + close;
         }
         const QString indent(2 * (depth + 1), QLatin1Char(' '));
         QString out = open;
         for (const NODE* child : children)
-            out += QLatin1Char('\n') + indent + node(*child, depth + 1);
+            out += QLatin1Char('\n') + indent + edge(*child) + node(*child, depth + 1);
         return out + QLatin1Char('\n') + QString(2 * depth, QLatin1Char(' ')) + close.trimmed();
     }
 
 private:
+    // The label with its marks; in forest with the node's options, in
+    // tikz-qtree as a named node where an arrow needs the name.
+    QString labelOf(const NODE& n) const
+    {
+        const LabelMarks look { marks.italic(&n), marks.struck(&n), marks.index(&n), rtl };
+        const QString text = written(n.str, package, look);
+        const QString name = marks.name(&n);
+        if (package == LatexPackage::Forest) {
+            QString options;
+            if (!name.isEmpty())
+                options += QStringLiteral(", name=") + name;
+            if (marks.dashed(&n))
+                options += QStringLiteral(", edge={dashed}");
+            return text + options;
+        }
+        if (package == LatexPackage::TikzQtree && !name.isEmpty())
+            return QStringLiteral("\\node(") + name + QStringLiteral("){") + typeset(n.str, look)
+                + QStringLiteral("};");
+        return text;
+    }
+
+    // tikz-qtree draws the line up to the mother as the child asks.
+    QString edge(const NODE& child) const
+    {
+        return package == LatexPackage::TikzQtree && marks.dashed(&child)
+            ? QStringLiteral("\\edge[dashed]; ")
+            : QString();
+    }
+
+    // The node over its words written together under a triangle.
+    QString roof(const NODE& n, const QString& label) const
+    {
+        QStringList parts;
+        QString plain;
+        for (const NODE* word : wordsUnder(&n)) {
+            parts << typeset(word->str, { marks.italic(word), marks.struck(word), {}, false });
+            plain += word->str;
+        }
+        QString words = parts.join(QLatin1Char(' '));
+        // The run of a right-to-left phrase holds all its words, in reading order.
+        if (labelIsRightToLeft(plain))
+            words.replace(QStringLiteral("\\endR \\beginR "), QStringLiteral(" "));
+        switch (package) {
+        case LatexPackage::Forest:
+            return QLatin1Char('[') + label + QStringLiteral(" [{") + words
+                + QStringLiteral("}, roof]]");
+        case LatexPackage::Qtree:
+            return QStringLiteral("\\qroof{") + words + QStringLiteral("}.") + label;
+        case LatexPackage::TikzQtree:
+            break;
+        }
+        return QStringLiteral("[.") + label + QStringLiteral(" \\edge[roof]; {") + words
+            + QStringLiteral("} ]");
+    }
+
     LatexPackage package;
     bool reverseChildren;
+    bool rtl;
+    const NodeMarks& marks;
 };
 
 } // namespace
@@ -213,9 +332,8 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
     const QString family = styled && !options.house.fontFamily.isEmpty() ? options.house.fontFamily
                                                                          : setup.fontFamily;
     const LatexFonts fonts = latexFontsFor(topNode, family);
-    // forest mirrors with grow'; the qtree packages have no such option, so
-    // their children are written from right to left instead.
-    const Writer writer(package, setup.rtl && package != LatexPackage::Forest);
+    const NodeMarks marks(topNode, options.marks);
+    const Writer writer(package, setup.rtl, marks);
     const QString font = xetex ? fonts.labels.command : QString();
     // The number of an example stands level with the root.
     const bool baseline = options.latexExample != LatexExample::None;
@@ -233,18 +351,29 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
             }
             if (setup.rtl)
                 treeOptions << QStringLiteral("grow'=south");
+            // TikZ code after the tree draws into its picture.
             trees << forestHead(treeOptions, wordOptions, baseline) + QLatin1Char('\n')
-                    + writer.node(*top, 0) + QStringLiteral("\n\\end{forest}");
+                    + writer.node(*top, 0) + QLatin1Char('\n') + latexArrowLines(marks)
+                    + QStringLiteral("\\end{forest}");
         } else {
             const QString tree = QStringLiteral("\\Tree ") + writer.node(*top, 0);
             // qtree reads up to a blank after the last bracket, so the group's
             // brace goes on a line of its own.
-            trees << (font.isEmpty()
-                    ? tree
-                    : QLatin1Char('{') + font + QLatin1Char('\n') + tree + QStringLiteral("\n}"));
+            QString grouped = font.isEmpty()
+                ? tree
+                : QLatin1Char('{') + font + QLatin1Char('\n') + tree + QStringLiteral("\n}");
+            // The arrows need the tree's picture to find its nodes in.
+            if (package == LatexPackage::TikzQtree && !marks.arrows().isEmpty())
+                grouped = QStringLiteral("\\begin{tikzpicture}\n") + grouped + QLatin1Char('\n')
+                    + latexArrowLines(marks) + QStringLiteral("\\end{tikzpicture}");
+            trees << grouped;
         }
     }
     QString body = trees.join(QStringLiteral("\n\\quad\n")) + QLatin1Char('\n');
+    if (package == LatexPackage::Qtree && (!marks.arrows().isEmpty() || marks.anyDashed()))
+        body = QStringLiteral("% qtree has no named nodes or dashed lines: arrows and dashed lines "
+                              "are not drawn here (forest and tikz-qtree draw them).\n")
+            + body;
     if (options.latexFit)
         // Shrinks a wide tree to the line (inside an example, the example's
         // line); a narrow one keeps its size.
@@ -259,15 +388,20 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
         packages << QStringLiteral("adjustbox");
     if (options.latexExample != LatexExample::None)
         packages << latexExampleName(options.latexExample);
+    QStringList preamble;
+    for (const QString& name : packages)
+        preamble << QStringLiteral("\\usepackage{") + name + QLatin1Char('}');
+    if (package == LatexPackage::Forest && marks.anyRoofed())
+        preamble << QStringLiteral("\\useforestlibrary{linguistics}");
+    // normalem: ulem would otherwise underline every \emph of the paper.
+    if (marks.anyStruck())
+        preamble << QStringLiteral("\\usepackage[normalem]{ulem}");
     const QString fontLine = fonts.labels.command + fonts.labels.scriptOption() + QLatin1Char('{')
         + fonts.labels.candidates.first() + QLatin1Char('}');
 
     if (!options.latexStandalone) {
-        QStringList uses;
-        for (const QString& name : packages)
-            uses << QStringLiteral("\\usepackage{") + name + QLatin1Char('}');
         QString head
-            = QStringLiteral("% Needs ") + listed(uses) + QStringLiteral(" in the preamble.\n");
+            = QStringLiteral("% Needs ") + listed(preamble) + QStringLiteral(" in the preamble.\n");
         if (xetex)
             head += QStringLiteral(
                         "% Compile with xelatex, with \\usepackage{fontspec}, \\newfontfamily")
@@ -285,8 +419,8 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
         // xelatex does not want it.
         doc += QStringLiteral("\\ifdefined\\XeTeXrevision\\else\\usepackage[T1]{fontenc}\\fi\n");
     }
-    for (const QString& name : packages)
-        doc += QStringLiteral("\\usepackage{") + name + QStringLiteral("}\n");
+    for (const QString& line : preamble)
+        doc += line + QLatin1Char('\n');
     doc += QStringLiteral("\\pagestyle{empty}\n\\begin{document}\n") + body
         + QStringLiteral("\\end{document}\n");
     return doc;

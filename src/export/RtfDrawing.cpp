@@ -79,6 +79,8 @@ void RtfDrawing::reset(const NODE* top, const RtfStyle& newStyle)
     rtf.clear();
     shapeWidth = 0;
     shapeHeight = 0;
+    marks = NodeMarks(top, style.marks);
+    labelFeet.clear();
 }
 
 QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
@@ -88,6 +90,7 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     reset(top, newStyle);
     if (topNode)
         addNode(topNode);
+    addArrows();
     shapeWidth = twips(topNode ? topNode->width : 0);
     shapeHeight = twips(totalHeight);
     trace::write(QStringLiteral("RTF object width=") + QString::number(shapeWidth)
@@ -199,14 +202,23 @@ int RtfDrawing::addNode(const NODE* node)
             + QString::number(twips(left)) + QStringLiteral(",") + QString::number(twips(y))
             + QStringLiteral(" width ") + QString::number(twips(node->width))
             + QStringLiteral(" level ") + QString::number(L) + QStringLiteral("\n"));
-        rtf += rtfTextBox(twips(left), twips(y), twips(left + node->textWidth), twips(y + H),
-            node->str, terminal);
+        // Without marks typeFace is empty: the box is the plain label's.
+        const QByteArray content = typeFace(node) + textToRTF(node->str, terminal);
+        rtf += rtfTextShape(twips(left), twips(y), twips(left + node->textWidth), twips(y + H),
+            content, terminal,
+            halfPoints(terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
+        rtf += rtfIndexBox(node, left, y);
+        labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
         // Compares the row bottom but keeps the row top: the canvas ends where
         // the deepest row of boxes begins.
         if (yBottom > totalHeight)
             totalHeight = y;
     }
 
+    if (marks.roofed(node)) {
+        rtf += rtfRoof(node, c, y);
+        return c;
+    }
     for (const auto& child : node->child) {
         if (!child)
             continue;
@@ -214,7 +226,9 @@ int RtfDrawing::addNode(const NODE* node)
         if (L > 0) {
             const int from = style.rtl ? Wt - c : c;
             const int to = style.rtl ? Wt - cc : cc;
-            rtf += rtfLine(twips(from), twips(yTop), twips(to), twips(yBottom));
+            rtf += marks.dashed(child.get())
+                ? rtfDashedLine(twips(from), twips(yTop), twips(to), twips(yBottom))
+                : rtfLine(twips(from), twips(yTop), twips(to), twips(yBottom));
         }
     }
     return c;
@@ -223,11 +237,17 @@ int RtfDrawing::addNode(const NODE* node)
 QByteArray RtfDrawing::rtfTextBox(
     int left, int top, int right, int bottom, const QString& text, bool terminal)
 {
+    return rtfTextShape(left, top, right, bottom, textToRTF(text, terminal), terminal,
+        halfPoints(terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
+}
+
+QByteArray RtfDrawing::rtfTextShape(int left, int top, int right, int bottom,
+    const QByteArray& content, bool terminal, int halfPointSize, const QByteArray& align)
+{
     ++shapeNbr;
     ++shapeID;
     const QByteArray id = num(shapeID);
-    const QByteArray size
-        = num(halfPoints(terminal ? style.terminalPointSize : style.otherPointSize));
+    const QByteArray size = num(halfPointSize);
 
     QByteArray box;
     box += R"({\shp{\*\shpinst\shplid)" + id + R"({\sp{\sn relLeft}{\sv )" + num(left)
@@ -251,14 +271,15 @@ QByteArray RtfDrawing::rtfTextBox(
         + R"(}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}{\shptxt \ltrpar \pard\plain \ltrpar)";
     box += CRLF;
     box += LF;
-    box += R"(\ql \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs)"
+    box += align
+        + R"( \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs)"
         + size + R"(\alang1025 \ltrch\fcs0 \fs)" + size
         + R"(\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 )";
     box += CRLF;
     box += LF;
     box += R"(\ltrch\fcs0 \cf)" + num(terminal ? 3 : 2)
-        + R"(\insrsid4528624 \hich\af1\dbch\af13\loch\f)" + num(terminal ? 2 : 1) + " "
-        + textToRTF(text, terminal) + R"(}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 )";
+        + R"(\insrsid4528624 \hich\af1\dbch\af13\loch\f)" + num(terminal ? 2 : 1) + " " + content
+        + R"(}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 )";
     box += CRLF;
     box += LF;
     box += R"(\par }}}})";

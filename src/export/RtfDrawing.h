@@ -1,7 +1,12 @@
 #pragma once
 
+#include "export/NodeMarks.h"
+#include "marks/Marks.h"
+
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
+#include <QPoint>
 #include <QString>
 
 struct NODE;
@@ -21,6 +26,8 @@ struct RtfStyle {
     // Writer reads the canvas shape as an empty picture frame and shows it as
     // a placeholder; a plain rectangle without line or fill shows nothing.
     bool plainCanvas = false;
+    // The clause's marks; those the tree has nodes for are drawn.
+    QVector<Mark> marks;
 };
 
 // Turns a laid-out tree into an RTF document holding one drawing canvas: a
@@ -46,6 +53,32 @@ public:
     QByteArray rtfLine(int left, int top, int right, int bottom);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
 
+    // The shapes of the marks, in twips where coordinates are asked for
+    // (RtfMarkShapes.cpp). A text box whose paragraph is `content`, set in
+    // `halfPoints`, aligned by `align` (\\ql, \\qc).
+    QByteArray rtfTextShape(int left, int top, int right, int bottom, const QByteArray& content,
+        bool terminal, int halfPointSize, const QByteArray& align);
+    // \\i and \\strike as the marks ask for the word, with a closing blank.
+    QByteArray typeFace(const NODE* node) const;
+    // The node's index as a smaller lowered box beside the label box given in
+    // pixels: after it, or before it in a right-to-left tree.
+    QByteArray rtfIndexBox(const NODE* node, int labelLeft, int labelTop);
+    // The triangle under a node whose label box is at `top` (pixels), and its
+    // words written together in one box a row below.
+    QByteArray rtfRoof(const NODE* node, int centre, int top);
+    // Writer reads neither a line's dashing nor its arrowheads nor free
+    // forms inside a drawing canvas, so dashes, curves and heads are built
+    // from the shapes every reader draws: short lines and a triangle.
+    QByteArray rtfSegment(QPoint a, QPoint b);
+    // A line from (x1, y1) to (x2, y2) in dashes (twips).
+    QByteArray rtfDashedLine(int x1, int y1, int x2, int y2);
+    // A curve of short lines from `tail` to `head` (twips), its handles at
+    // depth `dip`, with a filled triangle pointing up at the head.
+    QByteArray rtfArrow(QPoint tail, QPoint head, int dip);
+    // Every arrow below the words; the canvas grows to hold them.
+    void addArrows();
+    int mirrored(int x) const;
+
     // Pixels to twips, and point sizes to the half-points of \fs, both scaled.
     int twips(int pixels) const;
     int halfPoints(int pointSize) const;
@@ -64,4 +97,7 @@ public:
     QByteArray rtf;
     int shapeWidth = 0;
     int shapeHeight = 0;
+    NodeMarks marks;
+    // The middle of each drawn label's lower edge, in pixels: where arrows end.
+    QHash<const NODE*, QPoint> labelFeet;
 };

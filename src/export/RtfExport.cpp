@@ -48,5 +48,7 @@ QByteArray rtfExportDocument(
     // The trace tells of what the window did, not of files written.
     trace::Silence quiet;
     const double widthCm = options.widthCm > 0 ? options.widthCm : defaultRtfWidthCm;
-    return fittedRtfDocument(topNode, rtfStyleOf(style), widthCm);
+    RtfStyle rtf = rtfStyleOf(style);
+    rtf.marks = options.marks;
+    return fittedRtfDocument(topNode, rtf, widthCm);
 }

@@ -1,5 +1,6 @@
 #include "export/LatexExport.h"
 #include "grammar/Trace.h"
+#include "marks/Marks.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
 
@@ -71,9 +72,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("marks");
         QTest::newRow("pdflatex: forty words in forest, fitted to the line")
             << "pdflatex" << int(LatexPackage::Forest) << wideClause(40) << false << QString()
-            << wideClauseWords(40);
+            << wideClauseWords(40) << QString();
         // Times New Roman is an alias of fontconfig's on most free systems,
         // which xelatex does not follow.
         QTest::newRow("xelatex: Arabic and a letter beyond the basic plane, the font an alias")
@@ -81,10 +83,22 @@ private Q_SLOTS:
             << QString::fromUcs4(U"(S(NP(N(الولد)))(VP(V(قرأ))(X(\U0001D400))))") << true
             << "Times New Roman"
             << QStringList { QString::fromUtf8("الولد"), QString::fromUtf8("قرأ"),
-                   QString::fromUcs4(U"\U0001D400") };
+                   QString::fromUcs4(U"\U0001D400") }
+            << QString();
+        // The triangle needs forest's linguistics library, the stroke ulem,
+        // the arrow the tree's named nodes and its picture.
+        QTest::newRow("pdflatex: every mark in forest")
+            << "pdflatex" << int(LatexPackage::Forest)
+            << "(S(NP(Det(the))(N(cat)))(VP(V(was))(V(chased))(NP(t))(PP(P(into))(NP(Det(the))(N("
+               "garden))))))"
+            << false << QString()
+            << QStringList { QStringLiteral("the garden"), QStringLiteral("chased"),
+                   QStringLiteral("was") }
+            << "roof NP 7-8; index NP 1-2 i; index 5 i; arrow 5 -> NP 1-2; italic 4; strike 3; "
+               "dashed NP 5";
         QTest::newRow("pdflatex: forty words in tikz-qtree, fitted to the line")
             << "pdflatex" << int(LatexPackage::TikzQtree) << wideClause(40) << false << QString()
-            << wideClauseWords(40);
+            << wideClauseWords(40) << QString();
     }
     void compiles()
     {
@@ -94,6 +108,7 @@ private Q_SLOTS:
         QFETCH(bool, rtl);
         QFETCH(QString, font);
         QFETCH(QStringList, words);
+        QFETCH(QString, marks);
         const QString tex = QStandardPaths::findExecutable(engine);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (tex.isEmpty() || pdftotext.isEmpty())
@@ -109,6 +124,7 @@ private Q_SLOTS:
         options.latexPackage = LatexPackage(package);
         options.latexStandalone = true;
         options.latexFit = true;
+        options.marks = MarksLine::fromText(marks).marks();
         QString document = latexDocument(t.top.get(), options, LatexSetup { rtl, font, {} });
         // An A4 article, as a paper would be.
         document.replace(QStringLiteral("\\documentclass{article}"),

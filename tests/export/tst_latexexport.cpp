@@ -1,6 +1,7 @@
 #include "export/LatexExport.h"
 #include "export/LatexFonts.h"
 #include "grammar/Trace.h"
+#include "marks/Marks.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
 
@@ -41,6 +42,12 @@ ExportOptions latex(LatexPackage package, bool document)
     o.latexPackage = package;
     o.latexStandalone = document;
     return o;
+}
+
+// A clause's marks as the marks file writes them.
+QVector<Mark> marksOf(const QString& line)
+{
+    return MarksLine::fromText(line).marks();
 }
 
 } // namespace
@@ -546,6 +553,147 @@ private Q_SLOTS:
         QCOMPARE(e ? int(*e) : -1, example);
         if (e)
             QCOMPARE(latexExampleName(*e), name.trimmed().toLower());
+    }
+
+    // One tree carries every mark: a triangle over an indexed phrase with an
+    // italic word under it, a struck word, a dashed line over an indexed
+    // trace and the arrow from the trace to the phrase.
+    void marks_data()
+    {
+        QTest::addColumn<int>("package");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("text");
+        const QString arrow = "\\coordinate (markdepth) at ([yshift=-1.5em]current bounding "
+                              "box.south);\n"
+                              "\\draw[-stealth] (mark1.south) .. controls (mark1.south |- "
+                              "markdepth) and (mark2.south |- markdepth) .. (mark2.south);\n";
+        QTest::newRow("forest, left to right")
+            << int(LatexPackage::Forest) << false
+            << "% Needs \\usepackage{forest}, \\useforestlibrary{linguistics} and "
+               "\\usepackage[normalem]{ulem} in the preamble.\n"
+               "\\begin{forest}\n"
+               "[S\n"
+               "  [NP$_{i}$, name=mark2 [{the \\textit{cat}}, roof]]\n"
+               "  [VP\n"
+               "    [V [\\sout{was}]]\n"
+               "    [V [seen]]\n"
+               "    [NP, edge={dashed} [t$_{i}$, name=mark1]]\n"
+               "  ]\n"
+               "]\n"
+                + arrow + "\\end{forest}\n";
+        QTest::newRow("forest, right to left: grown mirrored, marks with their nodes")
+            << int(LatexPackage::Forest) << true
+            << "% Needs \\usepackage{forest}, \\useforestlibrary{linguistics} and "
+               "\\usepackage[normalem]{ulem} in the preamble.\n"
+               "\\begin{forest} for tree={grow'=south}\n"
+               "[S\n"
+               "  [$_{i}$NP, name=mark2 [{the \\textit{cat}}, roof]]\n"
+               "  [VP\n"
+               "    [V [\\sout{was}]]\n"
+               "    [V [seen]]\n"
+               "    [NP, edge={dashed} [$_{i}$t, name=mark1]]\n"
+               "  ]\n"
+               "]\n"
+                + arrow + "\\end{forest}\n";
+        QTest::newRow("qtree, left to right: no arrow, no dashes, said so")
+            << int(LatexPackage::Qtree) << false
+            << "% Needs \\usepackage{qtree} and \\usepackage[normalem]{ulem} in the preamble.\n"
+               "% qtree has no named nodes or dashed lines: arrows and dashed lines are not "
+               "drawn here (forest and tikz-qtree draw them).\n"
+               "\\Tree [.S\n"
+               "  \\qroof{the \\textit{cat}}.{NP$_{i}$}\n"
+               "  [.VP\n"
+               "    [.V {\\sout{was}} ]\n"
+               "    [.V seen ]\n"
+               "    [.NP {t$_{i}$} ]\n"
+               "  ]\n"
+               "]\n";
+        QTest::newRow("qtree, right to left: children from the right")
+            << int(LatexPackage::Qtree) << true
+            << "% Needs \\usepackage{qtree} and \\usepackage[normalem]{ulem} in the preamble.\n"
+               "% qtree has no named nodes or dashed lines: arrows and dashed lines are not "
+               "drawn here (forest and tikz-qtree draw them).\n"
+               "\\Tree [.S\n"
+               "  [.VP\n"
+               "    [.NP {$_{i}$t} ]\n"
+               "    [.V seen ]\n"
+               "    [.V {\\sout{was}} ]\n"
+               "  ]\n"
+               "  \\qroof{the \\textit{cat}}.{$_{i}$NP}\n"
+               "]\n";
+        QTest::newRow("tikz-qtree, left to right: named nodes in the tree's picture")
+            << int(LatexPackage::TikzQtree) << false
+            << "% Needs \\usepackage{tikz-qtree} and \\usepackage[normalem]{ulem} in the "
+               "preamble.\n"
+               "\\begin{tikzpicture}\n"
+               "\\Tree [.S\n"
+               "  [.\\node(mark2){NP$_{i}$}; \\edge[roof]; {the \\textit{cat}} ]\n"
+               "  [.VP\n"
+               "    [.V {\\sout{was}} ]\n"
+               "    [.V seen ]\n"
+               "    \\edge[dashed]; [.NP \\node(mark1){t$_{i}$}; ]\n"
+               "  ]\n"
+               "]\n"
+                + arrow + "\\end{tikzpicture}\n";
+        QTest::newRow("tikz-qtree, right to left")
+            << int(LatexPackage::TikzQtree) << true
+            << "% Needs \\usepackage{tikz-qtree} and \\usepackage[normalem]{ulem} in the "
+               "preamble.\n"
+               "\\begin{tikzpicture}\n"
+               "\\Tree [.S\n"
+               "  [.VP\n"
+               "    \\edge[dashed]; [.NP \\node(mark1){$_{i}$t}; ]\n"
+               "    [.V seen ]\n"
+               "    [.V {\\sout{was}} ]\n"
+               "  ]\n"
+               "  [.\\node(mark2){$_{i}$NP}; \\edge[roof]; {the \\textit{cat}} ]\n"
+               "]\n"
+                + arrow + "\\end{tikzpicture}\n";
+    }
+    void marks()
+    {
+        QFETCH(int, package);
+        QFETCH(bool, rtl);
+        QFETCH(QString, text);
+        const Tree t("(S(NP(Det(the))(N(cat)))(VP(V(was))(V(seen))(NP(t))))");
+        ExportOptions options = latex(LatexPackage(package), false);
+        options.marks = marksOf("roof NP 1-2; index NP 1-2 i; index 5 i; arrow 5 -> NP 1-2; "
+                                "italic 2; strike 3; dashed NP 5");
+        QCOMPARE(options.marks.size(), 7);
+        const QString written = latexDocument(t.top.get(), options, LatexSetup { rtl, {}, {} });
+        QVERIFY2(written == text, qPrintable(written));
+    }
+
+    // A right-to-left phrase under a triangle is one run in reading order;
+    // an index stands on the left of a label in a right-to-left tree.
+    void rightToLeftRoof()
+    {
+        const Tree t(QString::fromUtf8("(S(V(قرأ))(NP(N(الولد))(Adj(الجديد))))"));
+        ExportOptions options = latex(LatexPackage::Forest, false);
+        options.marks = marksOf(QString::fromUtf8("roof NP 2-3; index 1 j"));
+        const QString written = latexDocument(t.top.get(), options, LatexSetup { true, {}, {} });
+        QVERIFY2(written.contains(QString::fromUtf8("[V [$_{j}$\\beginR قرأ\\endR]]")),
+            qPrintable(written));
+        QVERIFY2(written.contains(QString::fromUtf8("[NP [{\\beginR الولد الجديد\\endR}, roof]]")),
+            qPrintable(written));
+    }
+
+    // Marks the tree has no node for leave the text as it is without marks.
+    void unplacedMarksChangeNothing_data()
+    {
+        QTest::addColumn<int>("package");
+        QTest::newRow("forest") << int(LatexPackage::Forest);
+        QTest::newRow("qtree") << int(LatexPackage::Qtree);
+        QTest::newRow("tikz-qtree") << int(LatexPackage::TikzQtree);
+    }
+    void unplacedMarksChangeNothing()
+    {
+        QFETCH(int, package);
+        const Tree t("(S(NP(N(dogs)))(VP(V(bark))))");
+        ExportOptions options = latex(LatexPackage(package), true);
+        const QString bare = latexDocument(t.top.get(), options, {});
+        options.marks = marksOf("roof NP 1-2; index VP 1 i; arrow 2 -> NP 5; italic 3; dashed X 1");
+        QCOMPARE(latexDocument(t.top.get(), options, {}), bare);
     }
 
     void nothingToWrite()

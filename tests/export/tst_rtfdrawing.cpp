@@ -1,9 +1,11 @@
 #include "export/RtfDrawing.h"
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
+#include "marks/Marks.h"
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cctype>
@@ -42,7 +44,7 @@ const char* const textBoxBlock
 ␊
 {\sp{\sn fLockShapeType}{\sv 0}}{\sp{\sn wzName}{\sv Rectangle «number»}}{\sp{\sn dhgt}{\sv 251659264}}{\sp{\sn fLayoutInCell}{\sv 1}}{\sp{\sn fHidden}{\sv 0}}{\sp{\sn fLayoutInCell}{\sv 1}}{\shptxt \ltrpar \pard\plain \ltrpar␍␊
 ␊
-\ql \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs«size»\alang1025 \ltrch\fcs0 \fs«size»\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 ␍␊
+«align» \li0\ri0\widctlpar\wrapdefault\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0\pararsid11291879 \rtlch\fcs1 \af0\afs«size»\alang1025 \ltrch\fcs0 \fs«size»\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 ␍␊
 ␊
 \ltrch\fcs0 \cf«colour entry»\insrsid4528624 \hich\af1\dbch\af13\loch\f«font entry» «label»}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 ␍␊
 ␊
@@ -79,7 +81,28 @@ public:
                     terminal ? QStringLiteral("3") : QStringLiteral("2") },
                 { QStringLiteral("font entry"),
                     terminal ? QStringLiteral("2") : QStringLiteral("1") },
-                { QStringLiteral("label"), label } });
+                { QStringLiteral("label"), label },
+                { QStringLiteral("align"), QStringLiteral("\\ql") } });
+        return *this;
+    }
+    // A box of marks: its content as RTF, its size in half-points.
+    ExpectedShapes& markBox(int l, int t, int r, int b, const QString& content, bool terminal,
+        int size, const QString& align = QStringLiteral("\\ql"))
+    {
+        next();
+        bytes += fromBlock(textBoxBlock,
+            { { QStringLiteral("id"), QString::number(id) },
+                { QStringLiteral("left"), QString::number(l) },
+                { QStringLiteral("top"), QString::number(t) },
+                { QStringLiteral("right"), QString::number(r) },
+                { QStringLiteral("bottom"), QString::number(b) },
+                { QStringLiteral("number"), QString::number(number) },
+                { QStringLiteral("size"), QString::number(size) },
+                { QStringLiteral("colour entry"),
+                    terminal ? QStringLiteral("3") : QStringLiteral("2") },
+                { QStringLiteral("font entry"),
+                    terminal ? QStringLiteral("2") : QStringLiteral("1") },
+                { QStringLiteral("label"), content }, { QStringLiteral("align"), align } });
         return *this;
     }
     ExpectedShapes& line(int l, int t, int r, int b, int flip, int colour = 0)
@@ -143,6 +166,77 @@ std::unique_ptr<NODE> theCafe()
     NODE* n = laid(NODE::addTo(np, 2, QStringLiteral("N")), 9, 30, 30);
     laid(NODE::addTo(n, 3, QStringLiteral("café")), 30, 30, 30);
     return top;
+}
+
+// (S(NP(Det(the))(N(cat)))(VP(V(saw))(NP(t)))) laid out 100 pixels wide.
+std::unique_ptr<NODE> catSawTrace()
+{
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    laid(top.get(), 0, 100, 0);
+    NODE* s = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 100, 0);
+    NODE* np = laid(NODE::addTo(s, 2, QStringLiteral("NP")), 18, 50, 0);
+    NODE* det = laid(NODE::addTo(np, 3, QStringLiteral("Det")), 20, 20, 0);
+    laid(NODE::addTo(det, 4, QStringLiteral("the")), 20, 20, 0);
+    NODE* n = laid(NODE::addTo(np, 3, QStringLiteral("N")), 9, 20, 30);
+    laid(NODE::addTo(n, 4, QStringLiteral("cat")), 20, 20, 30);
+    NODE* vp = laid(NODE::addTo(s, 2, QStringLiteral("VP")), 17, 40, 60);
+    NODE* v = laid(NODE::addTo(vp, 3, QStringLiteral("V")), 8, 15, 60);
+    laid(NODE::addTo(v, 4, QStringLiteral("saw")), 15, 15, 60);
+    NODE* trace = laid(NODE::addTo(vp, 3, QStringLiteral("NP")), 14, 20, 80);
+    laid(NODE::addTo(trace, 4, QStringLiteral("t")), 5, 20, 80);
+    return top;
+}
+
+// Every mark once: the phrase under a triangle, indexed, an italic word in
+// it; a struck word; the trace indexed, its line dashed, its arrow to the
+// phrase.
+QVector<Mark> everyMark()
+{
+    return MarksLine::fromText(QStringLiteral("roof NP 1-2; index NP 1-2 i; index 4 i; "
+                                              "arrow 4 -> NP 1-2; italic 2; strike 3; dashed NP 4"))
+        .marks();
+}
+
+// A shape as its box and kind say: a line's two ends, or a box.
+struct ShapeRead {
+    int type = -1;
+    QRect box;
+    bool flipped = false;
+    QPoint lineStart() const { return flipped ? box.bottomLeft() : box.topLeft(); }
+    QPoint lineEnd() const { return flipped ? box.topRight() : box.bottomRight(); }
+};
+
+QVector<ShapeRead> shapesIn(const QByteArray& rtf)
+{
+    QVector<ShapeRead> shapes;
+    const QRegularExpression property(QStringLiteral(R"(\{\\sp\{\\sn (\w+)\}\{\\sv (-?\d+)\}\})"));
+    const QByteArray start("{\\shp{");
+    for (int at = rtf.indexOf(start); at >= 0;) {
+        const int next = rtf.indexOf(start, at + 1);
+        const QByteArray part = rtf.mid(at, next < 0 ? -1 : next - at);
+        at = next;
+        shapes.append(ShapeRead());
+        ShapeRead& shape = shapes.last();
+        auto it = property.globalMatch(QString::fromLatin1(part));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const int value = m.captured(2).toInt();
+            const QString name = m.captured(1);
+            if (name == QLatin1String("relLeft"))
+                shape.box.setLeft(value);
+            else if (name == QLatin1String("relTop"))
+                shape.box.setTop(value);
+            else if (name == QLatin1String("relRight"))
+                shape.box.setRight(value);
+            else if (name == QLatin1String("relBottom"))
+                shape.box.setBottom(value);
+            else if (name == QLatin1String("shapeType"))
+                shape.type = value;
+            else if (name == QLatin1String("fRelFlipV"))
+                shape.flipped = value == 1;
+        }
+    }
+    return shapes;
 }
 
 RtfStyle exampleStyle(bool rtl = false)
@@ -230,6 +324,9 @@ private Q_SLOTS:
     void wellFormed_data();
     void wellFormed();
     void checkerRejects_data();
+    void marks_data();
+    void marks();
+    void unplacedMarksChangeNothing();
     void checkerRejects();
 };
 
@@ -573,6 +670,132 @@ void TestRtfDrawing::checkerRejects()
 {
     QFETCH(QByteArray, doc);
     QVERIFY(!rtfProblem(doc).isEmpty());
+}
+
+void TestRtfDrawing::marks_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QPoint>("tail");
+    QTest::addColumn<QPoint>("head");
+
+    // The index is two thirds of its label's size (20 and 24 half-points),
+    // hanging from the label's middle; the triangle's base spans its words,
+    // written together a row below; a dashed line is three dashes. The arrow
+    // follows the tree's shapes.
+    QTest::newRow("left to right")
+        << false
+        << ExpectedShapes()
+               .box(920, 0, 1080, 320, QStringLiteral("S"), false)
+               .box(320, 640, 680, 960, QStringLiteral("NP"), false)
+               .markBox(680, 813, 800, 1043, QStringLiteral("i"), false, 20)
+               .line(0, 960, 500, 1280, 1)
+               .line(500, 960, 1000, 1280, 0)
+               .line(0, 1280, 1000, 1280, 0)
+               .markBox(0, 1280, 1000, 1600, QStringLiteral("{the} {\\i cat}"), true, 36,
+                   QStringLiteral("\\qc"))
+               .line(500, 320, 1000, 640, 1)
+               .box(1440, 640, 1780, 960, QStringLiteral("VP"), false)
+               .box(1260, 1280, 1420, 1600, QStringLiteral("V"), false)
+               .box(1200, 1920, 1500, 2240, QStringLiteral("\\strike saw"), true)
+               .line(1340, 1600, 1340, 1920, 0)
+               .line(1340, 960, 1600, 1280, 1)
+               .box(1660, 1280, 1940, 1600, QStringLiteral("NP"), false)
+               .box(1760, 1920, 1860, 2240, QStringLiteral("t"), true)
+               .markBox(1860, 2127, 2004, 2403, QStringLiteral("i"), true, 24)
+               .line(1800, 1600, 1800, 1920, 0)
+               .line(1600, 960, 1642, 1028, 0)
+               .line(1674, 1079, 1717, 1147, 0)
+               .line(1748, 1197, 1791, 1265, 0)
+               .line(1000, 320, 1600, 640, 0)
+               .bytes
+        << QPoint(1800, 2240) << QPoint(500, 960);
+    QTest::newRow("right to left: mirrored, the index before its label")
+        << true
+        << ExpectedShapes()
+               .box(920, 0, 1080, 320, QStringLiteral("S"), false)
+               .box(1320, 640, 1680, 960, QStringLiteral("NP"), false)
+               .markBox(1200, 813, 1320, 1043, QStringLiteral("i"), false, 20)
+               .line(1000, 960, 1500, 1280, 1)
+               .line(1500, 960, 2000, 1280, 0)
+               .line(1000, 1280, 2000, 1280, 0)
+               .markBox(1000, 1280, 2000, 1600, QStringLiteral("{the} {\\i cat}"), true, 36,
+                   QStringLiteral("\\qc"))
+               .line(1000, 320, 1500, 640, 0)
+               .box(240, 640, 580, 960, QStringLiteral("VP"), false)
+               .box(580, 1280, 740, 1600, QStringLiteral("V"), false)
+               .box(520, 1920, 820, 2240, QStringLiteral("\\strike saw"), true)
+               .line(660, 1600, 660, 1920, 0)
+               .line(400, 960, 660, 1280, 0)
+               .box(60, 1280, 340, 1600, QStringLiteral("NP"), false)
+               .box(160, 1920, 260, 2240, QStringLiteral("t"), true)
+               .markBox(16, 2127, 160, 2403, QStringLiteral("i"), true, 24)
+               .line(200, 1600, 200, 1920, 0)
+               .line(358, 960, 400, 1028, 1)
+               .line(283, 1079, 326, 1147, 1)
+               .line(209, 1197, 252, 1265, 1)
+               .line(400, 320, 1000, 640, 1)
+               .bytes
+        << QPoint(200, 2240) << QPoint(1500, 960);
+}
+
+void TestRtfDrawing::marks()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QByteArray, expected);
+    QFETCH(QPoint, tail);
+    QFETCH(QPoint, head);
+    const auto top = catSawTrace();
+    RtfStyle style = exampleStyle(rtl);
+    style.marks = everyMark();
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+
+    QVERIFY2(drawing.rtf.startsWith(expected), drawing.rtf.constData());
+    QCOMPARE(rtfProblem(doc), QString());
+    QCOMPARE(drawing.shapeWidth, 2000);
+
+    // The arrow: a chain of lines from the trace's foot down below the words
+    // and up to the phrase's foot, where an upright triangle points at it.
+    const QVector<ShapeRead> arrow = shapesIn(drawing.rtf.mid(expected.size()));
+    QCOMPARE(arrow.size(), 17);
+    QPoint end = tail;
+    int lowest = 0;
+    for (int i = 0; i < 16; ++i) {
+        const ShapeRead& piece = arrow[i];
+        QCOMPARE(piece.type, 20);
+        QVERIFY(piece.box.top() <= piece.box.bottom());
+        const QPoint a = piece.lineStart(), b = piece.lineEnd();
+        QVERIFY2(a == end || b == end, qPrintable(QStringLiteral("piece %1 is apart").arg(i)));
+        end = a == end ? b : a;
+        lowest = std::max(lowest, piece.box.bottom());
+    }
+    QCOMPARE(end, head);
+    // Below the words (their row starts at 1920) and within the canvas.
+    QVERIFY2(
+        lowest > 2240 + 160 && lowest <= drawing.shapeHeight, qPrintable(QString::number(lowest)));
+    QCOMPARE(arrow[16].type, 5);
+    QCOMPARE(arrow[16].box.center().x(), head.x());
+    QCOMPARE(arrow[16].box.top(), head.y());
+    QVERIFY(arrow[16].box.height() > 0);
+}
+
+// Marks whose nodes the tree lacks leave the clipboard's bytes as they were.
+void TestRtfDrawing::unplacedMarksChangeNothing()
+{
+    const auto top = theCafe();
+    RtfDrawing drawing;
+    trace::Capture capture;
+    const QByteArray bare = drawing.build(top.get(), exampleStyle());
+    RtfStyle style = exampleStyle();
+    style.marks = MarksLine::fromText(
+        QStringLiteral(
+            "roof NP 1-3; index VP 1 i; arrow 2 -> NP 5; italic 3; strike 4; dashed N 1"))
+                      .marks();
+    QCOMPARE(style.marks.size(), 6);
+    QCOMPARE(drawing.build(top.get(), style), bare);
 }
 
 QTEST_APPLESS_MAIN(TestRtfDrawing)

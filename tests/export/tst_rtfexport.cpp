@@ -3,6 +3,7 @@
 #include "export/RtfExport.h"
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
+#include "marks/Marks.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void exportFitsToTheColumnByDefault_data();
     void exportFitsToTheColumnByDefault();
     void nothingToDraw();
+    void exportDrawsTheMarks();
     void formatNames_data();
     void formatNames();
 };
@@ -249,6 +251,45 @@ void TestRtfExport::exportFitsToTheColumnByDefault()
     QVERIFY(doc.contains("Doulos SIL{\\*\\falt Arial}"));
     // Writing a file is not something the window's trace tells of.
     QCOMPARE(capture.text(), QString());
+}
+
+// The export takes the clause's marks from its options and fits them with
+// the tree: every shape, the arrow's too, within the canvas.
+void TestRtfExport::exportDrawsTheMarks()
+{
+    const auto top = tenWords();
+    DiagramStyle style;
+    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
+    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    ExportOptions options;
+    options.format = ExportFormat::Rtf;
+    options.marks = MarksLine::fromText(
+        QStringLiteral("italic 1; strike 2; arrow 3 -> 1; index 5 i; dashed N 4; roof N 6"))
+                        .marks();
+    QCOMPARE(options.marks.size(), 6);
+    trace::Capture capture;
+    QString error;
+
+    const QByteArray doc = exportBytes(top.get(), style, options, &error);
+
+    QCOMPARE(error, QString());
+    QVERIFY(doc.contains("\\i garden0"));
+    QVERIFY(doc.contains("\\strike garden1"));
+    QCOMPARE(doc.count("{\\sp{\\sn shapeType}{\\sv 5}}"), 1);
+    QCOMPARE(doc.count("\\qc "), 1);
+    const Extent e = extentOf(doc);
+    QVERIFY2(e.least >= 0 && e.most <= e.groupRight,
+        qPrintable(QStringLiteral("%1..%2 in %3").arg(e.least).arg(e.most).arg(e.groupRight)));
+    const QString text = QString::fromLatin1(doc);
+    const int canvasBottom
+        = QRegularExpression(QStringLiteral(R"(\\shpbottom(\d+))")).match(text).captured(1).toInt();
+    int deepest = 0;
+    auto bottoms = QRegularExpression(QStringLiteral(R"(\{\\sn relBottom\}\{\\sv (-?\d+)\})"))
+                       .globalMatch(text);
+    while (bottoms.hasNext())
+        deepest = qMax(deepest, bottoms.next().captured(1).toInt());
+    QVERIFY2(deepest <= canvasBottom,
+        qPrintable(QStringLiteral("%1 below %2").arg(deepest).arg(canvasBottom)));
 }
 
 void TestRtfExport::nothingToDraw()
