@@ -2,6 +2,7 @@
 // program: read, written back, and placed on a tree.
 
 #include "FuzzSupport.h"
+#include "grammar/NODE.h"
 #include "marks/LanguageMarks.h"
 #include "marks/MarkPlacement.h"
 #include "storage/FakeFileStore.h"

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowMarks.h"
 
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
@@ -43,6 +44,8 @@ RtfStyle Ui_MainWindow::windowRtfStyle() const
     style.otherNodeColor = opt.otherNodeColor;
     style.lineColor = opt.lineColor;
     style.H = QFontMetrics(otherNodeFont).height();
+    if (treeMarks)
+        style.marks = treeMarks->current();
     return style;
 }
 
