@@ -8,6 +8,7 @@
 #include "export/CopyImage.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
+#include "export/OdfDrawing.h"
 #include "export/RtfDrawing.h"
 #include "storage/Clauses.h"
 #include "storage/options.h"
@@ -39,8 +40,9 @@ void Ui_MainWindow::copyTreeDiagramRTF()
 {
     RtfDrawing drawing;
     const QByteArray document = drawing.build(treeDiagram->topNode.get(), windowRtfStyle());
+    const QByteArray package = odfDrawingPackage(treeDiagram->topNode.get(), windowRtfStyle());
     QString error;
-    if (!putRtfOnClipboard(document, &error))
+    if (!putRtfOnClipboard(document, package, &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);
     else
         statusBarMsg("Diagram copied as an RTF drawing");
