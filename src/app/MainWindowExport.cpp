@@ -10,6 +10,7 @@
 #include "export/ExportAll.h"
 #include "export/OdfDrawing.h"
 #include "export/RtfDrawing.h"
+#include "export/RtfExport.h"
 #include "storage/Clauses.h"
 #include "storage/options.h"
 
@@ -40,7 +41,8 @@ void Ui_MainWindow::copyTreeDiagramRTF()
 {
     RtfDrawing drawing;
     const QByteArray document = drawing.build(treeDiagram->topNode.get(), windowRtfStyle());
-    const QByteArray package = odfDrawingPackage(treeDiagram->topNode.get(), windowRtfStyle());
+    const QByteArray package
+        = odfDrawingPackageWithin(treeDiagram->topNode.get(), windowRtfStyle(), defaultRtfWidthCm);
     QString error;
     if (!putRtfOnClipboard(document, package, &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);

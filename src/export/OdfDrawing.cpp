@@ -1,5 +1,6 @@
 #include "export/OdfDrawing.h"
 
+#include "export/RtfExport.h"
 #include "export/StoredZip.h"
 #include "grammar/NODE.h"
 
@@ -217,4 +218,11 @@ QByteArray odfDrawingPackage(const NODE* topNode, const RtfStyle& style)
         { QStringLiteral("content.xml"), odfDrawingContent(topNode, style) },
         { QStringLiteral("META-INF/manifest.xml"), manifest() },
     });
+}
+
+QByteArray odfDrawingPackageWithin(const NODE* topNode, RtfStyle style, double widthCm)
+{
+    // rtfFitScale is the factor from the natural size, as style.scale is.
+    style.scale = qMin(style.scale, rtfFitScale(topNode, widthCm));
+    return odfDrawingPackage(topNode, style);
 }

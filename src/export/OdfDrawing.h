@@ -18,3 +18,7 @@ QByteArray odfDrawingContent(const NODE* topNode, const RtfStyle& style);
 // The whole package: a zip with the mimetype first and stored, the content
 // and the manifest.
 QByteArray odfDrawingPackage(const NODE* topNode, const RtfStyle& style);
+
+// The package at the style's size, narrowed to `widthCm` when it is wider
+// (a drawing at the screen's size that would overrun the page's margin).
+QByteArray odfDrawingPackageWithin(const NODE* topNode, RtfStyle style, double widthCm);

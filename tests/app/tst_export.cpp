@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(rtf.contains("{\\sp{\\sn shapeType}{\\sv 75}}"), !fitted);
 
         // Beside it the same drawing as a document Writer places at the
-        // cursor, as wide as the RTF's canvas.
+        // cursor, a text column wide for both: the button's drawing is wider.
         const QVector<StoredZipEntry> package = storedZipEntries(
             QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(odfPackageFormat)));
         QCOMPARE(package.size(), 3);
@@ -192,9 +192,7 @@ private Q_SLOTS:
             const QRegularExpressionMatch box = it.next();
             most = qMax(most, box.captured(1).toDouble() + box.captured(2).toDouble());
         }
-        const double canvasCm = group.captured(1).toInt() * 2.54 / 1440;
-        QVERIFY2(most <= canvasCm + 0.01 && most > canvasCm * 0.9,
-            qPrintable(QStringLiteral("%1 of %2 cm").arg(most).arg(canvasCm)));
+        QVERIFY2(most <= 16.01 && most > 16 * 0.9, qPrintable(QString::number(most)));
     }
 
     void menuEntry()

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void unzipReadsThePackage();
     void drawingHoldsEveryLabelWithinTheWidth_data();
     void drawingHoldsEveryLabelWithinTheWidth();
+    void withinNarrowsOnlyWhatIsWider_data();
+    void withinNarrowsOnlyWhatIsWider();
 };
 
 void TestOdfDrawing::packageIsAStoredZipWithTheMimetypeFirst()
@@ -230,6 +232,30 @@ void TestOdfDrawing::drawingHoldsEveryLabelWithinTheWidth()
     QVERIFY2(drawing.most <= width + 0.001, qPrintable(QString::number(drawing.most)));
     // The drawing spans the width: nothing shrunk twice.
     QVERIFY2(drawing.most > width * 0.9, qPrintable(QString::number(drawing.most)));
+}
+
+void TestOdfDrawing::withinNarrowsOnlyWhatIsWider_data()
+{
+    QTest::addColumn<bool>("tenWordTree");
+    QTest::addColumn<double>("limitCm");
+    QTest::addColumn<double>("expectedCm");
+    QTest::newRow("2.4 cm within 16 cm") << false << 16.0 << 68 * 2.54 / 72;
+    QTest::newRow("18.8 cm within 16 cm") << true << 16.0 << 16.0;
+    QTest::newRow("2.4 cm within 1 cm") << false << 1.0 << 1.0;
+}
+
+void TestOdfDrawing::withinNarrowsOnlyWhatIsWider()
+{
+    QFETCH(bool, tenWordTree);
+    QFETCH(double, limitCm);
+    QFETCH(double, expectedCm);
+    const auto top = tenWordTree ? tenWords() : dogsBark();
+    const QVector<StoredZipEntry> entries
+        = storedZipEntries(odfDrawingPackageWithin(top.get(), exampleStyle(false), limitCm));
+    QCOMPARE(entries.size(), 3);
+    const Drawing drawing = readDrawing(entries[1].data);
+    QVERIFY(drawing.wellFormed);
+    QVERIFY2(qAbs(drawing.most - expectedCm) < 0.002, qPrintable(QString::number(drawing.most)));
 }
 
 QTEST_MAIN(TestOdfDrawing)
