@@ -9,7 +9,9 @@
 #include "export/CopyImage.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
+#include "export/OdfDrawing.h"
 #include "export/RtfDrawing.h"
+#include "export/RtfExport.h"
 #include "storage/Clauses.h"
 #include "storage/options.h"
 
@@ -43,8 +45,10 @@ void Ui_MainWindow::copyTreeDiagramRTF()
 {
     RtfDrawing drawing;
     const QByteArray document = drawing.build(treeDiagram->topNode.get(), windowRtfStyle());
+    const QByteArray package
+        = odfDrawingPackageWithin(treeDiagram->topNode.get(), windowRtfStyle(), defaultRtfWidthCm);
     QString error;
-    if (!putRtfOnClipboard(document, &error))
+    if (!putRtfOnClipboard(document, package, &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);
     else
         statusBarMsg("Diagram copied as an RTF drawing");

@@ -3,6 +3,7 @@
 
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
+#include "export/OdfDrawing.h"
 #include "export/RtfExport.h"
 #include "storage/options.h"
 
@@ -51,10 +52,12 @@ RtfStyle Ui_MainWindow::windowRtfStyle() const
 
 void Ui_MainWindow::copyTreeDiagramRTFFitted()
 {
-    const QByteArray document
-        = fittedRtfDocument(treeDiagram->topNode.get(), windowRtfStyle(), defaultRtfWidthCm);
+    const NODE* topNode = treeDiagram->topNode.get();
+    const QByteArray document = fittedRtfDocument(topNode, windowRtfStyle(), defaultRtfWidthCm);
+    RtfStyle fitted = windowRtfStyle();
+    fitted.scale = rtfFitScale(topNode, defaultRtfWidthCm);
     QString error;
-    if (!putRtfOnClipboard(document, &error))
+    if (!putRtfOnClipboard(document, odfDrawingPackage(topNode, fitted), &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);
     else
         statusBarMsg(QString("Diagram copied as an RTF drawing %1 cm wide").arg(defaultRtfWidthCm));

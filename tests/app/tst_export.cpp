@@ -5,6 +5,8 @@
 #include "app/ExportStyleBox.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "app/platform/RtfClipboard.h"
+#include "common/StoredZipEntries.h"
 #include "export/DiagramFigure.h"
 
 #include <QAction>
@@ -174,6 +176,23 @@ private Q_SLOTS:
         QCOMPARE(group.captured(1).toInt(), fitted ? column : natural);
         QVERIFY(natural > column); // the clause is wider than the column
         QCOMPARE(rtf.contains("{\\sp{\\sn shapeType}{\\sv 75}}"), !fitted);
+
+        // Beside it the same drawing as a document Writer places at the
+        // cursor, a text column wide for both: the button's drawing is wider.
+        const QVector<StoredZipEntry> package = storedZipEntries(
+            QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(odfPackageFormat)));
+        QCOMPARE(package.size(), 3);
+        QCOMPARE(package[1].name, QStringLiteral("content.xml"));
+        const QByteArray content = package[1].data;
+        QVERIFY(content.contains("text:anchor-type=\"as-char\""));
+        QVERIFY(content.contains(">garden</text:span>"));
+        double most = 0;
+        QRegularExpression frame(R"(svg:x="([\d.]+)cm" svg:y="[\d.]+cm" svg:width="([\d.]+)cm")");
+        for (auto it = frame.globalMatch(QString::fromUtf8(content)); it.hasNext();) {
+            const QRegularExpressionMatch box = it.next();
+            most = qMax(most, box.captured(1).toDouble() + box.captured(2).toDouble());
+        }
+        QVERIFY2(most <= 16.01 && most > 16 * 0.9, qPrintable(QString::number(most)));
     }
 
     void menuEntry()

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void documentUnderEveryRtfName_data();
     void documentUnderEveryRtfName();
     void replacesEarlierContent();
+    void packageBesideTheRtf();
+    void noPackageNoDocumentFormats();
 };
 
 void TestRtfClipboard::documentUnderEveryRtfName_data()
@@ -45,6 +47,31 @@ void TestRtfClipboard::replacesEarlierContent()
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime);
     QVERIFY(!mime->hasText());
+    QCOMPARE(mime->data(QStringLiteral("text/rtf")), QByteArray("{\\rtf1 x}"));
+}
+
+// Writer pastes the package only when its description is offered as well.
+void TestRtfClipboard::packageBesideTheRtf()
+{
+    const QByteArray document = "{\\rtf1 x}";
+    const QByteArray package("PK\x03\x04 a package", 19);
+    QVERIFY(putRtfOnClipboard(document, package, nullptr));
+
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->data(QString::fromLatin1(odfPackageFormat)), package);
+    QVERIFY(mime->hasFormat(QString::fromLatin1(odfDescriptorFormat)));
+    for (const char* format : { "text/rtf", "text/richtext", "application/rtf" })
+        QCOMPARE(mime->data(QString::fromLatin1(format)), document);
+}
+
+void TestRtfClipboard::noPackageNoDocumentFormats()
+{
+    QVERIFY(putRtfOnClipboard("{\\rtf1 x}", QByteArray(), nullptr));
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(!mime->hasFormat(QString::fromLatin1(odfPackageFormat)));
+    QVERIFY(!mime->hasFormat(QString::fromLatin1(odfDescriptorFormat)));
     QCOMPARE(mime->data(QStringLiteral("text/rtf")), QByteArray("{\\rtf1 x}"));
 }
 

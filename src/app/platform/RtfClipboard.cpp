@@ -10,6 +10,14 @@
 #include <QMimeData>
 #endif
 
+// Writer's own names. It reads the document's kind from the classname (its
+// text document) and pastes only when the description is offered as well.
+const char* const odfPackageFormat
+    = "application/x-openoffice-embed-source-xml;windows_formatname=\"Star Embed Source (XML)\"";
+const char* const odfDescriptorFormat
+    = "application/x-openoffice-objectdescriptor-xml;windows_formatname=\"Star Object Descriptor "
+      "(XML)\";classname=\"8BC6B165-B1B2-4EDD-aa47-dae2ee689dd6\"";
+
 namespace {
 
 bool fail(QString* error, const QString& text)
@@ -70,18 +78,43 @@ bool putRtfOnClipboard(const QByteArray& document, QString* error)
     return problem.isEmpty() ? true : fail(error, problem);
 }
 
+bool putRtfOnClipboard(const QByteArray& document, const QByteArray&, QString* error)
+{
+    return putRtfOnClipboard(document, error);
+}
+
 #else
 
-bool putRtfOnClipboard(const QByteArray& document, QString* error)
+namespace {
+
+// Readers differ in the name they look for; all three carry the same bytes.
+QMimeData* rtfMimeData(const QByteArray& document)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return fail(error, QStringLiteral("there is no clipboard"));
-    // Readers differ in the name they look for; all three carry the same bytes.
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("text/rtf"), document);
     mime->setData(QStringLiteral("text/richtext"), document);
     mime->setData(QStringLiteral("application/rtf"), document);
+    return mime;
+}
+
+} // namespace
+
+bool putRtfOnClipboard(const QByteArray& document, QString* error)
+{
+    return putRtfOnClipboard(document, QByteArray(), error);
+}
+
+bool putRtfOnClipboard(const QByteArray& document, const QByteArray& odfPackage, QString* error)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return fail(error, QStringLiteral("there is no clipboard"));
+    QMimeData* mime = rtfMimeData(document);
+    if (!odfPackage.isEmpty()) {
+        mime->setData(QString::fromLatin1(odfPackageFormat), odfPackage);
+        // The description travels in the name; its bytes are not read.
+        mime->setData(QString::fromLatin1(odfDescriptorFormat), QByteArray());
+    }
     clipboard->setMimeData(mime);
     return true;
 }
