@@ -2,11 +2,13 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
 #include "marks/MarkPlacement.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
+#include "workbench/OverviewModel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +28,8 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
         }
     });
     connect(w.treeDiagram, &TreeDiagram::clicked, this, &MainWindowMarks::treeClicked);
+    if (w.workbench)
+        w.workbench->model->marksOf = [this](int row) { return marks.line(row).marks(); };
 }
 
 void MainWindowMarks::languageLoaded()
@@ -190,6 +194,8 @@ void MainWindowMarks::put(const QString& language, int clause, const QString& li
     if (language != w.opt.LanguageName)
         return;
     marks.setLine(clause, MarksLine::fromText(line));
+    if (w.workbench && clause < w.workbench->model->rowCount())
+        w.workbench->model->marksChanged(clause);
     if (clause != w.clauseInx)
         w.pageTo(clause);
     w.treeDiagram->update();

@@ -39,6 +39,7 @@ struct Mark {
     {
         return kind == o.kind && target == o.target && head == o.head && index == o.index;
     }
+    bool operator!=(const Mark& o) const { return !(*this == o); }
 };
 
 // "roof NP 3-5", "index 7 i", "arrow 7 -> NP 1-2", "italic 3-5", ...

@@ -2,7 +2,12 @@
 
 #include "grammar/ParseStop.h"
 #include "grammar/Parser.h"
+#include "grammar/Trace.h"
 #include "workbench/ParseDifference.h"
+#include "marks/MarkPlacement.h"
+#include "tree/ClauseTree.h"
+#include "tree/TreeBuilder.h"
+#include "tree/TreeTeardown.h"
 
 #include <QBrush>
 #include <QColor>
@@ -360,6 +365,22 @@ void OverviewModel::finishNow()
         Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
 }
 
+int OverviewModel::marksNotPlaced(int r) const
+{
+    if (!marksOf)
+        return 0;
+    const QVector<Mark> marks = marksOf(r);
+    if (marks.isEmpty())
+        return 0;
+    trace::Silence quiet; // a look at the parse, not a drawing
+    auto top = std::make_unique<NODE>(0, nullptr, QString());
+    TreeBuilder::readTree(top.get(),
+        TreeBuilder::normalise(TreeBuilder::cutPieces(plainTextOfPane(rows[r].check.parse))), {});
+    const int lost = placeMarks(top.get(), marks).notPlaced.size();
+    destroyTree(std::move(top));
+    return lost;
+}
+
 bool OverviewModel::saveExpected()
 {
     keepExpected = true;
@@ -494,6 +515,10 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
                 return QStringLiteral("checking\u2026");
             if (const ParseStop stop = stopOf(row.check); stop.limit != Parser::Limit::None)
                 return stop.shortText();
+            if (const int lost = marksNotPlaced(r); lost > 0)
+                return statusText(row.check)
+                    + (lost == 1 ? QStringLiteral("; 1 mark not placed")
+                                 : QStringLiteral("; %1 marks not placed").arg(lost));
             return statusText(row.check);
         case ExpectedColumn:
             if (!row.upToDate || want.isEmpty())

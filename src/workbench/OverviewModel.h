@@ -4,11 +4,14 @@
 #include "workbench/ClauseCheck.h"
 #include "workbench/ExpectedParses.h"
 #include "workbench/RecheckWorker.h"
+#include "marks/Marks.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 // The clauses overview: one row per clause of the current language with its
 // words, its parse, its status, how it stands to its expected parse and what
@@ -104,6 +107,12 @@ public:
     StatusCounts counts() const;
     QString countsText() const;
 
+    // The marks of a row's clause, so that the row can tell how many its
+    // parse has no node for; none when unset.
+    std::function<QVector<Mark>(int row)> marksOf;
+    // The row's marks changed: its status is told again.
+    void marksChanged(int row) { rowChanged(row); }
+
     // Family of the language's font, for the words and the parses.
     void setWordsFamily(const QString& family);
 
@@ -133,6 +142,7 @@ private:
     void updateDifference(int row);
     void finishNow();
     bool saveExpected();
+    int marksNotPlaced(int row) const;
     void rowChanged(int row);
 
     ExpectedParses expectedFile;

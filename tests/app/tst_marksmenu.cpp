@@ -3,13 +3,16 @@
 
 #include "AppFixture.h"
 
+#include "app/ClausesOverview.h"
 #include "app/MainWindowMarks.h"
 #include "app/TreeDiagram.h"
 #include "marks/MarkPlacement.h"
+#include "workbench/OverviewModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -166,6 +169,26 @@ private Q_SLOTS:
         m.w->clickedPrevClause();
         m.w->clickedAddClause(); // before the first clause
         QCOMPARE(m.file(), QByteArray("\n\nroof NP 9-10\n"));
+    }
+
+    // A mark the parse has no node for stays in the file and the
+    // overview's row says so; set again where it fits, it is drawn.
+    void unplacedMarksAreCounted()
+    {
+        AppFixture f;
+        f.writeFile("EnglishMarks.txt", "\nroof VP 1-3; italic 1; index NP 2-3 j\n");
+        f.start();
+        f.window->findChild<QAction*>("actionClausesOverview")->trigger();
+        auto* model = qobject_cast<OverviewModel*>(
+            f.window->findChild<ClausesOverview*>()->table->model());
+        QVERIFY(model);
+        QTRY_VERIFY(model->isIdle());
+        const QString status = model->data(model->index(1, OverviewModel::StatusColumn)).toString();
+        QVERIFY2(status.endsWith("; 2 marks not placed"), qPrintable(status));
+        QVERIFY(!model->data(model->index(0, OverviewModel::StatusColumn))
+                     .toString()
+                     .contains("not placed"));
+        QCOMPARE(f.readFile("EnglishMarks.txt"), QByteArray("\nroof VP 1-3; italic 1; index NP 2-3 j\n"));
     }
 };
 
