@@ -83,7 +83,8 @@ QMenu* MainWindowMarks::menuAt(const QPoint& pos)
 {
     arrowTail.reset();
     const NODE* node = w.treeDiagram->nodeAt(pos);
-    if (!node || w.textEdit_sentence->isReadOnly())
+    // A step's tree is not the one the marks are kept for.
+    if (!node || w.textEdit_sentence->isReadOnly() || !w.treeDiagram->showsFinalTree())
         return nullptr;
     const bool word = node->child.empty();
     auto* menu = new QMenu(w.treeDiagram);

@@ -106,7 +106,8 @@ void MainWindowSteps::showStep(int index)
     trace::Silence quiet;
     w.treeDiagram->setTree(w.treeBuilder->parseTree(TreeBuilder::cutPieces(step.after),
         *w.nodeMetrics, w.parser.spacer,
-        [this](const QString& title, const QString& text) { w.msg(title, text); }));
+        [this](const QString& title, const QString& text) { w.msg(title, text); }),
+        false);
 }
 
 void MainWindowSteps::selectRuleLine(int line)

@@ -34,8 +34,9 @@ TreeDiagram::~TreeDiagram()
     destroyTree(std::move(topNode));
 }
 
-void TreeDiagram::setTree(std::unique_ptr<NODE> top)
+void TreeDiagram::setTree(std::unique_ptr<NODE> top, bool final)
 {
+    finalTree = final;
     // The items point into the tree about to go.
     shown = DiagramGeometry();
     destroyTree(std::exchange(topNode, std::move(top)));
@@ -127,7 +128,7 @@ DiagramGeometry TreeDiagram::layOut(const DiagramStyle& s, int width,
     const std::function<void(const QString&, const QString&)>& messages) const
 {
     DiagramGeometry g = layOutDiagram(topNode.get(), width, fontNumbers(s), s.rtl, messages);
-    if (marks && topNode)
+    if (marks && finalTree && topNode)
         markDiagram(g, placeMarks(topNode.get(), marks()), s, fontNumbers(s));
     return g;
 }

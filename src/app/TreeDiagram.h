@@ -31,8 +31,9 @@ public:
     // The current clause's marks, drawn on the tree; none when empty.
     std::function<QVector<Mark>()> marks;
 
-    // Replaces the tree and schedules a repaint.
-    void setTree(std::unique_ptr<NODE> top);
+    // Replaces the tree and schedules a repaint. The clause's marks are
+    // drawn on its final tree only, not on the trees of the steps before.
+    void setTree(std::unique_ptr<NODE> top, bool final = true);
     // The tree with its margins at full size, whatever the zoom: as the last
     // paint left totalHeight for a widget of this width at zoom 1. A null
     // pixmap without a tree.
@@ -49,6 +50,8 @@ public:
     // The middle of the node's label in the last paint, in the widget's
     // coordinates; nothing when it was not drawn.
     std::optional<QPoint> whereIs(const NODE* node) const;
+    // The clause's parse, not one of the steps before it.
+    bool showsFinalTree() const { return finalTree; }
 
 Q_SIGNALS:
     void treeChanged();
@@ -67,6 +70,7 @@ private:
     DiagramGeometry layOut(const DiagramStyle& s, int width,
         const std::function<void(const QString&, const QString&)>& messages) const;
 
+    bool finalTree = true;
     DiagramGeometry shown; // what the last paint drew, for finding nodes
     DiagramStyle shownStyle;
     double zoomFactor = 1.0;
