@@ -3,10 +3,13 @@
 #include "marks/Marks.h"
 
 #include <QHash>
+#include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <optional>
 #include <utility>
 
 struct NODE;
@@ -41,3 +44,48 @@ private:
 
 // The words under a node in reading order.
 QVector<const NODE*> wordsUnder(const NODE* node);
+
+// Where the drawings that place every shape themselves (RTF, ODF) put the
+// marks, so that both draw them alike.
+
+// A dashed line's dash and gap, in pixels.
+constexpr int markDashPixels = 4;
+constexpr int markGapPixels = 3;
+
+// A triangle's corners and the top of its words' box, in pixels: the apex
+// under the label box at `labelTop`, the base spanning the words as the
+// layout placed them, mirrored in a right-to-left tree `treeWidth` wide.
+struct RoofCorners {
+    QPoint apex;
+    int left = 0;
+    int right = 0;
+    int base = 0;
+};
+std::optional<RoofCorners> roofCorners(const NODE* node, int centre, int labelTop, int labelHeight,
+    int rowHeight, int treeWidth, bool rtl);
+
+// An index's box in twips beside a label box (its edges and top in twips,
+// its text in half-points) and the index's size in half-points.
+struct IndexBox {
+    QRect twips;
+    int halfPoints = 0;
+};
+IndexBox indexBox(
+    int labelLeft, int labelRight, int labelTop, int labelHalfPoints, int indexLength, bool rtl);
+
+// An arrow from the foot of one label to another's, in pixels, its curve's
+// handles at depth `dip`.
+struct ArrowCourse {
+    QPoint tail;
+    QPoint head;
+    int dip = 0;
+};
+// Every arrow below the words, each a little lower than the one before;
+// `canvasBottom` grows to hold them.
+QVector<ArrowCourse> arrowCourses(const NodeMarks& marks,
+    const QHash<const NODE*, QPoint>& labelFeet, int& canvasBottom, int labelHeight,
+    int terminalPointSize);
+// The cubic the window draws as straight pieces, in the units of its ends.
+QVector<QPoint> arrowCurve(QPoint tail, QPoint head, int dip);
+// The head: an upright triangle with its point at `head`, `length` tall.
+QRect arrowHeadBox(QPoint head, int length);

@@ -4,6 +4,10 @@
 #include "export/StoredZip.h"
 #include "grammar/NODE.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 namespace {
 
 const char* const textMimeType = "application/vnd.oasis.opendocument.text";
@@ -73,6 +77,7 @@ public:
         : style(style)
         , top(top)
         , rowHeight(style.H * 2)
+        , marks(top, style.marks)
     {
     }
 
@@ -80,6 +85,7 @@ public:
     {
         if (top)
             addNode(top);
+        addArrows();
         QByteArray doc;
         doc += R"(<?xml version="1.0" encoding="UTF-8"?>)"
                "\n"
@@ -136,6 +142,7 @@ private:
             + textProperties(
                 style.languageFontFamily, fontPoints(terminalSize), style.terminalNodeColor)
             + "</style:style>\n";
+        s += markStyles();
         s += "</office:automatic-styles>\n";
         return s;
     }
@@ -159,12 +166,18 @@ private:
         if (L > 0) {
             const int left = style.rtl ? Wt - c - h : c - h;
             const bool terminal = node->child.empty();
-            shapes += R"(<draw:custom-shape draw:style-name="box" svg:x=")" + cm(scaled(left))
-                + R"(" svg:y=")" + cm(scaled(y)) + R"(" svg:width=")" + cm(scaled(node->textWidth))
-                + R"(" svg:height=")" + cm(scaled(H))
-                + R"("><text:p text:style-name="label"><text:span text:style-name=")"
-                + (terminal ? "terminal" : "other") + R"(">)" + xmlText(node->str)
-                + "</text:span></text:p>" + rectangleGeometry + "</draw:custom-shape>\n";
+            shapes += textBox(scaled(left), scaled(y), scaled(node->textWidth), scaled(H),
+                R"(<text:span text:style-name=")" + QByteArray(terminal ? "terminal" : "other")
+                    + R"(">)" + wordText(node) + "</text:span>");
+            addIndex(node, left, y);
+            labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
+            // The RTF drawing's canvas rule, which places the arrows below.
+            if (rowHeight * L > canvasBottom)
+                canvasBottom = y;
+        }
+        if (marks.roofed(node)) {
+            addRoof(node, c, y);
+            return c;
         }
         for (const auto& child : node->child) {
             if (!child)
@@ -173,18 +186,208 @@ private:
             if (L > 0) {
                 const int from = style.rtl ? Wt - c : c;
                 const int to = style.rtl ? Wt - cc : cc;
-                shapes += R"(<draw:line draw:style-name="link" svg:x1=")" + cm(scaled(from))
-                    + R"(" svg:y1=")" + cm(scaled(y + H)) + R"(" svg:x2=")" + cm(scaled(to))
-                    + R"(" svg:y2=")" + cm(scaled(rowHeight * L)) + R"("/>)" + "\n";
+                const bool dashed = marks.dashed(child.get());
+                usesDash = usesDash || dashed;
+                shapes += line(scaled(from), scaled(y + H), scaled(to), scaled(rowHeight * L),
+                    dashed ? "dashedLink" : "link");
             }
         }
         return c;
     }
 
+    // A rectangle without line or fill holding one centred paragraph.
+    static QByteArray textBox(
+        double left, double top, double width, double height, const QByteArray& spans)
+    {
+        return R"(<draw:custom-shape draw:style-name="box" svg:x=")" + cm(left) + R"(" svg:y=")"
+            + cm(top) + R"(" svg:width=")" + cm(width) + R"(" svg:height=")" + cm(height)
+            + R"("><text:p text:style-name="label">)" + spans + "</text:p>" + rectangleGeometry
+            + "</draw:custom-shape>\n";
+    }
+
+    static QByteArray line(double x1, double y1, double x2, double y2, const char* styleName)
+    {
+        return R"(<draw:line draw:style-name=")" + QByteArray(styleName) + R"(" svg:x1=")" + cm(x1)
+            + R"(" svg:y1=")" + cm(y1) + R"(" svg:x2=")" + cm(x2) + R"(" svg:y2=")" + cm(y2)
+            + R"("/>)" + "\n";
+    }
+
+    // The label, in italics or struck through as the marks ask for the word.
+    QByteArray wordText(const NODE* node)
+    {
+        const bool italic = marks.italic(node);
+        const bool struck = marks.struck(node);
+        const QByteArray text = xmlText(node->str);
+        if (!italic && !struck)
+            return text;
+        const char* face = italic && struck ? "italicStruck" : italic ? "italic" : "struck";
+        usesFace = true;
+        return R"(<text:span text:style-name=")" + QByteArray(face) + R"(">)" + text
+            + "</text:span>";
+    }
+
+    // The RTF drawing's index box: smaller, lowered, after the label (before
+    // it right to left).
+    void addIndex(const NODE* node, int labelLeft, int labelTop)
+    {
+        const QString index = marks.index(node);
+        if (index.isEmpty())
+            return;
+        const bool terminal = node->child.empty();
+        const IndexBox box = indexBox(twips(labelLeft), twips(labelLeft + node->textWidth),
+            twips(labelTop), halfPoints(terminal ? style.terminalPointSize : style.otherPointSize),
+            index.size(), style.rtl);
+        const char* styleName = terminal ? "terminalIndex" : "otherIndex";
+        (terminal ? terminalIndexHalfPoints : otherIndexHalfPoints) = box.halfPoints;
+        const QRect& at = box.twips;
+        shapes += textBox(at.x() / 20.0, at.y() / 20.0, at.width() / 20.0, at.height() / 20.0,
+            R"(<text:span text:style-name=")" + QByteArray(styleName) + R"(">)" + xmlText(index)
+                + "</text:span>");
+    }
+
+    // Three lines, and the words under the node together in one box below.
+    void addRoof(const NODE* node, int centre, int labelTop)
+    {
+        const std::optional<RoofCorners> corners
+            = roofCorners(node, centre, labelTop, style.H, rowHeight, top->width, style.rtl);
+        if (!corners)
+            return;
+        const double apexX = scaled(corners->apex.x());
+        const double apexY = scaled(corners->apex.y());
+        const double left = scaled(corners->left);
+        const double right = scaled(corners->right);
+        const double base = scaled(corners->base);
+        shapes += line(apexX, apexY, left, base, "link");
+        shapes += line(apexX, apexY, right, base, "link");
+        shapes += line(left, base, right, base, "link");
+        // In reading order: a right-to-left phrase's runs join into one.
+        QByteArray words;
+        for (const NODE* word : wordsUnder(node)) {
+            if (!words.isEmpty())
+                words += ' ';
+            words += wordText(word);
+        }
+        shapes += textBox(left, base, right - left, scaled(style.H),
+            R"(<text:span text:style-name="terminal">)" + words + "</text:span>");
+        if (corners->base + rowHeight > canvasBottom)
+            canvasBottom = corners->base;
+    }
+
+    // Each arrow a line of the window's curve with a filled head at the
+    // target, in twips as the RTF drawing places them.
+    void addArrows()
+    {
+        const QVector<ArrowCourse> courses
+            = arrowCourses(marks, labelFeet, canvasBottom, style.H, style.terminalPointSize);
+        for (const ArrowCourse& course : courses) {
+            const QPoint head(twips(course.head.x()), twips(course.head.y()));
+            const QVector<QPoint> curve = arrowCurve(
+                QPoint(twips(course.tail.x()), twips(course.tail.y())), head, twips(course.dip));
+            shapes += polyShape("draw:polyline", "arrowCurve", curve);
+            const QRect box = arrowHeadBox(head, twips(std::max(4, style.H / 3)));
+            shapes += polyShape("draw:polygon", "arrowHead",
+                { QPoint(head.x(), box.y()), QPoint(box.x() + box.width(), box.y() + box.height()),
+                    QPoint(box.x(), box.y() + box.height()) });
+            usesArrow = true;
+        }
+    }
+
+    // A polyline or polygon through points given in twips.
+    static QByteArray polyShape(
+        const char* element, const char* styleName, const QVector<QPoint>& points)
+    {
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (const QPoint& p : points) {
+            minX = std::min(minX, p.x());
+            minY = std::min(minY, p.y());
+            maxX = std::max(maxX, p.x());
+            maxY = std::max(maxY, p.y());
+        }
+        const int width = std::max(1, maxX - minX);
+        const int height = std::max(1, maxY - minY);
+        QByteArray list;
+        for (const QPoint& p : points) {
+            if (!list.isEmpty())
+                list += ' ';
+            list += QByteArray::number(p.x() - minX) + ',' + QByteArray::number(p.y() - minY);
+        }
+        return '<' + QByteArray(element) + R"( draw:style-name=")" + styleName + R"(" svg:x=")"
+            + cm(minX / 20.0) + R"(" svg:y=")" + cm(minY / 20.0) + R"(" svg:width=")"
+            + cm(width / 20.0) + R"(" svg:height=")" + cm(height / 20.0) + R"(" svg:viewBox="0 0 )"
+            + QByteArray::number(width) + ' ' + QByteArray::number(height) + R"(" draw:points=")"
+            + list + R"("/>)" + "\n";
+    }
+
+    // Only the styles the marks use, so that a tree without marks is
+    // written as before.
+    QByteArray markStyles() const
+    {
+        QByteArray s;
+        if (usesFace) {
+            const QByteArray italic = R"( fo:font-style="italic" style:font-style-asian="italic")"
+                                      R"( style:font-style-complex="italic")";
+            const QByteArray struck = R"( style:text-line-through-style="solid")"
+                                      R"( style:text-line-through-type="single")";
+            s += R"(<style:style style:name="italic" style:family="text"><style:text-properties)"
+                + italic + "/></style:style>\n";
+            s += R"(<style:style style:name="struck" style:family="text"><style:text-properties)"
+                + struck + "/></style:style>\n";
+            s += R"(<style:style style:name="italicStruck" style:family="text">)"
+                 R"(<style:text-properties)"
+                + italic + struck + "/></style:style>\n";
+        }
+        if (terminalIndexHalfPoints > 0)
+            s += R"(<style:style style:name="terminalIndex" style:family="text">)"
+                + textProperties(style.languageFontFamily, terminalIndexHalfPoints / 2.0,
+                    style.terminalNodeColor)
+                + "</style:style>\n";
+        if (otherIndexHalfPoints > 0)
+            s += R"(<style:style style:name="otherIndex" style:family="text">)"
+                + textProperties(
+                    style.otherFontFamily, otherIndexHalfPoints / 2.0, style.otherNodeColor)
+                + "</style:style>\n";
+        if (usesDash) {
+            // The RTF drawing's dashes: four pixels drawn, three left out.
+            s += R"(<draw:stroke-dash draw:name="markDash" draw:style="rect" draw:dots1="1")"
+                 R"( draw:dots1-length=")"
+                + cm(scaled(markDashPixels)) + R"(" draw:distance=")" + cm(scaled(markGapPixels))
+                + R"("/>)" + "\n";
+            s += R"(<style:style style:name="dashedLink" style:family="graphic">)"
+                 R"(<style:graphic-properties draw:stroke="dash" draw:stroke-dash="markDash")"
+                 R"( svg:stroke-width="0.028cm" svg:stroke-color=")"
+                + colour(style.lineColor) + R"(" draw:fill="none"/></style:style>)" + "\n";
+        }
+        if (usesArrow) {
+            s += R"(<style:style style:name="arrowCurve" style:family="graphic">)"
+                 R"(<style:graphic-properties draw:stroke="solid" svg:stroke-width="0.028cm")"
+                 R"( svg:stroke-color=")"
+                + colour(style.lineColor) + R"(" draw:fill="none"/></style:style>)" + "\n";
+            s += R"(<style:style style:name="arrowHead" style:family="graphic">)"
+                 R"(<style:graphic-properties draw:stroke="none" draw:fill="solid")"
+                 R"( draw:fill-color=")"
+                + colour(style.lineColor) + R"("/></style:style>)" + "\n";
+        }
+        return s;
+    }
+
+    // The RTF drawing's twips and half-points, where the marks' shared
+    // geometry is given in them.
+    int twips(int pixels) const { return qRound(pixels * 20 * style.scale); }
+    int halfPoints(int pointSize) const { return qMax(1, qRound(pointSize * 3 * style.scale)); }
+
     RtfStyle style;
     const NODE* top;
     int rowHeight;
     QByteArray shapes;
+    NodeMarks marks;
+    // The middle of each label's lower edge, in pixels: where arrows end.
+    QHash<const NODE*, QPoint> labelFeet;
+    int canvasBottom = 0;
+    bool usesFace = false;
+    bool usesDash = false;
+    bool usesArrow = false;
+    int terminalIndexHalfPoints = 0;
+    int otherIndexHalfPoints = 0;
 };
 
 QByteArray manifest()

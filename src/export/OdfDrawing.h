@@ -10,7 +10,8 @@ struct NODE;
 // as a character: a word processor that takes the document from the clipboard
 // puts the drawing at the cursor, as labelled rectangles and lines that stay
 // editable.
-// Sizes, fonts and colours are the RTF drawing's, `style.scale` included.
+// Sizes, fonts and colours are the RTF drawing's, `style.scale` included,
+// and so are the places of the marks in `style.marks`.
 
 // content.xml of the document.
 QByteArray odfDrawingContent(const NODE* topNode, const RtfStyle& style);
