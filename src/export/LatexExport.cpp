@@ -53,9 +53,22 @@ QString latexArrowLines(const NodeMarks& marks)
     // Each arrow's handles a little below everything drawn before it, the
     // arrows before it included, so none hides another.
     QString out;
+    int arrow = 0;
     for (const auto& ends : marks.arrows()) {
-        const QString tail = marks.name(ends.first) + QStringLiteral(".south");
-        const QString head = marks.name(ends.second) + QStringLiteral(".south");
+        ++arrow;
+        // Below the lowest word of a node, under the node's own middle.
+        auto end = [&](const NODE* node, const char* which) {
+            const QString name = QStringLiteral("mark%1%2").arg(which).arg(arrow);
+            const NODE* foot = marks.foot(node);
+            out += QStringLiteral("\\coordinate (%1) at (%2);\n")
+                       .arg(name,
+                           foot ? marks.name(node) + QStringLiteral(" |- ") + marks.name(foot)
+                                   + QStringLiteral(".south")
+                                : marks.name(node) + QStringLiteral(".south"));
+            return name;
+        };
+        const QString tail = end(ends.first, "tail");
+        const QString head = end(ends.second, "head");
         out += QStringLiteral("\\coordinate (markdepth) at ([yshift=-1.5em]current bounding "
                               "box.south);\n")
             + QStringLiteral("\\draw[-stealth] (%1) .. controls (%1 |- markdepth) and (%2 |- "

@@ -1,5 +1,7 @@
 #include "export/NodeMarks.h"
 
+#include <vector>
+
 #include "grammar/NODE.h"
 #include "marks/MarkPlacement.h"
 
@@ -86,10 +88,33 @@ NodeMarks::NodeMarks(const NODE* topNode, const QVector<Mark>& marks)
             }
         }
     }
-    for (const auto& ends : arrowEnds)
-        for (const NODE* node : { ends.first, ends.second })
-            if (!names.contains(node))
-                names.insert(node, QStringLiteral("mark") + QString::number(names.size() + 1));
+    auto nameOf = [this](const NODE* node) {
+        if (!names.contains(node))
+            names.insert(node, QStringLiteral("mark") + QString::number(names.size() + 1));
+    };
+    for (const auto& ends : arrowEnds) {
+        for (const NODE* node : { ends.first, ends.second }) {
+            nameOf(node);
+            // An arrow ends below the lowest word of the node it meets, so
+            // the curve does not cross that node's subtree; a word under a
+            // triangle is not drawn on its own, and the node's foot serves.
+            const NODE* lowest = node;
+            std::vector<const NODE*> stack { node };
+            while (!stack.empty()) {
+                const NODE* n = stack.back();
+                stack.pop_back();
+                if (n->child.empty() && n->level > lowest->level)
+                    lowest = n;
+                for (const auto& c : n->child)
+                    if (c)
+                        stack.push_back(c.get());
+            }
+            if (lowest != node && !insideAny(lowest, roofs)) {
+                nameOf(lowest);
+                feet.insert(node, lowest);
+            }
+        }
+    }
 }
 
 bool NodeMarks::isEmpty() const

@@ -35,9 +35,12 @@ public:
     QString name(const NODE* node) const { return names.value(node); }
     // Tail and head of each arrow, both named.
     const QVector<std::pair<const NODE*, const NODE*>>& arrows() const { return arrowEnds; }
+    // The lowest word under an arrow's end, named too; none for a word.
+    const NODE* foot(const NODE* node) const { return feet.value(node); }
 
 private:
     QSet<const NODE*> roofs, dashes, italics, strikes;
+    QHash<const NODE*, const NODE*> feet;
     QHash<const NODE*, QString> indices, names;
     QVector<std::pair<const NODE*, const NODE*>> arrowEnds;
 };

@@ -563,10 +563,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("package");
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QString>("text");
-        const QString arrow = "\\coordinate (markdepth) at ([yshift=-1.5em]current bounding "
+        // The head's words are under a triangle, so it ends at the node's foot.
+        const QString arrow = "\\coordinate (marktail1) at (mark1.south);\n"
+                              "\\coordinate (markhead1) at (mark2.south);\n"
+                              "\\coordinate (markdepth) at ([yshift=-1.5em]current bounding "
                               "box.south);\n"
-                              "\\draw[-stealth] (mark1.south) .. controls (mark1.south |- "
-                              "markdepth) and (mark2.south |- markdepth) .. (mark2.south);\n";
+                              "\\draw[-stealth] (marktail1) .. controls (marktail1 |- "
+                              "markdepth) and (markhead1 |- markdepth) .. (markhead1);\n";
         QTest::newRow("forest, left to right")
             << int(LatexPackage::Forest) << false
             << "% Needs \\usepackage{forest}, \\useforestlibrary{linguistics} and "
