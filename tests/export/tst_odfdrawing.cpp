@@ -1,3 +1,5 @@
+#include "LaidTrees.h"
+
 #include "common/StoredZipEntries.h"
 
 #include "export/OdfDrawing.h"
@@ -17,41 +19,13 @@
 
 namespace {
 
-NODE* laid(NODE* node, int textWidth, int width, int x)
-{
-    node->textWidth = textWidth;
-    node->width = width;
-    node->x = x;
-    return node;
-}
-
-// (S(NP(N(dogs)))(VP(V(bark)))), 68 pixels wide.
-std::unique_ptr<NODE> dogsBark()
-{
-    auto top = std::make_unique<NODE>(0, nullptr, QString());
-    laid(top.get(), 0, 68, 0);
-    NODE* s = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 68, 0);
-    NODE* np = laid(NODE::addTo(s, 2, QStringLiteral("NP")), 18, 30, 0);
-    NODE* n = laid(NODE::addTo(np, 3, QStringLiteral("N")), 9, 30, 0);
-    laid(NODE::addTo(n, 4, QStringLiteral("dogs")), 30, 30, 0);
-    NODE* vp = laid(NODE::addTo(s, 2, QStringLiteral("VP")), 17, 28, 40);
-    NODE* v = laid(NODE::addTo(vp, 3, QStringLiteral("V")), 8, 28, 40);
-    laid(NODE::addTo(v, 4, QStringLiteral("bark")), 28, 28, 40);
-    return top;
-}
-
 // Ten words under one phrase, 532 pixels: 18.8 cm at its natural size. The
 // words carry what XML must escape, a character beyond the basic plane and
 // a control character XML cannot hold.
 std::unique_ptr<NODE> tenWords()
 {
-    auto top = std::make_unique<NODE>(0, nullptr, QString());
-    laid(top.get(), 0, 532, 0);
-    NODE* phrase = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 532, 0);
-    for (int i = 0; i < 10; ++i) {
-        NODE* tag = laid(NODE::addTo(phrase, 2, QStringLiteral("N")), 9, 46, i * 54);
-        laid(NODE::addTo(tag, 3, QStringLiteral("w%1<&>\"").arg(i)), 46, 46, i * 54);
-    }
+    auto top = ::tenWords([](int i) { return QStringLiteral("w%1<&>\"").arg(i); });
+    NODE* phrase = top->child.back().get();
     laid(phrase->child.back()->child.back().get(), 46, 46, 486)->str
         = QStringLiteral("caf\u00e9\U0001D11E\x01");
     return top;

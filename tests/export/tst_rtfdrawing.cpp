@@ -1,3 +1,5 @@
+#include "LaidTrees.h"
+
 #include "export/RtfDrawing.h"
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
@@ -130,29 +132,6 @@ private:
     int number = 4;
     int id = 1027;
 };
-
-NODE* laid(NODE* node, int textWidth, int width, int x)
-{
-    node->textWidth = textWidth;
-    node->width = width;
-    node->x = x;
-    return node;
-}
-
-// (S(NP(N(dogs)))(VP(V(bark)))) laid out with spacer 10.
-std::unique_ptr<NODE> dogsBark()
-{
-    auto top = std::make_unique<NODE>(0, nullptr, QString());
-    laid(top.get(), 0, 68, 0);
-    NODE* s = laid(NODE::addTo(top.get(), 1, QStringLiteral("S")), 8, 68, 0);
-    NODE* np = laid(NODE::addTo(s, 2, QStringLiteral("NP")), 18, 30, 0);
-    NODE* n = laid(NODE::addTo(np, 3, QStringLiteral("N")), 9, 30, 0);
-    laid(NODE::addTo(n, 4, QStringLiteral("dogs")), 30, 30, 0);
-    NODE* vp = laid(NODE::addTo(s, 2, QStringLiteral("VP")), 17, 28, 40);
-    NODE* v = laid(NODE::addTo(vp, 3, QStringLiteral("V")), 8, 28, 40);
-    laid(NODE::addTo(v, 4, QStringLiteral("bark")), 28, 28, 40);
-    return top;
-}
 
 // (NP(Det(the))(N(café))) laid out with spacer 10: Det, the, N, café measure
 // 20, 20, 9 and 30 pixels.
