@@ -54,7 +54,8 @@ void TestRtfClipboard::replacesEarlierContent()
 void TestRtfClipboard::packageBesideTheRtf()
 {
     const QByteArray document = "{\\rtf1 x}";
-    const QByteArray package("PK\x03\x04 a package", 19);
+    const char raw[] = "PK\x03\x04 a package";
+    const QByteArray package(raw, int(sizeof raw) - 1);
     QVERIFY(putRtfOnClipboard(document, package, nullptr));
 
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
