@@ -42,10 +42,13 @@ QStringList Clauses::readClauses(const QString& lang)
     const QString bom = textcodec::mangledBom();
     const QStringList lines
         = textcodec::splitLines(decoded.text, textcodec::LineEnds::Unicode, !decoded.complete);
-    for (QString line : lines) {
-        if (line.startsWith(bom))
-            line.remove(0, bom.size());
-        result.append(line.trimmed());
+    for (const QString& text : lines) {
+        // A mangled byte-order mark is dropped wherever blanks leave it at
+        // the start of a clause, so that what is saved reads back the same.
+        QString line = text.trimmed();
+        while (line.startsWith(bom))
+            line = line.mid(bom.size()).trimmed();
+        result.append(line);
     }
 
     if (!decoded.complete) {

@@ -116,6 +116,10 @@ private Q_SLOTS:
             "\xEF\xBB\xBF(N(a))") << QStringList { QChar(0xFEFF) + QString("(N(a))") };
         QTest::newRow("mangled mark on a later line")
             << mangledBom + "a\n" + mangledBom + "b" << QStringList { "a", "b" };
+        // Blanks before the mark, or a second mark after it, would leave it
+        // at the clause's start once saved, to be dropped at the next read.
+        QTest::newRow("mangled mark after blanks, twice")
+            << mangledBom + "a\n  " + mangledBom + " " + mangledBom + "b" << QStringList { "a", "b" };
         QTest::newRow("right-to-left mark stays") << QByteArray(
             "\xE2\x80\x8F(N(a)) \n") << QStringList { QChar(0x200F) + QString("(N(a))") };
     }
