@@ -14,7 +14,8 @@ seconds=${FUZZ_SECONDS:-60}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_clausenotation fuzz_parser fuzz_treebuilder fuzz_options fuzz_rulefiles
-           fuzz_clauses fuzz_rtf fuzz_latex fuzz_svg fuzz_commandline fuzz_expected fuzz_marks)
+           fuzz_clauses fuzz_rtf fuzz_latex fuzz_svg fuzz_commandline fuzz_expected fuzz_marks
+           fuzz_glosses)
 fi
 
 if [ ! -f "$build/build.ninja" ]; then

@@ -15,6 +15,7 @@ struct LanguageExport {
     QStringList clauses; // bracketed, in file order
     DiagramStyle style; // its rtl is the language's direction
     QStringList marks; // each clause's marks line; none to leave marks out
+    QStringList glosses; // each clause's glosses line; none to leave glosses out
 };
 
 struct ExportAllReport {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/HouseStyle.h"
+#include "glosses/Glosses.h"
 #include "marks/Marks.h"
 
 #include <QString>
@@ -28,6 +29,7 @@ struct ExportOptions {
     LatexExample latexExample = LatexExample::None;
     bool latexFit = false; // shrunk to the line's width where wider
     QVector<Mark> marks; // the clause's marks, drawn where the tree has their nodes
+    ClauseGlosses glosses; // drawn under the words and the tree; none to leave them out
 };
 
 // "svg", "pdf", "png", "latex" (also "tex"), "rtf", any case.
