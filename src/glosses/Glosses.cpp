@@ -18,15 +18,21 @@ bool isQuoted(const QString& field)
 
 bool isAbbreviationChar(QChar c) { return c.isUpper() || c.isDigit(); }
 
+bool isMorphemeBreak(QChar c)
+{
+    return c == '.' || c == '-' || c == '=' || c == ':' || c == '>' || c == '~';
+}
+
 // A run of capitals and digits is an abbreviation when it has two capitals
-// (DEF, PL) or a capital after a person's digit (3SG has both); a lone
-// capital, as in a name's first letter, is not.
-bool isAbbreviation(const QString& run)
+// (DEF, PL), a capital after a person's digit (3SG), or is a lone capital
+// joined to another morpheme (the M of "3SG.M"); a lone capital on its own,
+// as the gloss "I", is not.
+bool isAbbreviation(const QString& run, bool joined)
 {
     int capitals = 0;
     for (QChar c : run)
         capitals += c.isUpper() ? 1 : 0;
-    return capitals >= 2 || (capitals == 1 && run.front().isDigit());
+    return capitals >= 2 || (capitals == 1 && (run.front().isDigit() || joined));
 }
 
 } // namespace
@@ -92,7 +98,9 @@ QVector<GlossRun> glossRuns(const QString& gloss)
         while (end < gloss.size() && isAbbreviationChar(gloss.at(end)))
             ++end;
         const bool endsPart = end == gloss.size() || !gloss.at(end).isLetterOrNumber();
-        if (end > i && startsPart && endsPart && isAbbreviation(gloss.mid(i, end - i))) {
+        const bool joined = (i > 0 && isMorphemeBreak(gloss.at(i - 1)))
+            || (end < gloss.size() && isMorphemeBreak(gloss.at(end)));
+        if (end > i && startsPart && endsPart && isAbbreviation(gloss.mid(i, end - i), joined)) {
             append(gloss.mid(i, end - i), true);
             i = end;
         } else {

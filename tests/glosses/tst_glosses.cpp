@@ -85,6 +85,8 @@ void TestGlosses::runs_data()
     QTest::newRow("person and number") << "go-PST.3SG" << "go-[PST].[3SG]";
     QTest::newRow("a name is not one") << "John" << "John";
     QTest::newRow("a lone capital is not one") << "I" << "I";
+    QTest::newRow("a lone capital joined is one") << "3SG.M" << "[3SG].[M]";
+    QTest::newRow("a name joined stays a name") << "Mary-ERG" << "Mary-[ERG]";
     QTest::newRow("inside a word") << "McDONALD" << "McDONALD";
     QTest::newRow("digits alone") << "3" << "3";
     QTest::newRow("non-latin capitals") << "собака-ПЛ" << "собака-[ПЛ]";
