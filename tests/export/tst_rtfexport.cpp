@@ -96,6 +96,7 @@ private Q_SLOTS:
     void exportFitsToTheColumnByDefault();
     void nothingToDraw();
     void exportDrawsTheMarks();
+    void exportDrawsTheGlossesWithinTheCanvas();
     void formatNames_data();
     void formatNames();
 };
@@ -260,6 +261,33 @@ void TestRtfExport::exportDrawsTheMarks()
         deepest = qMax(deepest, bottoms.next().captured(1).toInt());
     QVERIFY2(deepest <= canvasBottom,
         qPrintable(QStringLiteral("%1 below %2").arg(deepest).arg(canvasBottom)));
+}
+
+// Glosses wider than their words, the first and last at the canvas's
+// edges, stay on it; the translation is written in its quotes.
+void TestRtfExport::exportDrawsTheGlossesWithinTheCanvas()
+{
+    const auto top = tenWords();
+    DiagramStyle style;
+    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
+    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    ExportOptions options;
+    options.format = ExportFormat::Rtf;
+    for (int i = 0; i < 10; ++i)
+        options.glosses.glosses << QStringLiteral("garden.of.%1-PL").arg(i);
+    options.glosses.translation = QStringLiteral("Ten gardens.");
+    trace::Capture capture;
+    QString error;
+
+    const QByteArray doc = exportBytes(top.get(), style, options, &error);
+
+    QCOMPARE(error, QString());
+    QVERIFY(doc.contains("garden.of.0-{\\scaps pl}"));
+    QVERIFY(doc.contains("garden.of.9-{\\scaps pl}"));
+    QVERIFY(doc.contains("\\u8216 Ten gardens.\\u8217 "));
+    const Extent e = extentOf(doc);
+    QVERIFY2(e.least >= 0 && e.most <= e.groupRight,
+        qPrintable(QStringLiteral("%1..%2 in %3").arg(e.least).arg(e.most).arg(e.groupRight)));
 }
 
 void TestRtfExport::nothingToDraw()
