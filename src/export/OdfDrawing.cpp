@@ -87,10 +87,11 @@ public:
     {
         if (top)
             addNode(top);
+        const int drawnBottom = std::max(
+            canvasBottom + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
         canvasBottom = std::max(canvasBottom, glossRowsTop);
-        const int rowsTop = canvasBottom;
         addArrows();
-        addTranslation(rowsTop);
+        addTranslation(drawnBottom);
         QByteArray doc;
         doc += R"(<?xml version="1.0" encoding="UTF-8"?>)"
                "\n"
@@ -287,9 +288,8 @@ private:
     {
         if (gloss.isEmpty())
             return;
-        const QRect box = glossBox(centre, wordTop, glossWidthOf(gloss), top->width,
-            drawnLineHeight(style.terminalPointSize, style.H),
-            drawnLineHeight(style.otherPointSize, style.H));
+        const QRect box = glossBox(
+            centre, wordTop, glossWidthOf(gloss), top->width, lines().word, lines().gloss);
         glossRowsTop = std::max(glossRowsTop, box.y());
         if (word && labelFeet.contains(word))
             labelFeet[word].setY(box.y() + box.height());
@@ -301,21 +301,23 @@ private:
         shapes += glossShape(box, runs);
     }
 
-    // The quoted translation under all that is drawn, whose rows of boxes
-    // end with the one starting at `rowsTop`.
-    void addTranslation(int rowsTop)
+    // The quoted translation under all that is drawn, whose boxes end at
+    // `drawnBottom` (pixels), and under the arrows.
+    void addTranslation(int drawnBottom)
     {
         if (glosses.translation().isEmpty())
             return;
         const QString quoted = quotedTranslation(glosses.translation());
-        const int glossLine = drawnLineHeight(style.otherPointSize, style.H);
-        const int bottom = std::max(
-            rowsTop + std::max(drawnLineHeight(style.terminalPointSize, style.H), glossLine),
-            canvasBottom);
-        shapes += glossShape(
-            translationBox(top ? top->width : 0, bottom, glossWidthOf(quoted), style.H, glossLine),
-            xmlText(quoted));
-        canvasBottom = bottom;
+        shapes
+            += glossShape(translationBox(top ? top->width : 0, std::max(drawnBottom, canvasBottom),
+                              glossWidthOf(quoted), style.H, lines().gloss),
+                xmlText(quoted));
+    }
+
+    DrawnLines lines() const
+    {
+        return drawnLines(
+            style.terminalPointSize, style.otherPointSize, style.H, style.wordFontHeight);
     }
 
     QByteArray glossShape(const QRect& box, const QByteArray& runs)
@@ -327,8 +329,7 @@ private:
 
     int glossWidthOf(const QString& text) const
     {
-        return drawnTextWidth(
-            style.glossWidth ? style.glossWidth(text) : text.size() * style.H / 2);
+        return drawnSize(style.glossWidth ? style.glossWidth(text) : text.size() * style.H / 2);
     }
 
     // Each arrow a line of the window's curve with a filled head at the

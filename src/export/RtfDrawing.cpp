@@ -94,10 +94,11 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     reset(top, newStyle);
     if (topNode)
         addNode(topNode);
+    const int drawnBottom
+        = std::max(totalHeight + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
     totalHeight = std::max(totalHeight, glossRowsTop);
-    const int rowsTop = totalHeight;
     addArrows();
-    addTranslation(rowsTop);
+    addTranslation(drawnBottom);
     shapeWidth = twips(std::max(topNode ? topNode->width : 0, canvasRight));
     shapeHeight = twips(totalHeight);
     trace::write(QStringLiteral("RTF object width=") + QString::number(shapeWidth)

@@ -38,6 +38,9 @@ struct RtfStyle {
     // The width in pixels the window measures for a gloss or the quoted
     // translation in that font; unset, half the label height a letter.
     std::function<int(const QString&)> glossWidth;
+    // The words' font's line height as the window measures it, in pixels;
+    // 0 when not known.
+    int wordFontHeight = 0;
 };
 
 // Turns a laid-out tree into an RTF document holding one drawing canvas: a
@@ -96,10 +99,11 @@ public:
     QByteArray rtfGlossBox(const NODE* word, const QString& gloss, int centre, int top);
     // A gloss's runs, the abbreviations in small capitals.
     static QByteArray glossToRTF(const QString& gloss);
-    // The quoted translation centred under all that is drawn, whose rows
-    // of boxes end with the one starting at `rowsTop`.
-    void addTranslation(int rowsTop);
+    // The quoted translation centred under all that is drawn, whose boxes
+    // end at `drawnBottom` (pixels), and under the arrows.
+    void addTranslation(int drawnBottom);
     int glossWidthOf(const QString& text) const;
+    DrawnLines lines() const;
 
     // Pixels to twips, and point sizes to the half-points of \fs, both scaled.
     int twips(int pixels) const;

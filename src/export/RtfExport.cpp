@@ -24,6 +24,7 @@ RtfStyle rtfStyleOf(const DiagramStyle& style)
     rtf.H = QFontMetrics(style.otherNodeFont).height();
     const QFont glossFont = style.otherNodeFont;
     rtf.glossWidth = [glossFont](const QString& text) { return glossPixelWidth(text, glossFont); };
+    rtf.wordFontHeight = QFontMetrics(style.terminalNodeFont).height();
     return rtf;
 }
 

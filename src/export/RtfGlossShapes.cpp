@@ -7,7 +7,12 @@
 int RtfDrawing::glossWidthOf(const QString& text) const
 {
     const int measured = style.glossWidth ? style.glossWidth(text) : text.size() * style.H / 2;
-    return drawnTextWidth(measured);
+    return drawnSize(measured);
+}
+
+DrawnLines RtfDrawing::lines() const
+{
+    return drawnLines(style.terminalPointSize, style.otherPointSize, style.H, style.wordFontHeight);
 }
 
 QByteArray RtfDrawing::glossToRTF(const QString& gloss)
@@ -26,8 +31,7 @@ QByteArray RtfDrawing::rtfGlossBox(const NODE* word, const QString& gloss, int c
     if (gloss.isEmpty())
         return QByteArray();
     const QRect box = glossBox(centre, top, glossWidthOf(gloss), topNode ? topNode->width : 0,
-        drawnLineHeight(style.terminalPointSize, style.H),
-        drawnLineHeight(style.otherPointSize, style.H));
+        lines().word, lines().gloss);
     glossRowsTop = std::max(glossRowsTop, box.y());
     // An arrow to the word ends below its gloss.
     if (word && labelFeet.contains(word))
@@ -37,17 +41,13 @@ QByteArray RtfDrawing::rtfGlossBox(const NODE* word, const QString& gloss, int c
         "\\qc");
 }
 
-void RtfDrawing::addTranslation(int rowsTop)
+void RtfDrawing::addTranslation(int drawnBottom)
 {
     if (glosses.translation().isEmpty())
         return;
     const QString quoted = quotedTranslation(glosses.translation());
-    const int wordLine = drawnLineHeight(style.terminalPointSize, style.H);
-    const int glossLine = drawnLineHeight(style.otherPointSize, style.H);
-    // Below the lowest row of boxes and below the arrows.
-    const int bottom = std::max(rowsTop + std::max(wordLine, glossLine), totalHeight);
-    const QRect box = translationBox(
-        topNode ? topNode->width : 0, bottom, glossWidthOf(quoted), style.H, glossLine);
+    const QRect box = translationBox(topNode ? topNode->width : 0,
+        std::max(drawnBottom, totalHeight), glossWidthOf(quoted), style.H, lines().gloss);
     rtf += rtfTextShape(twips(box.x()), twips(box.y()), twips(box.x() + box.width()),
         twips(box.y() + box.height()), plainText(quoted), false, halfPoints(style.otherPointSize),
         "\\qc");

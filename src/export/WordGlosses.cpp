@@ -45,15 +45,22 @@ int glossPixelWidth(const QString& gloss, const QFont& font)
     return width;
 }
 
-int drawnLineHeight(int pointSize, int labelHeight)
-{
-    // 11.5 twips a half-point, three half-points a point, 20 twips a pixel.
-    return std::max(labelHeight, int(std::ceil(pointSize * 3 * 11.5 / 20)));
-}
-
-int drawnTextWidth(int measuredPixels)
+int drawnSize(int measuredPixels)
 {
     return int(std::ceil(measuredPixels * 9.0 / 8.0));
+}
+
+DrawnLines drawnLines(
+    int terminalPointSize, int otherPointSize, int labelHeight, int wordFontHeight)
+{
+    // 11.5 twips a half-point, three half-points a point, 20 twips a pixel.
+    const auto line = [labelHeight](int pointSize) {
+        return std::max(labelHeight, int(std::ceil(pointSize * 3 * 11.5 / 20)));
+    };
+    // A script whose font stands taller than its size (Arabic's) would
+    // reach into the gloss below it.
+    return DrawnLines { std::max(line(terminalPointSize), drawnSize(wordFontHeight)),
+        std::max(line(otherPointSize), drawnSize(labelHeight)) };
 }
 
 QRect glossBox(int centre, int wordTop, int width, int treeWidth, int wordLine, int glossLine)

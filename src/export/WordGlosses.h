@@ -39,10 +39,20 @@ int glossPixelWidth(const QString& gloss, const QFont& font);
 // Where the drawings that place every shape themselves (RTF, the Writer
 // drawing) put the glosses and the translation, so that both draw them alike.
 // They set text at one and a half times its point size, 20 twips a pixel:
-// a line of text is taller than the layout's label height, and text is 9/8
-// as wide as the window measured it.
-int drawnLineHeight(int pointSize, int labelHeight);
-int drawnTextWidth(int measuredPixels);
+// text is 9/8 the size the window measured, and a line of it taller than the
+// layout's label height.
+int drawnSize(int measuredPixels);
+
+// The height of a line of words and of glosses as drawn, in pixels: at
+// least 1.15 times the drawn size and the font's own line as the window
+// measures it (`wordFontHeight`, 0 when not known; a gloss is in the other
+// nodes' font, `labelHeight` high).
+struct DrawnLines {
+    int word = 0;
+    int gloss = 0;
+};
+DrawnLines drawnLines(
+    int terminalPointSize, int otherPointSize, int labelHeight, int wordFontHeight);
 
 // A gloss `width` wide (as drawn), centred on `centre`, under the word whose
 // box starts at `wordTop`, in pixels; moved aside as far as needed to stay
