@@ -31,6 +31,15 @@ RtfStyle exampleStyle(bool rtl = false)
     return style;
 }
 
+// The window's fonts, which the export measures the boxes with.
+DiagramStyle windowFonts()
+{
+    DiagramStyle style;
+    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
+    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    return style;
+}
+
 int twipsOf(double cm)
 {
     return qRound(cm * 1440 / 2.54);
@@ -205,9 +214,7 @@ void TestRtfExport::exportFitsToTheColumnByDefault()
     QFETCH(double, asked);
     QFETCH(double, widthCm);
     const auto top = tenWords();
-    DiagramStyle style;
-    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
-    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    const DiagramStyle style = windowFonts();
     ExportOptions options;
     options.format = ExportFormat::Rtf;
     options.widthCm = asked;
@@ -229,9 +236,7 @@ void TestRtfExport::exportFitsToTheColumnByDefault()
 void TestRtfExport::exportDrawsTheMarks()
 {
     const auto top = tenWords();
-    DiagramStyle style;
-    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
-    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    const DiagramStyle style = windowFonts();
     ExportOptions options;
     options.format = ExportFormat::Rtf;
     options.marks = MarksLine::fromText(
@@ -268,9 +273,7 @@ void TestRtfExport::exportDrawsTheMarks()
 void TestRtfExport::exportDrawsTheGlossesWithinTheCanvas()
 {
     const auto top = tenWords();
-    DiagramStyle style;
-    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
-    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    const DiagramStyle style = windowFonts();
     ExportOptions options;
     options.format = ExportFormat::Rtf;
     for (int i = 0; i < 10; ++i)
