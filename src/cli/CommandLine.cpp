@@ -58,6 +58,9 @@ struct Options {
     QCommandLineOption noMarks { QStringLiteral("no-marks"),
         QStringLiteral("Leave out the marks (triangles, indices, arrows, italics, strike-through, "
                        "dashed lines).") };
+    QCommandLineOption noGlosses { QStringLiteral("no-glosses"),
+        QStringLiteral("Leave out the glosses under the words and the translation under the "
+                       "tree.") };
     QCommandLineOption strict { QStringLiteral("strict"),
         QStringLiteral(
             "Exit 1 after a warning (a clause in pieces, at a parse limit or with "
@@ -96,6 +99,7 @@ struct Options {
             background, latexPackage, latexDocument, dir });
         parser.addOption(strict);
         parser.addOption(noMarks);
+        parser.addOption(noGlosses);
         parser.addOptions({ latexStyle, latexExample, latexFit });
         parser.addOptions(
             { monochrome, wordColor, labelColor, lineColor, font, wordSize, labelSize, lineWidth });
@@ -355,6 +359,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     p.options.latexFit = parser.isSet(o.latexFit);
     p.noMarks = parser.isSet(o.noMarks);
+    p.noGlosses = parser.isSet(o.noGlosses);
     p.strict = parser.isSet(o.strict);
     const QString styleProblem = readHouseStyle(parser, o, p.options.house);
     if (!styleProblem.isEmpty())

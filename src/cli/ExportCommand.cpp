@@ -5,8 +5,10 @@
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
+#include "glosses/Glosses.h"
 #include "marks/LanguageMarks.h"
 #include "grammar/Trace.h"
+#include "storage/ClauseSidecar.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
@@ -128,6 +130,12 @@ int runExport(const ExportParameters& p, QStringList& errors)
         for (int i = 0; i < language.clauses.size(); ++i)
             language.marks << marks.lineText(i);
     }
+    if (!p.noGlosses) {
+        ClauseSidecar glosses(
+            folder.store(), QStringLiteral("Glosses.txt"), QStringLiteral("glosses"));
+        glosses.report = [&errors](const QString& message) { errors << message; };
+        language.glosses = glosses.read(name).lines;
+    }
 
     ExportOptions options = p.options;
     if (p.all) {
@@ -163,6 +171,7 @@ int runExport(const ExportParameters& p, QStringList& errors)
         return fail(name + QStringLiteral(" clause ") + QString::number(number)
             + QStringLiteral(" cannot be drawn: ") + tree.problem);
     options.marks = MarksLine::fromText(language.marks.value(number - 1)).marks();
+    options.glosses = glossesFromLine(language.glosses.value(number - 1));
     QString error;
     if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
         return fail(error);

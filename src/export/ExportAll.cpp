@@ -23,6 +23,7 @@ ExportAllReport exportAllClauses(const LanguageExport& language, const ExportOpt
         QString error = tree.problem;
         ExportOptions clauseOptions = options;
         clauseOptions.marks = MarksLine::fromText(language.marks.value(i)).marks();
+        clauseOptions.glosses = glossesFromLine(language.glosses.value(i));
         if (tree.drawable
             && exportDiagram(
                 tree.topNode.get(), language.style, clauseOptions, dir.filePath(name), &error)) {

@@ -3,6 +3,7 @@
 #include "export/LatexFonts.h"
 #include "export/LatexStyle.h"
 #include "export/NodeMarks.h"
+#include "export/WordGlosses.h"
 
 #include <QStringList>
 
@@ -120,6 +121,32 @@ QString written(const QString& label, LatexPackage package, const LabelMarks& ma
     return brace ? QLatin1Char('{') + text + QLatin1Char('}') : text;
 }
 
+// A gloss in the paper's own font, its abbreviations in small capitals
+// (which \textsc sets from lower-case letters).
+QString glossTex(const QString& gloss)
+{
+    QString out;
+    for (const GlossRun& run : glossRuns(gloss))
+        out += run.smallCaps
+            ? QStringLiteral("\\textsc{") + latexEscape(run.text.toLower()) + QLatin1Char('}')
+            : latexEscape(run.text);
+    return QStringLiteral("{\\normalfont ") + out + QLatin1Char('}');
+}
+
+// The words over their gloss, both centred, the words' line the baseline
+// so that glossed and unglossed words stand level.
+QString stacked(const QString& words, const QString& gloss)
+{
+    return QStringLiteral("\\begin{tabular}[t]{@{}c@{}}") + words + QStringLiteral("\\\\")
+        + glossTex(gloss) + QStringLiteral("\\end{tabular}");
+}
+
+QString translationTex(const QString& translation)
+{
+    return QStringLiteral("\\textquoteleft ") + latexEscape(translation)
+        + QStringLiteral("\\textquoteright{}");
+}
+
 // A node with at most one child all the way down fits on one line.
 bool isChain(const NODE& node)
 {
@@ -141,13 +168,14 @@ std::vector<const NODE*> childrenInOrder(const NODE& node, bool reversed)
 
 class Writer {
 public:
-    Writer(LatexPackage package, bool rtl, const NodeMarks& marks)
+    Writer(LatexPackage package, bool rtl, const NodeMarks& marks, const WordGlosses& glosses)
         : package(package)
         // forest mirrors with grow'; the qtree packages have no such option,
         // so their children are written from right to left instead.
         , reverseChildren(rtl && package != LatexPackage::Forest)
         , rtl(rtl)
         , marks(marks)
+        , glosses(glosses)
     {
     }
 
@@ -182,10 +210,18 @@ private:
     QString labelOf(const NODE& n) const
     {
         const LabelMarks look { marks.italic(&n), marks.struck(&n), marks.index(&n), rtl };
-        const QString text = written(n.str, package, look);
+        const QString gloss = n.child.empty() ? glosses.of(&n) : QString();
+        // Braced, so that nothing in the gloss reads as the package's syntax.
+        const QString text = gloss.isEmpty() ? written(n.str, package, look)
+            : package == LatexPackage::Forest
+            ? QLatin1Char('{') + typeset(n.str, look) + QStringLiteral("\\\\") + glossTex(gloss)
+                + QLatin1Char('}')
+            : QLatin1Char('{') + stacked(typeset(n.str, look), gloss) + QLatin1Char('}');
         const QString name = marks.name(&n);
         if (package == LatexPackage::Forest) {
             QString options;
+            if (!gloss.isEmpty())
+                options += QStringLiteral(", align=center");
             if (!name.isEmpty())
                 options += QStringLiteral(", name=") + name;
             if (marks.dashed(&n))
@@ -193,8 +229,10 @@ private:
             return text + options;
         }
         if (package == LatexPackage::TikzQtree && !name.isEmpty())
-            return QStringLiteral("\\node(") + name + QStringLiteral("){") + typeset(n.str, look)
-                + QStringLiteral("};");
+            return QStringLiteral("\\node(") + name + QStringLiteral(")")
+                + (gloss.isEmpty() ? QLatin1Char('{') + typeset(n.str, look) + QLatin1Char('}')
+                                   : text)
+                + QStringLiteral(";");
         return text;
     }
 
@@ -219,8 +257,15 @@ private:
         // The run of a right-to-left phrase holds all its words, in reading order.
         if (labelIsRightToLeft(plain))
             words.replace(QStringLiteral("\\endR \\beginR "), QStringLiteral(" "));
+        const QString gloss = glosses.under(&n);
+        if (!gloss.isEmpty() && package != LatexPackage::Forest)
+            words = stacked(words, gloss);
         switch (package) {
         case LatexPackage::Forest:
+            if (!gloss.isEmpty())
+                return QLatin1Char('[') + label + QStringLiteral(" [{") + words
+                    + QStringLiteral("\\\\") + glossTex(gloss)
+                    + QStringLiteral("}, roof, align=center]]");
             return QLatin1Char('[') + label + QStringLiteral(" [{") + words
                 + QStringLiteral("}, roof]]");
         case LatexPackage::Qtree:
@@ -236,6 +281,7 @@ private:
     bool reverseChildren;
     bool rtl;
     const NodeMarks& marks;
+    const WordGlosses& glosses;
 };
 
 } // namespace
@@ -296,20 +342,32 @@ QString listed(const QStringList& items)
         + QStringLiteral(" and ") + items.last();
 }
 
-QString exampleWrapped(const QString& body, LatexExample example)
+// The example around the tree, with the translation (already set) on the
+// line the package gives it.
+QString exampleWrapped(const QString& body, LatexExample example, const QString& translation)
 {
+    const bool translated = !translation.isEmpty();
     switch (example) {
     case LatexExample::None:
         break;
     case LatexExample::Gb4e:
-        return QStringLiteral("\\begin{exe}\n\\ex\n") + body + QStringLiteral("\\end{exe}\n");
+        return QStringLiteral("\\begin{exe}\n\\ex\n") + body
+            + (translated ? QStringLiteral("\\trans ") + translation + QLatin1Char('\n')
+                          : QString())
+            + QStringLiteral("\\end{exe}\n");
     case LatexExample::Linguex:
-        // linguex's example runs to the end of the paragraph.
-        return QStringLiteral("\\ex.\n") + body + QLatin1Char('\n');
+        // linguex's example runs to the end of the paragraph: the
+        // translation is its next line.
+        return QStringLiteral("\\ex.\n") + body
+            + (translated ? QStringLiteral("\\\\\n") + translation + QLatin1Char('\n') : QString())
+            + QLatin1Char('\n');
     case LatexExample::Expex:
-        return QStringLiteral("\\ex\n") + body + QStringLiteral("\\xe\n");
+        return QStringLiteral("\\ex\n") + body
+            + (translated ? QStringLiteral("\\par\n") + translation + QLatin1Char('\n') : QString())
+            + QStringLiteral("\\xe\n");
     }
-    return body;
+    // A snippet: the translation a paragraph of its own under the tree.
+    return translated ? body + QStringLiteral("\n") + translation + QLatin1Char('\n') : body;
 }
 
 QString forestHead(const QStringList& treeOptions, const QStringList& wordOptions, bool baseline)
@@ -346,7 +404,8 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
                                                                          : setup.fontFamily;
     const LatexFonts fonts = latexFontsFor(topNode, family);
     const NodeMarks marks(topNode, options.marks);
-    const Writer writer(package, setup.rtl, marks);
+    const WordGlosses glosses(topNode, options.glosses);
+    const Writer writer(package, setup.rtl, marks, glosses);
     const QString font = xetex ? fonts.labels.command : QString();
     // The number of an example stands level with the root.
     const bool baseline = options.latexExample != LatexExample::None;
@@ -392,7 +451,8 @@ QString latexDocument(const NODE* topNode, const ExportOptions& options, const L
         // line); a narrow one keeps its size.
         body = QStringLiteral("\\begin{adjustbox}{max width=\\linewidth}\n") + body
             + QStringLiteral("\\end{adjustbox}\n");
-    body = exampleWrapped(body, options.latexExample);
+    body = exampleWrapped(body, options.latexExample,
+        glosses.translation().isEmpty() ? QString() : translationTex(glosses.translation()));
     if (styled)
         body = latexColourDefinitions(setup.look) + body;
 

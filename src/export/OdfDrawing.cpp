@@ -2,6 +2,7 @@
 
 #include "export/RtfExport.h"
 #include "export/StoredZip.h"
+#include "export/WordGlosses.h"
 #include "grammar/NODE.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ public:
         , top(top)
         , rowHeight(style.H * 2)
         , marks(top, style.marks)
+        , glosses(top, style.glosses)
     {
     }
 
@@ -85,7 +87,11 @@ public:
     {
         if (top)
             addNode(top);
+        const int drawnBottom = std::max(
+            canvasBottom + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
+        canvasBottom = std::max(canvasBottom, glossRowsTop);
         addArrows();
+        addTranslation(drawnBottom);
         QByteArray doc;
         doc += R"(<?xml version="1.0" encoding="UTF-8"?>)"
                "\n"
@@ -171,6 +177,8 @@ private:
                     + R"(">)" + wordText(node) + "</text:span>");
             addIndex(node, left, y);
             labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
+            if (terminal)
+                addGloss(node, glosses.of(node), style.rtl ? Wt - c : c, y);
             // The RTF drawing's canvas rule, which places the arrows below.
             if (rowHeight * L > canvasBottom)
                 canvasBottom = y;
@@ -196,13 +204,13 @@ private:
     }
 
     // A rectangle without line or fill holding one centred paragraph.
-    static QByteArray textBox(
-        double left, double top, double width, double height, const QByteArray& spans)
+    static QByteArray textBox(double left, double top, double width, double height,
+        const QByteArray& spans, const char* paragraph = "label")
     {
         return R"(<draw:custom-shape draw:style-name="box" svg:x=")" + cm(left) + R"(" svg:y=")"
             + cm(top) + R"(" svg:width=")" + cm(width) + R"(" svg:height=")" + cm(height)
-            + R"("><text:p text:style-name="label">)" + spans + "</text:p>" + rectangleGeometry
-            + "</draw:custom-shape>\n";
+            + R"("><text:p text:style-name=")" + paragraph + R"(">)" + spans + "</text:p>"
+            + rectangleGeometry + "</draw:custom-shape>\n";
     }
 
     static QByteArray line(double x1, double y1, double x2, double y2, const char* styleName)
@@ -271,6 +279,57 @@ private:
             R"(<text:span text:style-name="terminal">)" + words + "</text:span>");
         if (corners->base + rowHeight > canvasBottom)
             canvasBottom = corners->base;
+        addGloss(nullptr, glosses.under(node), (corners->left + corners->right) / 2, corners->base);
+    }
+
+    // The RTF drawing's gloss box: centred under the word's box, which
+    // starts at `wordTop` (pixels, `centre` mirrored already).
+    void addGloss(const NODE* word, const QString& gloss, int centre, int wordTop)
+    {
+        if (gloss.isEmpty())
+            return;
+        const QRect box = glossBox(
+            centre, wordTop, glossWidthOf(gloss), top->width, lines().word, lines().gloss);
+        glossRowsTop = std::max(glossRowsTop, box.y());
+        if (word && labelFeet.contains(word))
+            labelFeet[word].setY(box.y() + box.height());
+        QByteArray runs;
+        for (const GlossRun& run : glossRuns(gloss))
+            runs += run.smallCaps ? R"(<text:span text:style-name="glossCaps">)"
+                    + xmlText(run.text.toLower()) + "</text:span>"
+                                  : xmlText(run.text);
+        shapes += glossShape(box, runs);
+    }
+
+    // The quoted translation under all that is drawn, whose boxes end at
+    // `drawnBottom` (pixels), and under the arrows.
+    void addTranslation(int drawnBottom)
+    {
+        if (glosses.translation().isEmpty())
+            return;
+        const QString quoted = quotedTranslation(glosses.translation());
+        shapes
+            += glossShape(translationBox(top ? top->width : 0, std::max(drawnBottom, canvasBottom),
+                              glossWidthOf(quoted), style.H, lines().gloss),
+                xmlText(quoted));
+    }
+
+    DrawnLines lines() const
+    {
+        return drawnLines(
+            style.terminalPointSize, style.otherPointSize, style.H, style.wordFontHeight);
+    }
+
+    QByteArray glossShape(const QRect& box, const QByteArray& runs)
+    {
+        usesGloss = true;
+        return textBox(scaled(box.x()), scaled(box.y()), scaled(box.width()), scaled(box.height()),
+            R"(<text:span text:style-name="gloss">)" + runs + "</text:span>", "glossLine");
+    }
+
+    int glossWidthOf(const QString& text) const
+    {
+        return drawnSize(style.glossWidth ? style.glossWidth(text) : text.size() * style.H / 2);
     }
 
     // Each arrow a line of the window's curve with a filled head at the
@@ -357,6 +416,20 @@ private:
                  R"( svg:stroke-width="0.028cm" svg:stroke-color=")"
                 + colour(style.lineColor) + R"(" draw:fill="none"/></style:style>)" + "\n";
         }
+        if (usesGloss) {
+            // A gloss is in the language of the paper, left to right in any tree.
+            s += R"(<style:style style:name="glossLine" style:family="paragraph">)"
+                 R"(<style:paragraph-properties fo:text-align="center")"
+                 R"( style:writing-mode="lr-tb"/></style:style>)"
+                 "\n";
+            s += R"(<style:style style:name="gloss" style:family="text">)"
+                + textProperties(
+                    style.otherFontFamily, fontPoints(style.otherPointSize), style.otherNodeColor)
+                + "</style:style>\n";
+            s += R"(<style:style style:name="glossCaps" style:family="text">)"
+                 R"(<style:text-properties fo:font-variant="small-caps"/></style:style>)"
+                 "\n";
+        }
         if (usesArrow) {
             s += R"(<style:style style:name="arrowCurve" style:family="graphic">)"
                  R"(<style:graphic-properties draw:stroke="solid" svg:stroke-width="0.028cm")"
@@ -386,6 +459,10 @@ private:
     bool usesFace = false;
     bool usesDash = false;
     bool usesArrow = false;
+    bool usesGloss = false;
+    WordGlosses glosses;
+    // The top of the lowest gloss box, in pixels.
+    int glossRowsTop = 0;
     int terminalIndexHalfPoints = 0;
     int otherIndexHalfPoints = 0;
 };

@@ -3,6 +3,7 @@
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -81,6 +82,9 @@ void RtfDrawing::reset(const NODE* top, const RtfStyle& newStyle)
     shapeHeight = 0;
     marks = NodeMarks(top, style.marks);
     labelFeet.clear();
+    glosses = WordGlosses(top, style.glosses);
+    glossRowsTop = 0;
+    canvasRight = 0;
 }
 
 QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
@@ -90,8 +94,12 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     reset(top, newStyle);
     if (topNode)
         addNode(topNode);
+    const int drawnBottom
+        = std::max(totalHeight + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
+    totalHeight = std::max(totalHeight, glossRowsTop);
     addArrows();
-    shapeWidth = twips(topNode ? topNode->width : 0);
+    addTranslation(drawnBottom);
+    shapeWidth = twips(std::max(topNode ? topNode->width : 0, canvasRight));
     shapeHeight = twips(totalHeight);
     trace::write(QStringLiteral("RTF object width=") + QString::number(shapeWidth)
         + QStringLiteral(" height=") + QString::number(shapeHeight) + QStringLiteral("\n"));
@@ -209,6 +217,8 @@ int RtfDrawing::addNode(const NODE* node)
             halfPoints(terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
         rtf += rtfIndexBox(node, left, y);
         labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
+        if (terminal)
+            rtf += rtfGlossBox(node, glosses.of(node), style.rtl ? Wt - c : c, y);
         // Compares the row bottom but keeps the row top: the canvas ends where
         // the deepest row of boxes begins.
         if (yBottom > totalHeight)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "export/NodeMarks.h"
+#include "export/WordGlosses.h"
+#include "glosses/Glosses.h"
 #include "marks/Marks.h"
 
 #include <QByteArray>
@@ -8,6 +10,8 @@
 #include <QHash>
 #include <QPoint>
 #include <QString>
+
+#include <functional>
 
 struct NODE;
 
@@ -28,6 +32,15 @@ struct RtfStyle {
     bool plainCanvas = false;
     // The clause's marks; those the tree has nodes for are drawn.
     QVector<Mark> marks;
+    // The clause's glosses, each under its word, and its translation under
+    // the tree, set in the other nodes' font.
+    ClauseGlosses glosses;
+    // The width in pixels the window measures for a gloss or the quoted
+    // translation in that font; unset, half the label height a letter.
+    std::function<int(const QString&)> glossWidth;
+    // The words' font's line height as the window measures it, in pixels;
+    // 0 when not known.
+    int wordFontHeight = 0;
 };
 
 // Turns a laid-out tree into an RTF document holding one drawing canvas: a
@@ -78,6 +91,19 @@ public:
     // Every arrow below the words; the canvas grows to hold them.
     void addArrows();
     int mirrored(int x) const;
+    // A node's index or a gloss as RTF text: escaped, non-ASCII as \u escapes.
+    static QByteArray plainText(const QString& text);
+
+    // The glosses' shapes (RtfGlossShapes.cpp). The word's gloss centred
+    // under its box, which starts at `top` (pixels, `centre` mirrored).
+    QByteArray rtfGlossBox(const NODE* word, const QString& gloss, int centre, int top);
+    // A gloss's runs, the abbreviations in small capitals.
+    static QByteArray glossToRTF(const QString& gloss);
+    // The quoted translation centred under all that is drawn, whose boxes
+    // end at `drawnBottom` (pixels), and under the arrows.
+    void addTranslation(int drawnBottom);
+    int glossWidthOf(const QString& text) const;
+    DrawnLines lines() const;
 
     // Pixels to twips, and point sizes to the half-points of \fs, both scaled.
     int twips(int pixels) const;
@@ -100,4 +126,9 @@ public:
     NodeMarks marks;
     // The middle of each drawn label's lower edge, in pixels: where arrows end.
     QHash<const NODE*, QPoint> labelFeet;
+    WordGlosses glosses;
+    // The top of the lowest gloss box, in pixels.
+    int glossRowsTop = 0;
+    // The right edge of a translation wider than the tree, in pixels.
+    int canvasRight = 0;
 };

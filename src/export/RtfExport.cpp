@@ -22,6 +22,9 @@ RtfStyle rtfStyleOf(const DiagramStyle& style)
     rtf.otherNodeColor = style.otherNodeColor;
     rtf.lineColor = style.lineColor;
     rtf.H = QFontMetrics(style.otherNodeFont).height();
+    const QFont glossFont = style.otherNodeFont;
+    rtf.glossWidth = [glossFont](const QString& text) { return glossPixelWidth(text, glossFont); };
+    rtf.wordFontHeight = QFontMetrics(style.terminalNodeFont).height();
     return rtf;
 }
 
@@ -50,5 +53,6 @@ QByteArray rtfExportDocument(
     const double widthCm = options.widthCm > 0 ? options.widthCm : defaultRtfWidthCm;
     RtfStyle rtf = rtfStyleOf(style);
     rtf.marks = options.marks;
+    rtf.glosses = options.glosses;
     return fittedRtfDocument(topNode, rtf, widthCm);
 }

@@ -12,8 +12,11 @@ QByteArray num(int value)
     return QByteArray::number(value);
 }
 
-// An index is a letter or a number; anything else still reaches the page.
-QByteArray plainText(const QString& text)
+} // namespace
+
+// An index is a letter or a number, a gloss mostly so; anything else still
+// reaches the page.
+QByteArray RtfDrawing::plainText(const QString& text)
 {
     QByteArray out;
     bool wide = false;
@@ -31,8 +34,6 @@ QByteArray plainText(const QString& text)
     }
     return wide ? "{\\uc0 " + out + "}" : out;
 }
-
-} // namespace
 
 // A line shape's box runs downwards: a piece that rises is written from its
 // lower end.
@@ -98,6 +99,7 @@ QByteArray RtfDrawing::rtfRoof(const NODE* node, int centre, int top)
     }
     shapes += rtfTextShape(twips(left), twips(base), twips(right), twips(base + style.H), content,
         true, halfPoints(style.terminalPointSize), "\\qc");
+    shapes += rtfGlossBox(nullptr, glosses.under(node), (left + right) / 2, base);
     // The same canvas rule as for the labels: it ends at the top of the
     // deepest row.
     if (base + rowHeight > totalHeight)

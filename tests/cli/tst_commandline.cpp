@@ -442,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QByteArray());
         for (const char* option : { "--language", "--clause", "--all", "--output", "--format",
-                 "--width-cm", "--dpi", "--background", "--dir", "--strict" })
+                 "--width-cm", "--dpi", "--background", "--dir", "--strict", "--no-glosses" })
             QVERIFY2(help.out.contains(option), option);
         const Result version = w.run({ "--version" });
         QCOMPARE(version.status, 0);
@@ -520,6 +520,69 @@ private Q_SLOTS:
         const QString tex = QString::fromUtf8(file.readAll());
         for (const QString& part : contained)
             QVERIFY2(tex.contains(part), qPrintable(part + "\nnot in\n" + tex));
+    }
+
+    // The glosses file is read for each clause, by its line, into the formats
+    // that write glosses themselves; --no-glosses leaves them out.
+    void glossesFromTheirFile_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("contained");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList one { "--clause", "1", "--output" };
+        const QStringList all { "--all", "--format", "latex", "--output", "figures" };
+        QTest::newRow("latex") << one + QStringList { "t.tex" } << "t.tex"
+                               << QStringList { "{\\normalfont bark-\\textsc{3sg}}",
+                                      "\\textquoteleft The dog barks.\\textquoteright{}" }
+                               << QStringList();
+        QTest::newRow("latex without glosses")
+            << one + QStringList { "t.tex", "--no-glosses" } << "t.tex" << QStringList { "barks" }
+            << QStringList { "\\normalfont", "\\textquoteleft" };
+        QTest::newRow("rtf") << one + QStringList { "t.rtf" } << "t.rtf"
+                             << QStringList { "bark-{\\scaps 3sg}",
+                                    "\\u8216 The dog barks.\\u8217 " }
+                             << QStringList();
+        QTest::newRow("rtf without glosses")
+            << one + QStringList { "t.rtf", "--no-glosses" } << "t.rtf" << QStringList { "barks" }
+            << QStringList { "\\scaps", "\\u8216" };
+        QTest::newRow("every clause: the first line")
+            << all << "figures/English-1.tex" << QStringList { "the.\\textsc{def}" }
+            << QStringList { "\\textsc{pl}" };
+        QTest::newRow("every clause: an empty line")
+            << all << "figures/English-2.tex" << QStringList { "garden" }
+            << QStringList { "\\normalfont", "\\textquoteleft" };
+        QTest::newRow("every clause: the third line")
+            << all << "figures/English-3.tex" << QStringList { "sleep-\\textsc{pl}" }
+            << QStringList { "\\textquoteleft" };
+    }
+    void glossesFromTheirFile()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QStringList, contained);
+        QFETCH(QStringList, absent);
+        const Workspace w;
+        QFile glosses(w.dir.filePath("EnglishGlosses.txt"));
+        QVERIFY(glosses.open(QIODevice::WriteOnly));
+        glosses.write("the.DEF\tdog\tbark-3SG\t\xe2\x80\x98The dog barks.\xe2\x80\x99\n"
+                      "\n"
+                      "DEF\tdog\tand\tDEF\tcat\tsleep-PL\n");
+        glosses.close();
+        const auto before = snapshot(w.dir.path());
+        const int output = options.indexOf("--output") + 1;
+        options[output] = w.out(options[output]);
+        const Result r = w.run(QStringList { "export", "--language", "English" } + options);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(snapshot(w.dir.path()), before);
+        QFile written(w.out(file));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        for (const QString& part : contained)
+            QVERIFY2(text.contains(part), qPrintable(part + "\nnot in\n" + text));
+        for (const QString& part : absent)
+            QVERIFY2(!text.contains(part), qPrintable(part + "\nin\n" + text));
     }
 
     // The style options reach the file: the font, sizes in points, the

@@ -73,9 +73,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("font");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("glosses");
+        QTest::addColumn<int>("example");
+        const int none = int(LatexExample::None);
         QTest::newRow("pdflatex: forty words in forest, fitted to the line")
             << "pdflatex" << int(LatexPackage::Forest) << wideClause(40) << false << QString()
-            << wideClauseWords(40) << QString();
+            << wideClauseWords(40) << QString() << QString() << none;
         // Times New Roman is an alias of fontconfig's on most free systems,
         // which xelatex does not follow.
         QTest::newRow("xelatex: Arabic and a letter beyond the basic plane, the font an alias")
@@ -84,7 +87,7 @@ private Q_SLOTS:
             << "Times New Roman"
             << QStringList { QString::fromUtf8("الولد"), QString::fromUtf8("قرأ"),
                    QString::fromUcs4(U"\U0001D400") }
-            << QString();
+            << QString() << QString() << none;
         // The triangle needs forest's linguistics library, the stroke ulem,
         // the arrow the tree's named nodes and its picture.
         QTest::newRow("pdflatex: every mark in forest")
@@ -95,10 +98,39 @@ private Q_SLOTS:
             << QStringList { QStringLiteral("the garden"), QStringLiteral("chased"),
                    QStringLiteral("was") }
             << "roof NP 7-8; index NP 1-2 i; index 5 i; arrow 5 -> NP 1-2; italic 4; strike 3; "
-               "dashed NP 5";
+               "dashed NP 5"
+            << QString() << none;
         QTest::newRow("pdflatex: forty words in tikz-qtree, fitted to the line")
             << "pdflatex" << int(LatexPackage::TikzQtree) << wideClause(40) << false << QString()
-            << wideClauseWords(40) << QString();
+            << wideClauseWords(40) << QString() << QString() << none;
+        // Glosses and a translation in each package and example.
+        const QString dogs = QStringLiteral("(S(NP(Det(the))(N(dogs)))(VP(V(bark))))");
+        const QString glossed = QString::fromUtf8("the.DEF\tdog-PL\tbark-3PL\t‘The dogs bark.’");
+        const QStringList glossedWords { QStringLiteral("dog-"), QStringLiteral("bark-3"),
+            QStringLiteral("The dogs bark.") };
+        QTest::newRow("pdflatex: glosses in forest, a gb4e example")
+            << "pdflatex" << int(LatexPackage::Forest) << dogs << false << QString() << glossedWords
+            << "roof NP 1-2" << glossed << int(LatexExample::Gb4e);
+        QTest::newRow("pdflatex: glosses in qtree, a linguex example")
+            << "pdflatex" << int(LatexPackage::Qtree) << dogs << false << QString() << glossedWords
+            << QString() << glossed << int(LatexExample::Linguex);
+        QTest::newRow("pdflatex: glosses in tikz-qtree, an expex example")
+            << "pdflatex" << int(LatexPackage::TikzQtree) << dogs << false << QString()
+            << glossedWords << "roof NP 1-2; arrow 3 -> NP 1-2" << glossed
+            << int(LatexExample::Expex);
+        QTest::newRow("pdflatex: glosses in tikz-qtree under a snippet's tree")
+            << "pdflatex" << int(LatexPackage::TikzQtree) << dogs << false << QString()
+            << glossedWords << QString() << glossed << none;
+        QTest::newRow("xelatex: Arabic glossed, right to left")
+            << "xelatex" << int(LatexPackage::Forest)
+            << QString::fromUtf8("(S(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد))))") << true
+            << QString()
+            << QStringList { QString::fromUtf8("الولد"), QStringLiteral("read."),
+                   QStringLiteral("The boy read the new book.") }
+            << QString()
+            << QString::fromUtf8("read.PST.3SG.M\tDEF-boy\tDEF-book\tDEF-new\t‘The boy read "
+                                 "the new book.’")
+            << int(LatexExample::Gb4e);
     }
     void compiles()
     {
@@ -109,14 +141,19 @@ private Q_SLOTS:
         QFETCH(QString, font);
         QFETCH(QStringList, words);
         QFETCH(QString, marks);
+        QFETCH(QString, glosses);
+        QFETCH(int, example);
         const QString tex = QStandardPaths::findExecutable(engine);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (tex.isEmpty() || pdftotext.isEmpty())
             QSKIP("needs the TeX engine and poppler's pdftotext");
         const QTemporaryDir folder;
-        const QString sty = latexPackageName(LatexPackage(package)) + QStringLiteral(".sty");
-        if (run(QStringLiteral("kpsewhich"), { sty }, folder.path()).trimmed().isEmpty())
-            QSKIP("the TeX installation lacks the package");
+        QStringList styles { latexPackageName(LatexPackage(package)) + QStringLiteral(".sty") };
+        if (LatexExample(example) != LatexExample::None)
+            styles << latexExampleName(LatexExample(example)) + QStringLiteral(".sty");
+        for (const QString& sty : styles)
+            if (run(QStringLiteral("kpsewhich"), { sty }, folder.path()).trimmed().isEmpty())
+                QSKIP("the TeX installation lacks the package");
 
         const Tree t(tree);
         ExportOptions options;
@@ -125,6 +162,8 @@ private Q_SLOTS:
         options.latexStandalone = true;
         options.latexFit = true;
         options.marks = MarksLine::fromText(marks).marks();
+        options.glosses = glossesFromLine(glosses);
+        options.latexExample = LatexExample(example);
         QString document = latexDocument(t.top.get(), options, LatexSetup { rtl, font, {} });
         // An A4 article, as a paper would be.
         document.replace(QStringLiteral("\\documentclass{article}"),

@@ -699,6 +699,128 @@ private Q_SLOTS:
         QCOMPARE(latexDocument(t.top.get(), options, {}), bare);
     }
 
+    // Each word's gloss a second line under it, in the paper's font, its
+    // abbreviations in \textsc from lower case; the translation in quotes
+    // under the tree, or on the example's own line.
+    void glosses_data()
+    {
+        QTest::addColumn<int>("package");
+        QTest::addColumn<int>("example");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        const int forest = int(LatexPackage::Forest);
+        const int qtree = int(LatexPackage::Qtree);
+        const int tikz = int(LatexPackage::TikzQtree);
+        const int none = int(LatexExample::None);
+        const QString both = QString::fromUtf8("dog-PL\tbark-3PL\t‘Dogs bark.’");
+        const QString forestTree
+            = "[S\n"
+              "  [NP [N [{dogs\\\\{\\normalfont dog-\\textsc{pl}}}, align=center]]]\n"
+              "  [VP [V [{bark\\\\{\\normalfont bark-\\textsc{3pl}}}, "
+              "align=center]]]\n"
+              "]\n"
+              "\\end{forest}\n";
+        const QString qtreeTree = "\\Tree [.S\n"
+                                  "  [.NP [.N {\\begin{tabular}[t]{@{}c@{}}dogs\\\\{\\normalfont "
+                                  "dog-\\textsc{pl}}\\end{tabular}} ] ]\n"
+                                  "  [.VP [.V {\\begin{tabular}[t]{@{}c@{}}bark\\\\{\\normalfont "
+                                  "bark-\\textsc{3pl}}\\end{tabular}} ] ]\n"
+                                  "]\n";
+        const QString translation = "\\textquoteleft Dogs bark.\\textquoteright{}\n";
+
+        QTest::newRow("forest: a paragraph under the tree")
+            << forest << none << false << both
+            << "% Needs \\usepackage{forest} in the preamble.\n\\begin{forest}\n" + forestTree
+                + "\n" + translation;
+        QTest::newRow("qtree: the word and gloss stacked in one leaf")
+            << qtree << none << false << both
+            << "% Needs \\usepackage{qtree} in the preamble.\n" + qtreeTree + "\n" + translation;
+        QTest::newRow("tikz-qtree: as qtree")
+            << tikz << none << false << both
+            << "% Needs \\usepackage{tikz-qtree} in the preamble.\n" + qtreeTree + "\n"
+                + translation;
+        QTest::newRow("qtree right to left: each gloss stays with its word")
+            << qtree << none << true << both
+            << "% Needs \\usepackage{qtree} in the preamble.\n"
+               "\\Tree [.S\n"
+               "  [.VP [.V {\\begin{tabular}[t]{@{}c@{}}bark\\\\{\\normalfont "
+               "bark-\\textsc{3pl}}\\end{tabular}} ] ]\n"
+               "  [.NP [.N {\\begin{tabular}[t]{@{}c@{}}dogs\\\\{\\normalfont "
+               "dog-\\textsc{pl}}\\end{tabular}} ] ]\n"
+               "]\n\n"
+                + translation;
+        QTest::newRow("gb4e: the translation on \\trans")
+            << forest << int(LatexExample::Gb4e) << false << both
+            << "% Needs \\usepackage{forest} and \\usepackage{gb4e} in the preamble.\n"
+               "\\begin{exe}\n\\ex\n\\begin{forest} baseline\n"
+                + forestTree + "\\trans " + translation + "\\end{exe}\n";
+        QTest::newRow("linguex: the translation the example's next line")
+            << forest << int(LatexExample::Linguex) << false << both
+            << "% Needs \\usepackage{forest} and \\usepackage{linguex} in the preamble.\n"
+               "\\ex.\n\\begin{forest} baseline\n"
+                + forestTree + "\\\\\n" + translation + "\n";
+        QTest::newRow("expex: the translation a paragraph of the example")
+            << tikz << int(LatexExample::Expex) << false << both
+            << "% Needs \\usepackage{tikz-qtree} and \\usepackage{expex} in the preamble.\n"
+               "\\ex\n"
+                + qtreeTree + "\\par\n" + translation + "\\xe\n";
+        QTest::newRow("forest: a gloss's specials escaped, its commas braced")
+            << forest << none << false << "a,b=c_1 {x}"
+            << "% Needs \\usepackage{forest} in the preamble.\n\\begin{forest}\n"
+               "[S\n"
+               "  [NP [N [{dogs\\\\{\\normalfont a,b=c\\_1 \\{x\\}}}, align=center]]]\n"
+               "  [VP [V [bark]]]\n"
+               "]\n"
+               "\\end{forest}\n";
+        QTest::newRow("a translation alone leaves the tree as it was")
+            << forest << none << false << QString::fromUtf8("‘It's 100% dogs’")
+            << "% Needs \\usepackage{forest} in the preamble.\n\\begin{forest}\n"
+               "[S\n  [NP [N [dogs]]]\n  [VP [V [bark]]]\n]\n\\end{forest}\n\n"
+               "\\textquoteleft It's 100\\% dogs\\textquoteright{}\n";
+    }
+    void glosses()
+    {
+        QFETCH(int, package);
+        QFETCH(int, example);
+        QFETCH(bool, rtl);
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        const Tree t("(S(NP(N(dogs)))(VP(V(bark))))");
+        ExportOptions options = latex(LatexPackage(package), false);
+        options.latexExample = LatexExample(example);
+        options.glosses = glossesFromLine(line);
+        const QString written = latexDocument(t.top.get(), options, LatexSetup { rtl, {}, {} });
+        QVERIFY2(written == text, qPrintable(written));
+    }
+
+    // Under a triangle, the glosses of its words together under them.
+    void roofOverGlossedWords_data()
+    {
+        QTest::addColumn<int>("package");
+        QTest::addColumn<QString>("roof");
+        QTest::newRow("forest") << int(LatexPackage::Forest)
+                                << "[NP [{the dog\\\\{\\normalfont \\textsc{def} dog}}, roof, "
+                                   "align=center]]";
+        QTest::newRow("qtree") << int(LatexPackage::Qtree)
+                               << "\\qroof{\\begin{tabular}[t]{@{}c@{}}the dog\\\\{\\normalfont "
+                                  "\\textsc{def} dog}\\end{tabular}}.NP";
+        QTest::newRow("tikz-qtree") << int(LatexPackage::TikzQtree)
+                                    << "[.NP \\edge[roof]; {\\begin{tabular}[t]{@{}c@{}}the "
+                                       "dog\\\\{\\normalfont \\textsc{def} dog}\\end{tabular}} ]";
+    }
+    void roofOverGlossedWords()
+    {
+        QFETCH(int, package);
+        QFETCH(QString, roof);
+        const Tree t("(S(NP(Det(the))(N(dog)))(VP(V(barks))))");
+        ExportOptions options = latex(LatexPackage(package), false);
+        options.marks = marksOf("roof NP 1-2");
+        options.glosses = glossesFromLine(QStringLiteral("DEF\tdog"));
+        const QString written = latexDocument(t.top.get(), options, {});
+        QVERIFY2(written.contains(roof), qPrintable(written));
+    }
+
     void nothingToWrite()
     {
         const Tree t { QString() };

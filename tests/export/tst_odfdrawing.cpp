@@ -297,6 +297,8 @@ private Q_SLOTS:
     void dashedLineIsTheMarkedOne();
     void arrowRunsBelowTheWordsToItsHead_data();
     void arrowRunsBelowTheWordsToItsHead();
+    void glossesStandUnderTheirWords_data();
+    void glossesStandUnderTheirWords();
 };
 
 void TestOdfDrawing::packageIsAStoredZipWithTheMimetypeFirst()
@@ -619,6 +621,60 @@ void TestOdfDrawing::arrowRunsBelowTheWordsToItsHead()
     QVERIFY(head[1].y() > headFoot.y() && head[2].y() > headFoot.y());
     QCOMPARE(d.property(heads[0].style, "draw:fill"), QStringLiteral("solid"));
     QVERIFY(d.property(curves[0].style, "draw:marker-end").isEmpty());
+}
+
+void TestOdfDrawing::glossesStandUnderTheirWords_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// Each gloss centred under its word, the n-th word read taking the n-th
+// gloss in a mirrored tree too; abbreviations in small capitals; the
+// translation in quotes below everything.
+void TestOdfDrawing::glossesStandUnderTheirWords()
+{
+    QFETCH(bool, rtl);
+    const auto top = dogSawCats();
+    RtfStyle style = exampleStyle(rtl);
+    style.glosses = glossesFromLine(
+        QStringLiteral("the.DEF\thound\tsee-PST\tcat-PL\t\u2018The dog saw cats.\u2019"));
+    style.glossWidth = [](const QString& text) { return 3 * text.size(); };
+    const MarkedDrawing d = readMarkedDrawing(odfDrawingContent(top.get(), style));
+    QVERIFY(d.wellFormed);
+
+    const QStringList words { "the", "dog", "saw", "cats" };
+    const QStringList glosses { "the.def", "hound", "see-pst", "cat-pl" };
+    double lowest = 0;
+    double previousCentre = rtl ? 1e9 : -1e9;
+    for (int i = 0; i < words.size(); ++i) {
+        const Shape word = d.boxes(words[i]).value(0);
+        const QVector<Shape> found = d.boxes(glosses[i]);
+        QCOMPARE(found.size(), 1);
+        const Shape& gloss = found[0];
+        const double centre = word.x + word.width / 2;
+        QVERIFY2(qAbs(gloss.x + gloss.width / 2 - centre) < halfPixel, qPrintable(glosses[i]));
+        QVERIFY(gloss.y >= word.y + word.height - near);
+        // Read order runs the words rightwards, or leftwards right to left.
+        QVERIFY(rtl ? centre < previousCentre : centre > previousCentre);
+        previousCentre = centre;
+        lowest = qMax(lowest, gloss.y + gloss.height);
+        QCOMPARE(d.property(gloss.style, QStringLiteral("draw:stroke")), QStringLiteral("none"));
+    }
+    const Shape glossed = d.boxes(QStringLiteral("the.def")).value(0);
+    QCOMPARE(runStyle(glossed, QStringLiteral("the.")), QStringLiteral("gloss"));
+    QCOMPARE(runStyle(glossed, QStringLiteral("def")), QStringLiteral("glossCaps"));
+    QCOMPARE(d.property(QStringLiteral("glossCaps"), QStringLiteral("fo:font-variant")),
+        QStringLiteral("small-caps"));
+    QCOMPARE(d.property(QStringLiteral("glossLine"), QStringLiteral("style:writing-mode")),
+        QStringLiteral("lr-tb"));
+
+    const QVector<Shape> translation = d.boxes(QString::fromUtf8("‘The dog saw cats.’"));
+    QCOMPARE(translation.size(), 1);
+    QVERIFY(translation[0].y >= lowest);
+    const double treeWidth = 120 * 2.54 / 72;
+    QVERIFY(qAbs(translation[0].x + translation[0].width / 2 - treeWidth / 2) < halfPixel);
 }
 
 QTEST_MAIN(TestOdfDrawing)

@@ -307,6 +307,8 @@ private Q_SLOTS:
     void marks();
     void unplacedMarksChangeNothing();
     void checkerRejects();
+    void glossesUnderTheirWords_data();
+    void glossesUnderTheirWords();
 };
 
 void TestRtfDrawing::shapeExample_data()
@@ -775,6 +777,75 @@ void TestRtfDrawing::unplacedMarksChangeNothing()
                       .marks();
     QCOMPARE(style.marks.size(), 6);
     QCOMPARE(drawing.build(top.get(), style), bare);
+}
+
+void TestRtfDrawing::glossesUnderTheirWords_data()
+{
+    QTest::addColumn<bool>("rtl");
+    // The words' boxes as shapeExample has them: dogs, then bark.
+    QTest::addColumn<QRect>("dogs");
+    QTest::addColumn<QRect>("bark");
+    QTest::newRow("left to right") << false << QRect(QPoint(0, 1920), QPoint(600, 2240))
+                                   << QRect(QPoint(800, 1920), QPoint(1360, 2240));
+    // The first word read is drawn on the right and keeps the first gloss.
+    QTest::newRow("right to left") << true << QRect(QPoint(760, 1920), QPoint(1360, 2240))
+                                   << QRect(QPoint(0, 1920), QPoint(560, 2240));
+}
+
+void TestRtfDrawing::glossesUnderTheirWords()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QRect, dogs);
+    QFETCH(QRect, bark);
+    const auto top = dogsBark();
+    RtfStyle style = exampleStyle(rtl);
+    style.glosses.glosses = QStringList { QStringLiteral("dog-PL"), QStringLiteral("bark") };
+    style.glosses.translation = QStringLiteral("Dogs bark.");
+    style.glossWidth = [](const QString& text) { return 4 * text.size(); };
+    RtfDrawing drawing;
+    trace::Capture capture;
+
+    const QByteArray doc = drawing.build(top.get(), style);
+    QCOMPARE(rtfProblem(doc), QString());
+
+    // The shapes in order: each word's box, then its gloss.
+    const QVector<ShapeRead> shapes = shapesIn(drawing.rtf);
+    int dogsAt = -1, barkAt = -1;
+    for (int i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].type == 1 && shapes[i].box == dogs)
+            dogsAt = i;
+        if (shapes[i].type == 1 && shapes[i].box == bark)
+            barkAt = i;
+    }
+    QVERIFY(dogsAt >= 0 && barkAt >= 0);
+    // A word's text is one and a half times its size, 21 pixels high here:
+    // the gloss starts below it, a line of 18 pixels, centred on the word.
+    for (const auto& [word, at] : { std::make_pair(dogs, dogsAt), std::make_pair(bark, barkAt) }) {
+        const QRect gloss = shapes.value(at + 1).box;
+        QCOMPARE(shapes.value(at + 1).type, 1);
+        QCOMPARE(gloss.top(), word.top() + 21 * 20);
+        QCOMPARE(gloss.bottom(), gloss.top() + 18 * 20);
+        QVERIFY2(qAbs(gloss.center().x() - word.center().x()) <= 20,
+            qPrintable(
+                QStringLiteral("%1 against %2").arg(gloss.center().x()).arg(word.center().x())));
+    }
+    // The abbreviation in small capitals, set from lower case; the gloss in
+    // the other nodes' font, size and colour, centred.
+    QVERIFY2(drawing.rtf.contains("\\cf2\\insrsid4528624 \\hich\\af1\\dbch\\af13\\loch\\f1 "
+                                  "dog-{\\scaps pl}}"),
+        drawing.rtf.constData());
+    QVERIFY(drawing.rtf.contains("\\loch\\f1 bark}"));
+
+    // The translation in quotes, last, centred under the tree and within
+    // the canvas, below every other box.
+    const ShapeRead translation = shapes.last();
+    QVERIFY(drawing.rtf.contains("{\\uc0 \\u8216 Dogs bark.\\u8217 }"));
+    QCOMPARE(translation.type, 1);
+    QVERIFY(qAbs(translation.box.center().x() - 680) <= 20);
+    for (int i = 0; i + 1 < shapes.size(); ++i)
+        QVERIFY(shapes[i].box.bottom() < translation.box.top());
+    QCOMPARE(drawing.shapeHeight, translation.box.bottom());
+    QCOMPARE(drawing.shapeWidth, 1360);
 }
 
 QTEST_APPLESS_MAIN(TestRtfDrawing)

@@ -31,6 +31,15 @@ RtfStyle exampleStyle(bool rtl = false)
     return style;
 }
 
+// The window's fonts, which the export measures the boxes with.
+DiagramStyle windowFonts()
+{
+    DiagramStyle style;
+    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
+    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    return style;
+}
+
 int twipsOf(double cm)
 {
     return qRound(cm * 1440 / 2.54);
@@ -96,6 +105,7 @@ private Q_SLOTS:
     void exportFitsToTheColumnByDefault();
     void nothingToDraw();
     void exportDrawsTheMarks();
+    void exportDrawsTheGlossesWithinTheCanvas();
     void formatNames_data();
     void formatNames();
 };
@@ -204,9 +214,7 @@ void TestRtfExport::exportFitsToTheColumnByDefault()
     QFETCH(double, asked);
     QFETCH(double, widthCm);
     const auto top = tenWords();
-    DiagramStyle style;
-    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
-    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    const DiagramStyle style = windowFonts();
     ExportOptions options;
     options.format = ExportFormat::Rtf;
     options.widthCm = asked;
@@ -228,9 +236,7 @@ void TestRtfExport::exportFitsToTheColumnByDefault()
 void TestRtfExport::exportDrawsTheMarks()
 {
     const auto top = tenWords();
-    DiagramStyle style;
-    style.otherNodeFont = QFont(QStringLiteral("Times New Roman"), 10);
-    style.terminalNodeFont = QFont(QStringLiteral("Doulos SIL"), 18);
+    const DiagramStyle style = windowFonts();
     ExportOptions options;
     options.format = ExportFormat::Rtf;
     options.marks = MarksLine::fromText(
@@ -260,6 +266,31 @@ void TestRtfExport::exportDrawsTheMarks()
         deepest = qMax(deepest, bottoms.next().captured(1).toInt());
     QVERIFY2(deepest <= canvasBottom,
         qPrintable(QStringLiteral("%1 below %2").arg(deepest).arg(canvasBottom)));
+}
+
+// Glosses wider than their words, the first and last at the canvas's
+// edges, stay on it; the translation is written in its quotes.
+void TestRtfExport::exportDrawsTheGlossesWithinTheCanvas()
+{
+    const auto top = tenWords();
+    const DiagramStyle style = windowFonts();
+    ExportOptions options;
+    options.format = ExportFormat::Rtf;
+    for (int i = 0; i < 10; ++i)
+        options.glosses.glosses << QStringLiteral("garden.of.%1-PL").arg(i);
+    options.glosses.translation = QStringLiteral("Ten gardens.");
+    trace::Capture capture;
+    QString error;
+
+    const QByteArray doc = exportBytes(top.get(), style, options, &error);
+
+    QCOMPARE(error, QString());
+    QVERIFY(doc.contains("garden.of.0-{\\scaps pl}"));
+    QVERIFY(doc.contains("garden.of.9-{\\scaps pl}"));
+    QVERIFY(doc.contains("\\u8216 Ten gardens.\\u8217 "));
+    const Extent e = extentOf(doc);
+    QVERIFY2(e.least >= 0 && e.most <= e.groupRight,
+        qPrintable(QStringLiteral("%1..%2 in %3").arg(e.least).arg(e.most).arg(e.groupRight)));
 }
 
 void TestRtfExport::nothingToDraw()
