@@ -1,5 +1,6 @@
 #include "AppBench.h"
 
+#include "CheckScale.h"
 #include "EngineFigures.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
@@ -768,6 +769,33 @@ Row measureRecheck(int clauses, int count)
     return row;
 }
 
+// Keystrokes in the clause pane with the overview open over `clauses`
+// clauses, every row checked before the first: the overview rechecks the
+// edited clause on its worker, off the typing path. `openMs` gets the time
+// from opening the overview to its last row checked.
+Row measureTypingWithLargeOverview(int clauses, int count, double& openMs)
+{
+    return measureTyping(
+        QStringLiteral("keystroke, clause pane, English, %1 clauses, overview open").arg(clauses),
+        englishWithClauses(clauses),
+        [&](Session& s) {
+            const auto start = Clock::now();
+            openOverview(s);
+            openMs = msSince(start);
+            return clausePane(s);
+        },
+        0, count);
+}
+
+// `quorvane check`'s own work, in this process, over `clauses` clauses.
+Row measureCheck(int clauses, int repeats, QString& summary)
+{
+    Row row;
+    row.name = QStringLiteral("check, %1 clauses of about 10 words").arg(clauses);
+    row.stats = summarise(timeCheck(clauses, repeats, &summary));
+    return row;
+}
+
 bool wanted(const AppBenchSettings& settings, const char* name)
 {
     return settings.only.isEmpty() || settings.only == QLatin1String(name);
@@ -1023,6 +1051,22 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
             clauseLine, n);
         report.add(with);
         report.figure("keystroke_clause_median_with_overview", with.stats.median, "ms");
+    }
+
+    if (wanted(settings, "scale")) {
+        QString summary;
+        const Row check = measureCheck(10000, 5, summary);
+        report.add(check);
+        report.note(QStringLiteral("check of 10000 clauses: ") + summary);
+        report.figure("check_10000_clauses", check.stats.median, "ms");
+
+        double openMs = -1;
+        const Row typing = measureTypingWithLargeOverview(10000, n, openMs);
+        report.add(typing);
+        report.note(QStringLiteral("overview of 10000 clauses opened and every row checked "
+                                   "in %1 ms, before the first keystroke")
+                        .arg(openMs, 0, 'f', 0));
+        report.figure("keystroke_clause_p99_with_overview_10000", typing.stats.p99, "ms");
     }
 
     report.print();
