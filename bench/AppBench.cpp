@@ -46,6 +46,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -64,6 +65,13 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Answers every box at once.
@@ -250,11 +258,13 @@ public:
         for (int i = 0; i < count; ++i) {
             QCoreApplication::processEvents();
             const auto start = Clock::now();
+            const double cpuStart = threadCpuMs();
             if (i % 2 == 0)
                 QTest::keyClick(pane, 'x');
             else
                 QTest::keyClick(pane, Qt::Key_Backspace);
             samples.push_back(msSince(start));
+            cpuSamples.push_back(threadCpuMs() - cpuStart);
             if (after)
                 after(i + 1);
         }
@@ -262,6 +272,9 @@ public:
         return samples;
     }
 
+    // The window's thread's own processor time in each keystroke typed: on a
+    // busy machine the wall time also holds the waits for a processor.
+    std::vector<double> cpuSamples;
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     InstantDialogs dialogs;
@@ -313,6 +326,7 @@ struct Row {
     double boxesPerKey = -1;
     double diskShare = -1; // the writer's disk time over the typing time, from a separate timed run
     double traceShare = -1;
+    Stats threadCpu; // the window's thread's processor time per keystroke
 };
 
 class Report {
@@ -391,6 +405,7 @@ Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     Row row;
     row.name = name;
     row.stats = summarise(s.type(pane(s), line, count, after));
+    row.threadCpu = summarise(s.cpuSamples);
     row.logBytesPerKey = double(s.logBytes() - before) / count;
     row.boxesPerKey = double(s.dialogs.boxes - boxesBefore) / count;
     return row;
@@ -1060,12 +1075,24 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.note(QStringLiteral("check of 10000 clauses: ") + summary);
         report.figure("check_10000_clauses", check.stats.median, "ms");
 
+        // What the 10000 clauses cost the keystroke without the overview.
+        const Row closed
+            = measureTyping(QStringLiteral("keystroke, clause pane, English, 10000 clauses"),
+                englishWithClauses(10000), clausePane, 0, n);
+        report.add(closed);
         double openMs = -1;
         const Row typing = measureTypingWithLargeOverview(10000, n, openMs);
         report.add(typing);
         report.note(QStringLiteral("overview of 10000 clauses opened and every row checked "
                                    "in %1 ms, before the first keystroke")
                         .arg(openMs, 0, 'f', 0));
+        report.note(QStringLiteral("keystroke with the overview of 10000 clauses open: the "
+                                   "window's thread's own processor time %1 ms median, %2 ms p99 "
+                                   "(closed: %3 ms, %4 ms)")
+                        .arg(typing.threadCpu.median, 0, 'f', 3)
+                        .arg(typing.threadCpu.p99, 0, 'f', 3)
+                        .arg(closed.threadCpu.median, 0, 'f', 3)
+                        .arg(closed.threadCpu.p99, 0, 'f', 3));
         report.figure("keystroke_clause_p99_with_overview_10000", typing.stats.p99, "ms");
     }
 
