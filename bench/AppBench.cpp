@@ -1,5 +1,6 @@
 #include "AppBench.h"
 
+#include "CheckScale.h"
 #include "EngineFigures.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
@@ -45,6 +46,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -63,6 +65,13 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Answers every box at once.
@@ -249,11 +258,13 @@ public:
         for (int i = 0; i < count; ++i) {
             QCoreApplication::processEvents();
             const auto start = Clock::now();
+            const double cpuStart = threadCpuMs();
             if (i % 2 == 0)
                 QTest::keyClick(pane, 'x');
             else
                 QTest::keyClick(pane, Qt::Key_Backspace);
             samples.push_back(msSince(start));
+            cpuSamples.push_back(threadCpuMs() - cpuStart);
             if (after)
                 after(i + 1);
         }
@@ -261,6 +272,9 @@ public:
         return samples;
     }
 
+    // The window's thread's own processor time in each keystroke typed: on a
+    // busy machine the wall time also holds the waits for a processor.
+    std::vector<double> cpuSamples;
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
     InstantDialogs dialogs;
@@ -312,6 +326,7 @@ struct Row {
     double boxesPerKey = -1;
     double diskShare = -1; // the writer's disk time over the typing time, from a separate timed run
     double traceShare = -1;
+    Stats threadCpu; // the window's thread's processor time per keystroke
 };
 
 class Report {
@@ -390,6 +405,7 @@ Row measureTyping(const QString& name, const QMap<QString, QByteArray>& files,
     Row row;
     row.name = name;
     row.stats = summarise(s.type(pane(s), line, count, after));
+    row.threadCpu = summarise(s.cpuSamples);
     row.logBytesPerKey = double(s.logBytes() - before) / count;
     row.boxesPerKey = double(s.dialogs.boxes - boxesBefore) / count;
     return row;
@@ -768,6 +784,33 @@ Row measureRecheck(int clauses, int count)
     return row;
 }
 
+// Keystrokes in the clause pane with the overview open over `clauses`
+// clauses, every row checked before the first: the overview rechecks the
+// edited clause on its worker, off the typing path. `openMs` gets the time
+// from opening the overview to its last row checked.
+Row measureTypingWithLargeOverview(int clauses, int count, double& openMs)
+{
+    return measureTyping(
+        QStringLiteral("keystroke, clause pane, English, %1 clauses, overview open").arg(clauses),
+        englishWithClauses(clauses),
+        [&](Session& s) {
+            const auto start = Clock::now();
+            openOverview(s);
+            openMs = msSince(start);
+            return clausePane(s);
+        },
+        0, count);
+}
+
+// `quorvane check`'s own work, in this process, over `clauses` clauses.
+Row measureCheck(int clauses, int repeats, QString& summary)
+{
+    Row row;
+    row.name = QStringLiteral("check, %1 clauses of about 10 words").arg(clauses);
+    row.stats = summarise(timeCheck(clauses, repeats, &summary));
+    return row;
+}
+
 bool wanted(const AppBenchSettings& settings, const char* name)
 {
     return settings.only.isEmpty() || settings.only == QLatin1String(name);
@@ -1023,6 +1066,34 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
             clauseLine, n);
         report.add(with);
         report.figure("keystroke_clause_median_with_overview", with.stats.median, "ms");
+    }
+
+    if (wanted(settings, "scale")) {
+        QString summary;
+        const Row check = measureCheck(10000, 5, summary);
+        report.add(check);
+        report.note(QStringLiteral("check of 10000 clauses: ") + summary);
+        report.figure("check_10000_clauses", check.stats.median, "ms");
+
+        // What the 10000 clauses cost the keystroke without the overview.
+        const Row closed
+            = measureTyping(QStringLiteral("keystroke, clause pane, English, 10000 clauses"),
+                englishWithClauses(10000), clausePane, 0, n);
+        report.add(closed);
+        double openMs = -1;
+        const Row typing = measureTypingWithLargeOverview(10000, n, openMs);
+        report.add(typing);
+        report.note(QStringLiteral("overview of 10000 clauses opened and every row checked "
+                                   "in %1 ms, before the first keystroke")
+                        .arg(openMs, 0, 'f', 0));
+        report.note(QStringLiteral("keystroke with the overview of 10000 clauses open: the "
+                                   "window's thread's own processor time %1 ms median, %2 ms p99 "
+                                   "(closed: %3 ms, %4 ms)")
+                        .arg(typing.threadCpu.median, 0, 'f', 3)
+                        .arg(typing.threadCpu.p99, 0, 'f', 3)
+                        .arg(closed.threadCpu.median, 0, 'f', 3)
+                        .arg(closed.threadCpu.p99, 0, 'f', 3));
+        report.figure("keystroke_clause_p99_with_overview_10000", typing.stats.p99, "ms");
     }
 
     report.print();

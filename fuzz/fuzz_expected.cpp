@@ -1,8 +1,10 @@
 // An expected-parses file as a person may leave it after editing it outside
-// the program, and its lines compared with a parse as the overview does.
+// the program, its lines compared with a parse as the overview does, and
+// each typed in as a clause's expected parse by hand.
 
 #include "FuzzSupport.h"
 #include "storage/FakeFileStore.h"
+#include "workbench/ExpectedParseText.h"
 #include "workbench/ExpectedParses.h"
 #include "workbench/ParseDifference.h"
 
@@ -40,6 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ParseDifference other = firstDifference(line, first.lines.value(i + 1));
         if (describe(other).contains('\n'))
             fuzz::fail("a difference told on more than one line", line.toUtf8());
+
+        // Typed by hand over the words it reads as: what is kept is kept as
+        // it is when typed again, and a refusal is told in one line.
+        const QStringList words = readBracketedParse(line).words;
+        const ExpectedParseText typed = readExpectedParseText(line, words);
+        if (typed.problem.contains('\n'))
+            fuzz::fail("a refusal told on more than one line", line.toUtf8());
+        if (typed.taken()) {
+            const ExpectedParseText again = readExpectedParseText(typed.parse, words);
+            if (!again.taken() || again.parse != typed.parse)
+                fuzz::fail("a kept parse is not kept again as it is",
+                    line.toUtf8() + "\n---\n" + again.problem.toUtf8());
+        }
     }
     return 0;
 }

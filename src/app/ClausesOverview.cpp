@@ -92,6 +92,19 @@ void ClausesOverview::showCurrentRow(int row)
     table->selectRow(row);
 }
 
+int ClausesOverview::selectedRow() const
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ClausesOverview::setRowActions(const QList<QAction*>& actions)
+{
+    // A right click selects the row under it before the menu opens.
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table->addActions(actions);
+}
+
 void ClausesOverview::updateCounts()
 {
     counts->setText(model.countsText());

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 
 class OverviewModel;
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -18,6 +19,11 @@ public:
 
     // Selects the window's current clause without paging to it.
     void showCurrentRow(int row);
+    // The row chosen in the table (by a click, or a right click for its
+    // menu); -1 when none.
+    int selectedRow() const;
+    // What a right click on a row offers.
+    void setRowActions(const QList<QAction*>& actions);
 
     QTableView* table = nullptr;
     QLabel* counts = nullptr;

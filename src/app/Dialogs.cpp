@@ -37,6 +37,16 @@ public:
         return text;
     }
 
+    std::optional<QString> editText(
+        QWidget* parent, const QString& title, const QString& label, const QString& text) override
+    {
+        bool ok = false;
+        const QString edited = QInputDialog::getMultiLineText(parent, title, label, text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return edited;
+    }
+
     bool exportDiagram(QWidget* parent, ExportChoice& choice) override
     {
         ExportDialog dialog(choice, parent);
@@ -120,6 +130,12 @@ QtDialogs& qtDialogs()
 Dialogs* installed = nullptr;
 
 } // namespace
+
+std::optional<QString> Dialogs::editText(
+    QWidget* parent, const QString& title, const QString& label, const QString&)
+{
+    return getText(parent, title, label);
+}
 
 bool Dialogs::exportDiagram(QWidget*, ExportChoice&)
 {

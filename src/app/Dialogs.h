@@ -35,6 +35,12 @@ public:
         QWidget* parent, const QString& title, const QString& label)
         = 0;
 
+    // A text input opened on `text`, which may run over several lines; empty
+    // optional means cancelled. Unless overridden it is answered as getText,
+    // so the answers a test scripted for that serve here too.
+    virtual std::optional<QString> editText(
+        QWidget* parent, const QString& title, const QString& label, const QString& text);
+
     // The ones below answer "cancelled" (and a progress box that is never
     // cancelled) unless overridden, so a test that did not script them
     // cannot wait on a window.

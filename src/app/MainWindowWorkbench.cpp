@@ -1,10 +1,12 @@
 #include "app/MainWindowWorkbench.h"
 
 #include "app/ClausesOverview.h"
+#include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "storage/Clauses.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
+#include "workbench/ExpectedParseText.h"
 #include "workbench/OverviewModel.h"
 
 #include <QAction>
@@ -40,6 +42,13 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
     actionMarkCurrent->setObjectName(QStringLiteral("actionMarkCurrentAsExpected"));
     actionMarkAllComplete = menu->addAction(QStringLiteral("Mark All Complete Parses as Expected"));
     actionMarkAllComplete->setObjectName(QStringLiteral("actionMarkAllCompleteAsExpected"));
+    actionEditExpected = menu->addAction(QStringLiteral("Edit Expected Parse\u2026"));
+    actionEditExpected->setObjectName(QStringLiteral("actionEditExpectedParse"));
+    actionClearExpected = menu->addAction(QStringLiteral("Clear Expected Parse"));
+    actionClearExpected->setObjectName(QStringLiteral("actionClearExpectedParse"));
+    connect(actionEditExpected, &QAction::triggered, this, &MainWindowWorkbench::editExpected);
+    connect(actionClearExpected, &QAction::triggered, this, &MainWindowWorkbench::clearExpected);
+    dock->setRowActions({ actionEditExpected, actionClearExpected });
     connect(actionOverview, &QAction::toggled, this, &MainWindowWorkbench::setOverviewShown);
     connect(actionMarkCurrent, &QAction::triggered, this, &MainWindowWorkbench::markCurrent);
     connect(
@@ -180,4 +189,59 @@ void MainWindowWorkbench::pageToRow(int row)
     if (row < 0 || row >= w.clauses.clauses.size() || row == w.clauseInx)
         return;
     w.pageTo(row);
+}
+
+int MainWindowWorkbench::chosenRow() const
+{
+    const int row = overviewShown() ? dock->selectedRow() : -1;
+    return row >= 0 ? row : w.clauseInx;
+}
+
+void MainWindowWorkbench::editExpected()
+{
+    const int row = chosenRow();
+    if (!model->hasLanguage() || row >= model->rowCount())
+        return;
+    const QString title = QStringLiteral("Edit Expected Parse");
+    const QString label = QStringLiteral("The parse clause %1 should give, in brackets, e.g. "
+                                         "(S(NP(Det(the))(N(dog)))(VP(V(barks)))):")
+                              .arg(row + 1);
+    const QStringList words = model->wordsAt(row);
+    QString text = model->parseToEdit(row);
+    QString problem;
+    for (;;) {
+        // A refused text comes back with the reason, to be mended.
+        const std::optional<QString> answer = Dialogs::current().editText(&w, title,
+            problem.isEmpty() ? label : QStringLiteral("Not kept: %1.\n\n").arg(problem) + label,
+            text);
+        if (!answer) {
+            if (!problem.isEmpty())
+                w.statusBarMsg(
+                    QStringLiteral("The expected parse of clause %1 is unchanged.").arg(row + 1));
+            return;
+        }
+        const ExpectedParseText read = readExpectedParseText(*answer, words);
+        if (read.taken()) {
+            if (model->setExpected(row, read.parse))
+                w.statusBarMsg(QStringLiteral("Clause %1 has a new expected parse.").arg(row + 1));
+            return;
+        }
+        problem = read.problem;
+        text = *answer;
+        w.statusBarMsg(
+            QStringLiteral("Expected parse of clause %1 not kept: %2.").arg(row + 1).arg(problem));
+    }
+}
+
+void MainWindowWorkbench::clearExpected()
+{
+    const int row = chosenRow();
+    if (!model->hasLanguage() || row >= model->rowCount())
+        return;
+    if (model->expectedAt(row).isEmpty()) {
+        w.statusBarMsg(QStringLiteral("Clause %1 has no expected parse.").arg(row + 1));
+        return;
+    }
+    if (model->setExpected(row, QString()))
+        w.statusBarMsg(QStringLiteral("Clause %1 no longer has an expected parse.").arg(row + 1));
 }

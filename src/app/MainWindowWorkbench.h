@@ -35,6 +35,9 @@ public:
 
     void markCurrent();
     void markAllComplete();
+    // On the row chosen in the shown overview, else on the window's clause.
+    void editExpected();
+    void clearExpected();
     void pageToRow(int row);
     // Shows or closes the dock; the overview rechecks only while shown.
     void setOverviewShown(bool shown);
@@ -46,9 +49,12 @@ public:
     QAction* actionOverview = nullptr;
     QAction* actionMarkCurrent = nullptr;
     QAction* actionMarkAllComplete = nullptr;
+    QAction* actionEditExpected = nullptr;
+    QAction* actionClearExpected = nullptr;
 
 private:
     QStringList ruleLines() const;
+    int chosenRow() const;
 
     Ui_MainWindow& w;
     int shownClause = -1;

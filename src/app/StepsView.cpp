@@ -155,10 +155,6 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
                       .arg(constituents)
                 : QStringLiteral("%1 steps; the clause comes to one constituent.")
                       .arg(steps.size()));
-    QStringList text;
-    for (const WhyNot& w : reasons)
-        text << w.sentence;
-    if (constituents > 1 && text.isEmpty() && stop.limit == Parser::Limit::None)
-        text << QStringLiteral("No rule has its head among the final constituents.");
-    whyNot->setPlainText(text.join(QStringLiteral("\n\n")));
+    whyNot->setPlainText(
+        whyNotSentences(reasons, constituents, stop.limit).join(QStringLiteral("\n\n")));
 }

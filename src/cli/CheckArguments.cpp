@@ -14,6 +14,9 @@ struct Options {
         QStringLiteral("text (default) or tsv: one tab-separated row per clause under a "
                        "header row."),
         QStringLiteral("format") };
+    QCommandLineOption why { QStringLiteral("why"),
+        QStringLiteral("Under each clause in pieces or differing from its expected parse, say "
+                       "why the rules did not combine what is left, as the Steps view does.") };
     QCommandLineOption dir { QStringLiteral("dir"),
         QStringLiteral("Read the settings, rule, clause and expected files from this folder "
                        "(default: the current one)."),
@@ -29,7 +32,7 @@ void makeParser(QCommandLineParser& parser, const Options& o)
     parser.addPositionalArgument(QStringLiteral("check"),
         QStringLiteral("Check the clauses against their expected parses."),
         QStringLiteral("check [options]"));
-    parser.addOptions({ o.help, o.language, o.format, o.dir });
+    parser.addOptions({ o.help, o.language, o.format, o.why, o.dir });
 }
 
 } // namespace
@@ -76,6 +79,7 @@ CheckArguments parseCheckArguments(const QStringList& arguments)
         p.tsv = format == QLatin1String("tsv");
     }
     p.dir = parser.value(o.dir);
+    p.why = parser.isSet(o.why);
     result.action = CheckArguments::Check;
     return result;
 }
@@ -93,6 +97,10 @@ QString checkHelp()
             "differs; a summary line follows. With --format tsv the columns are clause,\n"
             "status, pieces, expected (match, differ, none), difference, words and parse;\n"
             "tabs, line feeds and backslashes in a field are written \\t, \\n and \\\\.\n"
+            "With --why, the sentences of the Steps view's \"why not\" follow under each\n"
+            "clause in pieces or differing from its expected parse, indented four blanks,\n"
+            "one a line (a clause that comes to one constituent has none); with --format\n"
+            "tsv they are a last column, why, one a line written \\n.\n"
             "Each rule line in error is named on standard error with what is wrong.\n"
             "\nExit status: 0 when every clause that has an expected parse gives it; 1 when\n"
             "one does not, or when the rules are in error; 2 for a mistake in the arguments\n"

@@ -197,3 +197,13 @@ QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl)
     }
     return out;
 }
+
+QStringList whyNotSentences(const QList<WhyNot>& reasons, int constituents, Parser::Limit limit)
+{
+    QStringList text;
+    for (const WhyNot& w : reasons)
+        text << w.sentence;
+    if (constituents > 1 && text.isEmpty() && limit == Parser::Limit::None)
+        text << QStringLiteral("No rule has its head among the final constituents.");
+    return text;
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class StepRecorder;
 
@@ -22,6 +23,11 @@ struct WhyNot {
 // parsed, with its rules and final list. Empty for a clause that came to one
 // constituent.
 QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl);
+
+// What the Steps dock says under "why not": the reasons' sentences, or,
+// for a clause left in pieces by the rules alone with no reason found, that
+// no rule has its head among the final constituents.
+QStringList whyNotSentences(const QList<WhyNot>& reasons, int constituents, Parser::Limit limit);
 
 // A rule as its line reads in the given direction, without comment.
 QString ruleText(const PSR& rule, bool rtl);

@@ -3,7 +3,9 @@
 #include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/RuleHelp.h"
+#include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
+#include "grammar/WhyNot.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/TextCodec.h"
@@ -58,6 +60,18 @@ QString tsvField(QString text)
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     return text;
+}
+
+// The clause parsed again with its steps recorded, for the Steps dock's
+// sentences on why the rules left did not combine.
+QStringList whyNotFor(Parser& parser, const QStringList& ruleLines, bool rtl, const QString& clause)
+{
+    StepRecorder recorder(parser);
+    parser.observer = &recorder;
+    checkClause(parser, ruleLines, rtl, clause);
+    parser.observer = nullptr;
+    return whyNotSentences(
+        whyNot(recorder, parser, rtl), int(parser.constituent.size()), parser.limitReached);
 }
 
 // A file the check needs must be there and read in full.
@@ -146,7 +160,8 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     StatusCounts counts;
     QString& out = report.output;
     if (p.tsv)
-        out += QStringLiteral("clause\tstatus\tpieces\texpected\tdifference\twords\tparse\n");
+        out += QStringLiteral("clause\tstatus\tpieces\texpected\tdifference\twords\tparse")
+            + (p.why ? QStringLiteral("\twhy\n") : QStringLiteral("\n"));
     for (int i = 0; i < clauseList.size(); ++i) {
         const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauseList[i]);
         const QString want = expected.value(i);
@@ -155,6 +170,11 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
         const bool matches = check.parse == want;
         const QString difference
             = hasExpected && !matches ? describe(firstDifference(check.parse, want)) : QString();
+        // Only the clauses that need it are parsed a second time.
+        const QStringList why
+            = p.why && (check.status == ClauseStatus::Pieces || (hasExpected && !matches))
+            ? whyNotFor(parser, ruleLines, record->rtl, clauseList[i])
+            : QStringList();
         if (p.tsv) {
             out += QString::number(i + 1) + QLatin1Char('\t') + statusKey(check.status)
                 + QLatin1Char('\t') + QString::number(check.pieces) + QLatin1Char('\t')
@@ -162,8 +182,10 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
                         : matches ? QStringLiteral("match")
                                   : QStringLiteral("differ"))
                 + QLatin1Char('\t') + tsvField(difference) + QLatin1Char('\t')
-                + tsvField(check.words) + QLatin1Char('\t') + tsvField(check.parse)
-                + QLatin1Char('\n');
+                + tsvField(check.words) + QLatin1Char('\t') + tsvField(check.parse);
+            if (p.why)
+                out += QLatin1Char('\t') + tsvField(why.join(QLatin1Char('\n')));
+            out += QLatin1Char('\n');
         } else {
             out += QString::number(i + 1) + QStringLiteral(" \"") + check.words
                 + QStringLiteral("\": ") + statusText(check) + QStringLiteral(", ")
@@ -172,6 +194,8 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
                         ? QStringLiteral("matches the expected parse")
                         : QStringLiteral("differs from the expected parse: ") + difference)
                 + QLatin1Char('\n');
+            for (const QString& sentence : why)
+                out += QStringLiteral("    ") + sentence + QLatin1Char('\n');
         }
     }
     if (!p.tsv) {

@@ -11,6 +11,9 @@ struct CheckParameters {
     QString language; // empty: the settings' current language
     bool tsv = false; // machine-readable rows instead of lines for people
     QString dir; // the working directory to read; empty: the current one
+    // Under each clause in pieces or differing from its expected parse, why
+    // the rules left did not combine, as the Steps dock says it.
+    bool why = false;
 };
 
 struct CheckReport {

@@ -4,6 +4,25 @@
 #include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 
+namespace {
+
+QStringList wordsOfPane(const QString& parsed)
+{
+    QStringList words;
+    if (!parsed.isEmpty()) {
+        for (const QString& item : clauseItems(parsed))
+            words << readClauseItem(item).word;
+    }
+    return words;
+}
+
+} // namespace
+
+QStringList clauseWords(const QString& bracketedClause, bool rtl)
+{
+    return wordsOfPane(fromTabbedText(clausePaneTextFor(bracketedClause, rtl)));
+}
+
 ClauseCheck checkClause(
     Parser& parser, const QStringList& ruleLines, bool rtl, const QString& bracketedClause)
 {
@@ -16,12 +35,7 @@ ClauseCheck checkClause(
     // The words the driver reads: the pane's clause, not the stored one,
     // which may hold a piece the pane cannot show.
     const QString parsed = fromTabbedText(pane);
-    QStringList words;
-    if (!parsed.isEmpty()) {
-        for (const QString& item : clauseItems(parsed))
-            words << readClauseItem(item).word;
-    }
-    check.words = words.join(QLatin1Char(' '));
+    check.words = wordsOfPane(parsed).join(QLatin1Char(' '));
 
     if (!run.ruleErrors.isEmpty())
         check.status = ClauseStatus::RulesInError;

@@ -28,6 +28,9 @@ struct ClauseCheck {
 ClauseCheck checkClause(
     Parser& parser, const QStringList& ruleLines, bool rtl, const QString& bracketedClause);
 
+// The words of a stored clause as the parse reads them, in clause order.
+QStringList clauseWords(const QString& bracketedClause, bool rtl);
+
 // "complete", "in 3 pieces", "step limit reached", ...
 QString statusText(const ClauseCheck& check);
 // One word per status, for machine-readable output: complete, pieces,

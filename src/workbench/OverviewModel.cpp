@@ -400,8 +400,37 @@ bool OverviewModel::markExpected(int r)
         Parser parser;
         store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
     }
+    return setExpected(r, rows[r].check.parse);
+}
+
+QString OverviewModel::parseToEdit(int r)
+{
+    if (!loaded || r < 0 || r >= rows.size())
+        return QString();
+    if (!expected.at(r).isEmpty())
+        return expected.at(r);
+    if (!rows[r].upToDate) {
+        Parser parser;
+        store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
+        rowChanged(r);
+        Q_EMIT countsChanged();
+    }
+    return rows[r].check.parse;
+}
+
+QStringList OverviewModel::wordsAt(int r) const
+{
+    if (!loaded || r < 0 || r >= rows.size())
+        return QStringList();
+    return clauseWords(rows[r].clause, rtl);
+}
+
+bool OverviewModel::setExpected(int r, const QString& parse)
+{
+    if (!loaded || r < 0 || r >= rows.size())
+        return false;
     endRuleEdit();
-    expected.set(r, rows[r].check.parse);
+    expected.set(r, parse);
     updateDifference(r);
     rowChanged(r);
     Q_EMIT countsChanged();

@@ -95,6 +95,14 @@ public:
 
     // Makes the row's current parse its expected one and saves the file.
     bool markExpected(int row);
+    // What Edit Expected Parse offers: the row's expected parse, or its
+    // current parse when it has none.
+    QString parseToEdit(int row);
+    // The row's clause's words, in clause order, as its parse holds them.
+    QStringList wordsAt(int row) const;
+    // Makes `parse` (in the parser's notation) the row's expected parse, or
+    // with an empty one removes it; saves the file.
+    bool setExpected(int row, const QString& parse);
     // Makes the parse of every complete clause its expected one; a clause
     // whose expected parse differs keeps it unless `replaceDiffering`.
     // Returns how many rows got a new expected parse.

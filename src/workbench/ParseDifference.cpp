@@ -15,8 +15,12 @@ public:
     {
         ReadParse result;
         while (at < text.size()) {
-            if (text[at] != QLatin1Char('(') || !node(result, 0))
-                return ReadParse();
+            if (text[at] != QLatin1Char('('))
+                return failed(text[at] == QLatin1Char(')')
+                        ? QStringLiteral("this ) closes no bracket")
+                        : QStringLiteral("text outside the brackets"));
+            if (!node(result, 0))
+                return failed(problem);
         }
         // Over the same words as the one before means inside it: a unary
         // chain, counted from its outermost.
@@ -30,19 +34,33 @@ public:
     }
 
 private:
+    ReadParse failed(const QString& what) const
+    {
+        ReadParse result;
+        result.errorAt = at;
+        result.error = what;
+        return result;
+    }
+
+    bool stop(const QString& what)
+    {
+        problem = what;
+        return false;
+    }
+
     // Reads "(label children...)" at `at`; appends its words and, when it has
     // children, itself as a constituent before those inside it.
     bool node(ReadParse& out, int depth)
     {
         // Deeper than any parse the engine can build; the text is not one.
         if (depth > 10000)
-            return false;
+            return stop(QStringLiteral("brackets nested too deep"));
         ++at;
         const int labelStart = at;
         while (at < text.size() && text[at] != QLatin1Char('(') && text[at] != QLatin1Char(')'))
             ++at;
         if (at >= text.size())
-            return false;
+            return stop(QStringLiteral("the text ends before the bracket is closed"));
         const QString label = text.mid(labelStart, at - labelStart);
         if (text[at] == QLatin1Char(')')) {
             ++at;
@@ -55,8 +73,10 @@ private:
             if (!node(out, depth + 1))
                 return false;
         }
-        if (at >= text.size() || text[at] != QLatin1Char(')'))
-            return false;
+        if (at >= text.size())
+            return stop(QStringLiteral("the text ends before the bracket is closed"));
+        if (text[at] != QLatin1Char(')'))
+            return stop(QStringLiteral("text where ( or ) belongs"));
         ++at;
         out.constituents[index].last = out.words.size();
         return true;
@@ -64,6 +84,7 @@ private:
 
     const QString& text;
     int at = 0;
+    QString problem;
 };
 
 // Reading order of two constituents of different parses over the same words.

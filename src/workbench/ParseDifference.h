@@ -19,6 +19,8 @@ struct ReadParse {
     bool ok = false; // false when the text is not a well-formed bracketed parse
     QStringList words;
     QVector<Constituent> constituents; // in reading order
+    int errorAt = -1; // when not ok: the character, from 0, where reading stopped,
+    QString error; // and what was wrong there
 };
 
 ReadParse readBracketedParse(const QString& parse);

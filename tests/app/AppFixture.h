@@ -128,6 +128,17 @@ public:
         shown << title;
         return texts.isEmpty() ? std::nullopt : texts.takeFirst();
     }
+    // What each text input for editing opened on, and the label above it;
+    // answered from `texts` as getText is.
+    QStringList editOpenedOn;
+    QStringList editLabels;
+    std::optional<QString> editText(
+        QWidget* parent, const QString& title, const QString& label, const QString& text) override
+    {
+        editOpenedOn << text;
+        editLabels << label;
+        return getText(parent, title, label);
+    }
 
     // The export dialog: what it was opened on, and the answer to give
     // (none: cancelled).

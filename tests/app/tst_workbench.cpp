@@ -149,7 +149,8 @@ private Q_SLOTS:
             entries << (a->isSeparator() ? "|" : a->text());
         QCOMPARE(entries,
             QStringList({ "Clauses Overview", "|", "Mark Current Parse as Expected",
-                "Mark All Complete Parses as Expected" }));
+                "Mark All Complete Parses as Expected", "Edit Expected Parse\u2026",
+                "Clear Expected Parse" }));
 
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -401,6 +402,67 @@ private Q_SLOTS:
         QCOMPARE(f.readFile("EnglishExpected.txt.unreadable"), original);
         QVERIFY(f.readFile("EnglishExpected.txt")
                     .startsWith("(S(NP(Det(the))(N(dog)))(VP(V(barks))))\n\n"));
+    }
+
+    // Edit opens on the expected parse, or on the parse when there is none;
+    // a text that is not a parse of the clause comes back with the reason,
+    // one that is is kept as the parser writes it. Both act on the row chosen
+    // in the overview, or on the window's clause when it is closed.
+    void editingAndClearingExpectedParses()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        openOverview(f);
+        OverviewModel* model = modelOf(f);
+        QAction* edit = action(f, "actionEditExpectedParse");
+        QAction* clear = action(f, "actionClearExpectedParse");
+        QTableView* table = dockOf(f)->table;
+        QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(table->actions(), QList<QAction*>({ edit, clear }));
+
+        // Refused, then cancelled: nothing is kept.
+        table->selectRow(1);
+        const QString wrongWords = "(S(NP(Det(the))(N(cat))))";
+        f.dialogs.texts << wrongWords;
+        edit->trigger();
+        QCOMPARE(f.dialogs.editOpenedOn,
+            QStringList({ cell(model, 1, OverviewModel::ParseColumn), wrongWords }));
+        QVERIFY2(f.dialogs.editLabels.value(1).startsWith(
+                     "Not kept: word 2 is \"cat\", the clause has \"big\".\n\n"),
+            qPrintable(f.dialogs.editLabels.value(1)));
+        QCOMPARE(
+            w.statusbar->currentMessage(), QString("The expected parse of clause 2 is unchanged."));
+        QVERIFY(!QFile::exists(f.dir.filePath("EnglishExpected.txt")));
+        QCOMPARE(w.clauseInx, 0);
+
+        // Kept without the room it was given, and compared at once.
+        table->selectRow(0);
+        f.dialogs.texts << QString("(S (NP (Det (the)) (N (dog)))\n   (V (barks)))\n");
+        edit->trigger();
+        const QByteArray flat = "(S(NP(Det(the))(N(dog)))(V(barks)))";
+        QCOMPARE(f.readFile("EnglishExpected.txt"), flat + "\n\n\n\n\n\n");
+        QCOMPARE(cell(model, 0, OverviewModel::ExpectedColumn),
+            QString("differs: VP over \"barks\" (word 3) where V was expected"));
+        QCOMPARE(w.statusbar->currentMessage(), QString("Clause 1 has a new expected parse."));
+        edit->trigger(); // cancelled
+        QCOMPARE(f.dialogs.editOpenedOn.last(), QString(flat));
+
+        clear->trigger();
+        QCOMPARE(f.readFile("EnglishExpected.txt"), QByteArray("\n\n\n\n\n\n"));
+        QCOMPARE(cell(model, 0, OverviewModel::ExpectedColumn), QString());
+        clear->trigger();
+        QCOMPARE(w.statusbar->currentMessage(), QString("Clause 1 has no expected parse."));
+
+        // Closed: the window's own clause.
+        action(f, "actionClausesOverview")->trigger();
+        w.pushButton_nextClause->click();
+        w.pushButton_nextClause->click();
+        f.dialogs.texts << w.textEdit_parsed->toPlainText();
+        edit->trigger();
+        QCOMPARE(f.dialogs.editOpenedOn.last(), w.textEdit_parsed->toPlainText());
+        QCOMPARE(f.readFile("EnglishExpected.txt"),
+            "\n\n" + w.textEdit_parsed->toPlainText().toUtf8() + "\n\n\n\n");
     }
 
     void noLanguageLeft()

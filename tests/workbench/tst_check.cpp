@@ -252,6 +252,80 @@ private Q_SLOTS:
         QCOMPARE(missing.errors, QStringList({ "cannot read the folder \"" + p.dir + "\"" }));
     }
 
+    // --why: under each clause in pieces or differing, the sentences the
+    // Steps view gives for it; with rows, a last column.
+    void why_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expectedFile");
+        QTest::addColumn<QString>("output");
+
+        const QString takesNoP = "Line 3, \u201cS <- NP VP\u201d, did not combine at VP "
+                                 "(constituent 1): before VP it needs NP, but nothing stands "
+                                 "before it.";
+        const QString leavesP = "Line 2, \u201cVP <- V (NP)\u201d, did not take P into VP: P "
+                                "stands after it, and none of its open daughters, (NP), accepts "
+                                "it.";
+        const QString noHead = "No rule has its head among the final constituents.";
+        QTest::newRow("pieces, and a complete clause that differs")
+            << QStringList { "check", "--why" } << "\n\n" + p3Flat + "\n\n"
+            << "1 \"the dog barks\": complete, no expected parse\n"
+               "2 \"dog in\": in 2 pieces, no expected parse\n"
+               "    "
+                + noHead
+                + "\n"
+                  "3 \"cats sleep\": complete, differs from the expected parse: VP over "
+                  "\"sleep\" (word 2) where V was expected\n"
+                  "4 \"barks in\": in 2 pieces, no expected parse\n"
+                  "    "
+                + takesNoP + "\n    " + leavesP
+                + "\n"
+                  "Mini, 4 clauses: 2 complete, 2 in pieces; expected parses: 0 match, 1 "
+                  "differ\n";
+        QTest::newRow("pieces as expected still say why")
+            << QStringList { "check", "--why" } << QByteArray("\n\n\n(VP(V(barks)))(P(in))\n")
+            << "1 \"the dog barks\": complete, no expected parse\n"
+               "2 \"dog in\": in 2 pieces, no expected parse\n"
+               "    "
+                + noHead
+                + "\n"
+                  "3 \"cats sleep\": complete, no expected parse\n"
+                  "4 \"barks in\": in 2 pieces, matches the expected parse\n"
+                  "    "
+                + takesNoP + "\n    " + leavesP
+                + "\n"
+                  "Mini, 4 clauses: 2 complete, 2 in pieces; expected parses: 1 match, 0 "
+                  "differ\n";
+        QTest::newRow("rows") << QStringList { "check", "--why", "--format", "tsv" } << QByteArray()
+                              << "clause\tstatus\tpieces\texpected\tdifference\twords\tparse\twhy\n"
+                                 "1\tcomplete\t1\tnone\t\tthe dog barks\t"
+                + p1
+                + "\t\n"
+                  "2\tpieces\t2\tnone\t\tdog in\t"
+                + p2 + "\t" + noHead
+                + "\n"
+                  "3\tcomplete\t1\tnone\t\tcats sleep\t"
+                + p3
+                + "\t\n"
+                  "4\tpieces\t2\tnone\t\tbarks in\t(VP(V(barks)))(P(in))\t"
+                + takesNoP + "\\n" + leavesP + "\n";
+    }
+
+    void why()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expectedFile);
+        QFETCH(QString, output);
+        write("MiniClauses.txt", clauses + "(V(barks)) (P(in))\n");
+        if (!expectedFile.isNull())
+            write("MiniExpected.txt", expectedFile);
+        const CheckArguments a = parseCheckArguments(QStringList { "quorvane" } + arguments);
+        QCOMPARE(a.error, QString());
+        const CheckReport r = runCheck(a.parameters);
+        QCOMPARE(r.errors, QStringList());
+        QCOMPARE(r.output, output);
+    }
+
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");

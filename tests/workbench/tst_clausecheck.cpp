@@ -98,8 +98,11 @@ private Q_SLOTS:
         QCOMPARE(statusText(check), text);
         if (status != ClauseStatus::LevelLimit)
             QCOMPARE(check.pieces, pieces);
-        if (!words.isNull())
+        if (!words.isNull()) {
             QCOMPARE(check.words, words);
+            // What a parse typed by hand is held to.
+            QCOMPARE(clauseWords(clause, rtl).join(' '), words);
+        }
         if (!parse.isNull())
             QCOMPARE(check.parse, parse);
         // Checking a clause never reaches the log.

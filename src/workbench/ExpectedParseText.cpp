@@ -1,0 +1,139 @@
+#include "workbench/ExpectedParseText.h"
+
+#include "workbench/ParseDifference.h"
+
+#include <QVector>
+
+namespace {
+
+bool isBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char(')');
+}
+
+// The text without the blanks and line ends that touch a bracket, with the
+// place in the given text of each character kept.
+struct Tightened {
+    QString text;
+    QVector<int> origin; // one more entry than text: where the end is
+};
+
+Tightened tighten(const QString& text)
+{
+    Tightened out;
+    int i = 0;
+    while (i < text.size()) {
+        if (!text[i].isSpace()) {
+            out.text += text[i];
+            out.origin << i;
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < text.size() && text[end].isSpace())
+            ++end;
+        const bool touchesBracket = out.text.isEmpty() || end == text.size()
+            || isBracket(out.text.back()) || isBracket(text[end]);
+        if (!touchesBracket) {
+            // Inside a label or word: kept as given.
+            for (int k = i; k < end; ++k) {
+                out.text += text[k];
+                out.origin << k;
+            }
+        }
+        i = end;
+    }
+    out.origin << text.size();
+    return out;
+}
+
+// "column 12", or "line 2, column 5" when the text has several lines.
+QString placeOf(const QString& text, int index)
+{
+    const int lineStart = text.lastIndexOf(QLatin1Char('\n'), index - 1) + 1;
+    const int column = index - lineStart + 1;
+    if (!text.contains(QLatin1Char('\n')))
+        return QStringLiteral("column %1").arg(column);
+    const int line = text.left(index).count(QLatin1Char('\n')) + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+ExpectedParseText refused(const QString& problem)
+{
+    ExpectedParseText result;
+    result.problem = problem;
+    return result;
+}
+
+QString wordsProblem(const QStringList& given, const QStringList& clause)
+{
+    int i = 0;
+    while (i < given.size() && i < clause.size() && given[i] == clause[i])
+        ++i;
+    if (i < given.size() && i < clause.size())
+        return QStringLiteral("word %1 is \"%2\", the clause has \"%3\"")
+            .arg(i + 1)
+            .arg(given[i], clause[i]);
+    if (i < clause.size())
+        return QStringLiteral("the parse ends after word %1; the clause goes on with \"%2\"")
+            .arg(i)
+            .arg(clause[i]);
+    if (i < given.size())
+        return QStringLiteral("word %1 \"%2\" is not in the clause, which has %3 %4")
+            .arg(i + 1)
+            .arg(given[i])
+            .arg(clause.size())
+            .arg(clause.size() == 1 ? QStringLiteral("word") : QStringLiteral("words"));
+    return QString();
+}
+
+// Each word stands alone under a category of its own, as in (N(dog)).
+QString wordWithoutCategory(const QString& tight)
+{
+    int word = 0;
+    for (int i = 0; i < tight.size(); ++i) {
+        if (tight[i] != QLatin1Char('('))
+            continue;
+        int end = i + 1;
+        while (end < tight.size() && !isBracket(tight[end]))
+            ++end;
+        if (end >= tight.size() || tight[end] != QLatin1Char(')'))
+            continue; // a phrase: its label runs up to its first daughter
+        ++word;
+        const bool underItsCategory = i > 0 && !isBracket(tight[i - 1]) && end + 1 < tight.size()
+            && tight[end + 1] == QLatin1Char(')');
+        if (!underItsCategory)
+            return QStringLiteral("word %1 \"%2\" has no category of its own over it")
+                .arg(word)
+                .arg(tight.mid(i + 1, end - i - 1));
+    }
+    return QString();
+}
+
+} // namespace
+
+ExpectedParseText readExpectedParseText(const QString& text, const QStringList& clauseWords)
+{
+    const Tightened tight = tighten(text);
+    if (tight.text.isEmpty())
+        return refused(QStringLiteral("no parse was given"));
+    const ReadParse read = readBracketedParse(tight.text);
+    if (!read.ok)
+        return refused(QStringLiteral("not well formed at ")
+            + placeOf(text, tight.origin.value(read.errorAt, text.size())) + QStringLiteral(": ")
+            + read.error);
+    for (int i = 0; i + 1 < tight.text.size(); ++i) {
+        if (tight.text[i] == QLatin1Char('(') && isBracket(tight.text[i + 1]))
+            return refused(QStringLiteral("not well formed at ") + placeOf(text, tight.origin[i])
+                + QStringLiteral(": a bracket without a label or word"));
+    }
+    const QString alone = wordWithoutCategory(tight.text);
+    if (!alone.isEmpty())
+        return refused(alone);
+    const QString words = wordsProblem(read.words, clauseWords);
+    if (!words.isEmpty())
+        return refused(words);
+    ExpectedParseText result;
+    result.parse = tight.text;
+    return result;
+}
