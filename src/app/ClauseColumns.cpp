@@ -34,6 +34,15 @@ QList<qreal> itemWidths(const QTextBlock& block, const QFontMetricsF& metrics)
     return widths;
 }
 
+// Each column as wide as the wider of two lines' items in it.
+QList<qreal> widest(const QList<qreal>& a, const QList<qreal>& b)
+{
+    QList<qreal> widths;
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+        widths << std::max(a.value(i), b.value(i));
+    return widths;
+}
+
 } // namespace
 
 QList<QList<QTextOption::Tab>> clauseColumnTabs(
@@ -42,7 +51,12 @@ QList<QList<QTextOption::Tab>> clauseColumnTabs(
     const QTextBlock wordsLine = document->begin();
     const QList<qreal> words = itemWidths(wordsLine, metrics);
     const QList<qreal> categories = itemWidths(wordsLine.next(), metrics);
-    const QList<qreal> starts = clauseTabStops(words, categories, 2 * metrics.averageCharWidth());
+    // The glosses stand under the words as the categories do.
+    const QList<qreal> glosses = wordsLine.next().isValid()
+        ? itemWidths(wordsLine.next().next(), metrics)
+        : QList<qreal>();
+    const QList<qreal> starts
+        = clauseTabStops(words, widest(categories, glosses), 2 * metrics.averageCharWidth());
     const bool rtl = document->defaultTextOption().textDirection() == Qt::RightToLeft;
 
     // Right to left, the editor turns a right tab into one that begins the

@@ -12,7 +12,8 @@ class QFontMetricsF;
 QList<qreal> clauseTabStops(
     const QList<qreal>& wordWidths, const QList<qreal>& categoryWidths, qreal gap);
 
-// The tab stops of a document's lines, the first two measured with the
-// metrics: one list per line, every line after the second with the second's.
+// The tab stops of a document's lines, the first three (words, categories,
+// glosses) measured with the metrics: one list for the first line, one for
+// the second and every line after it.
 QList<QList<QTextOption::Tab>> clauseColumnTabs(
     const QTextDocument* document, const QFontMetricsF& metrics);

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
@@ -120,6 +121,8 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     opt.report = report;
     psr.report = report;
     clauses.report = report;
+    // Before the first clause is shown: the pane shows its glosses.
+    clauseGlosses = std::make_unique<MainWindowGlosses>(*this);
 
     if (opt.Languages.empty())
         showNoLanguageState();

@@ -27,6 +27,7 @@ class MainWindowWorkbench;
 class MainWindowSteps;
 class MainWindowFolder;
 class MainWindowMarks;
+class MainWindowGlosses;
 class Workspace;
 class ParseStopNotice;
 
@@ -59,6 +60,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowSteps; // the steps view's glue
     friend class MainWindowFolder; // the working folder's glue
     friend class MainWindowMarks; // the marks' glue
+    friend class MainWindowGlosses; // the glosses' glue
 
 public:
     // Works on the folder `workspace` owns.
@@ -159,6 +161,7 @@ public:
     QPushButton* pushButton_CopyTreeDiagramRTF = nullptr;
 
     MainWindowMarks* marks() const { return treeMarks.get(); }
+    MainWindowGlosses* glosses() const { return clauseGlosses.get(); }
 
 public Q_SLOTS:
     void actionAboutQuorvane();
@@ -246,4 +249,5 @@ private:
     std::unique_ptr<MainWindowSteps> steps;
     std::unique_ptr<MainWindowFolder> folder;
     std::unique_ptr<MainWindowMarks> treeMarks;
+    std::unique_ptr<MainWindowGlosses> clauseGlosses;
 };

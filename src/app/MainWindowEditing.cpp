@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
@@ -17,7 +18,20 @@
 
 namespace {
 
-const QString clauseLinesNotice = "A clause has two lines, words and categories:";
+const QString clauseLinesNotice
+    = "A clause has four lines: words, categories, glosses and a translation:";
+
+// The words and categories lines of the pane's text: brackets have no place
+// there, while a gloss or a translation may hold them.
+QString clauseLinesOf(const QString& paneText)
+{
+    return paneText.section('\n', 0, bracketedClauseLines - 1);
+}
+
+bool holdsBracket(const QString& text)
+{
+    return text.contains('(') || text.contains(')');
+}
 
 } // namespace
 
@@ -44,11 +58,18 @@ void Ui_MainWindow::clausesChanged()
                    + currentRecordName() + " to " + text);
         if (clauses.clauses.size() <= clauseInx)
             clauses.clauses.append(QString());
-        if (storesClausePane(text))
+        // Typing in the glosses or the translation leaves the clause and its
+        // file be: they are kept in a file of their own.
+        const bool belowTheClause = textEdit_sentence->lastChangeBelowClauseLines();
+        if (!belowTheClause && storesClausePane(text))
             clauses.clauses[clauseInx] = fromTabbedText(text);
+        if (clauseGlosses && !holdsBracket(clauseLinesOf(text))
+            && !holdsTextBeyondClauseLines(text))
+            clauseGlosses->paneEdited(clauseInx, text);
         // Written even when the pane was not stored: a removal, for one, is
         // recorded by this writing.
-        clauses.writeClauses(opt.LanguageName);
+        if (!belowTheClause)
+            clauses.writeClauses(opt.LanguageName);
     }
     DoBuild();
     if (doingSave)
@@ -85,7 +106,7 @@ bool Ui_MainWindow::storesClausePane(const QString& text)
     }
     // Typing and pasting brackets is refused; anything else that brings one
     // in must not be saved, since the notation would cut the clause there.
-    if (text.contains('(') || text.contains(')')) {
+    if (holdsBracket(clauseLinesOf(text))) {
         statusBarMsg("A clause cannot hold brackets: \"" + textEdit_sentence->itemAtCursor()
                      + "\" and the rest of this change were not saved.");
         return false;
@@ -101,7 +122,7 @@ bool Ui_MainWindow::storesClausePane(const QString& text)
 void Ui_MainWindow::refuseLines(const QString& pasted)
 {
     if (pasted.isNull())
-        statusBarMsg(clauseLinesNotice + " no third line was started.");
+        statusBarMsg(clauseLinesNotice + " no fifth line was started.");
     else
         statusBarMsg(
             clauseLinesNotice + " \"" + pasted.section('\n', 0, 0) + "\u2026\" was not pasted.");
@@ -132,7 +153,7 @@ QString Ui_MainWindow::tabbedTextOfClause(int index)
         });
     shownClauseCut = cut;
     cutClausePaneText = QString();
-    return text;
+    return clauseGlosses ? clauseGlosses->paneText(index, text) : text;
 }
 
 void Ui_MainWindow::fillClausePane(const QString& text)
@@ -202,6 +223,8 @@ void Ui_MainWindow::clickedAddClause()
         workbench->clauseInserted(added);
     if (treeMarks)
         treeMarks->clauseInserted(added);
+    if (clauseGlosses)
+        clauseGlosses->clauseInserted(added);
     SaveCurrentClauseIndex();
     setLabel();
     fillClausePane(tabbedTextOfClause(clauseInx));
@@ -226,6 +249,8 @@ void Ui_MainWindow::restoreRemovedClause()
         workbench->clauseRestored(clauseInx, removed->expected);
     if (treeMarks)
         treeMarks->clauseRestored(clauseInx, removed->marks);
+    if (clauseGlosses)
+        clauseGlosses->clauseRestored(clauseInx, removed->glosses);
     clauses.writeClauses(opt.LanguageName);
     // Shown, not stored back: the store already holds it as it was.
     doingSave = false;
@@ -273,6 +298,8 @@ void Ui_MainWindow::removeClause(int index, bool redoing)
             clauses.clauses.size() == 1 };
         if (treeMarks)
             removal.marks = treeMarks->clauseRemoved(clauseInx);
+        if (clauseGlosses)
+            removal.glosses = clauseGlosses->clauseRemoved(clauseInx);
         if (redoing)
             removals.redone(opt.LanguageName, removal);
         else

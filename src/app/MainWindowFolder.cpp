@@ -4,6 +4,7 @@
 #include "app/MyTextEdit.h"
 #include "storage/Workspace.h"
 #include "workbench/ExpectedParses.h"
+#include "glosses/LanguageGlosses.h"
 #include "marks/LanguageMarks.h"
 
 #include <QPushButton>
@@ -33,7 +34,8 @@ void MainWindowFolder::languageLoaded()
     }
     const QString language = w.opt.LanguageName;
     workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
-        ExpectedParses::fileName(language), LanguageMarks::fileName(language) });
+        ExpectedParses::fileName(language), LanguageMarks::fileName(language),
+        LanguageGlosses::fileName(language) });
 }
 
 void MainWindowFolder::changedOutside(const QString& name)

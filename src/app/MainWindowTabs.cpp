@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
@@ -66,6 +67,8 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     checkboxRTL->setChecked(opt.rtl);
 
     clauses.clauses = clauses.readClauses(opt.LanguageName);
+    if (clauseGlosses)
+        clauseGlosses->languageLoaded();
     clauseInx = opt.Languages[getLangIndex()].currentClause;
     shownClauseCut = false;
     QString text;
@@ -225,6 +228,8 @@ void Ui_MainWindow::showNoLanguageState()
     textEdit_psrs->clear();
     textEdit_sentence->clear();
     clauses.clauses.clear();
+    if (clauseGlosses)
+        clauseGlosses->languageLoaded();
     clauseInx = 0;
     textEdit_psrs->setEnabled(false);
     textEdit_sentence->setEnabled(false);

@@ -20,6 +20,14 @@ bool holdsBracket(const QString& text)
     return text.contains(QLatin1Char('(')) || text.contains(QLatin1Char(')'));
 }
 
+// Brackets are refused in the words and categories only: a gloss or a
+// translation may hold them.
+bool reachesClauseLines(const QTextCursor& cursor)
+{
+    return cursor.document()->findBlock(cursor.selectionStart()).blockNumber()
+        < bracketedClauseLines;
+}
+
 bool isLineBreakKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -31,6 +39,10 @@ MyTextEdit::MyTextEdit(QWidget* parent)
     : QTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChanged, this, &MyTextEdit::alignColumns);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int) {
+        const QTextBlock below = document()->findBlockByNumber(bracketedClauseLines);
+        changeBelowClauseLines = below.isValid() && position >= below.position();
+    });
 }
 
 QString MyTextEdit::notationHint()
@@ -198,7 +210,7 @@ void MyTextEdit::keyPressEvent(QKeyEvent* event)
         Q_EMIT redoBeyondHistory();
         return;
     }
-    if (!isReadOnly() && holdsBracket(event->text())) {
+    if (!isReadOnly() && holdsBracket(event->text()) && reachesClauseLines(textCursor())) {
         event->accept();
         Q_EMIT bracketsRefused(event->text(), itemAtCursor());
         return;
@@ -219,10 +231,6 @@ void MyTextEdit::insertFromMimeData(const QMimeData* source)
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    if (holdsBracket(source->text())) {
-        Q_EMIT bracketsRefused(source->text(), QString());
-        return;
-    }
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -234,6 +242,10 @@ void MyTextEdit::insertFromMimeData(const QMimeData* source)
     // empty lines.
     if (text.contains(QLatin1Char('\n')) && holdsNothingTyped())
         cursor.select(QTextCursor::Document);
+    if (holdsBracket(text) && reachesClauseLines(cursor)) {
+        Q_EMIT bracketsRefused(source->text(), QString());
+        return;
+    }
     if (linesWith(text, cursor) > tabbedClauseLines) {
         Q_EMIT linesRefused(text);
         return;

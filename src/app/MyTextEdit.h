@@ -5,8 +5,9 @@
 // The clause pane: Page Up and Page Down page through the clauses instead of
 // scrolling, whatever modifier keys are held. Brackets are refused: the
 // clause notation has no way to write them inside a word or a category; so
-// is a line beyond the clause's words and categories. Each word stands over
-// its category, and an empty clause shows how to write one.
+// is a line beyond the clause's words, categories, glosses and translation.
+// Each word stands over its category and its gloss, and an empty clause
+// shows how to write one.
 class MyTextEdit : public QTextEdit {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
     // The word or category the cursor stands in: the text between the tabs
     // around it on its line.
     QString itemAtCursor() const;
+    // Whether the last change of the text began on the glosses or the
+    // translation line, so left the words and categories as they were.
+    bool lastChangeBelowClauseLines() const { return changeBelowClauseLines; }
 
 Q_SIGNALS:
     void pageUpPressed();
@@ -54,4 +58,5 @@ private:
     int linesWith(const QString& text, const QTextCursor& at) const;
     bool aligning = false;
     int undoBaseline = 0;
+    bool changeBelowClauseLines = false;
 };

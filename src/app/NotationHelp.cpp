@@ -50,5 +50,12 @@ each word stands over its category. Brackets cannot be used in words or categori
 <pre>the&#9;dog&#9;barks
 Det&#9;N&#9;V</pre>
 <p>A word without a category gets <code>-</code>. Page Up and Page Down move between clauses.</p>
+<p>A third line may hold a gloss under each word, a Tab between them as between the words, and a
+fourth a free translation, without quotes. Both are kept beside the clauses, in the language's
+Glosses file; a gloss or a translation may hold brackets.</p>
+<pre>the&#9;dog&#9;barks
+Det&#9;N&#9;V
+DEF&#9;dog&#9;bark-3SG
+The dog barks.</pre>
 )");
 }

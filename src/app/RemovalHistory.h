@@ -18,6 +18,7 @@ public:
         QString expected; // its expected parse; empty when it has none
         QString marks; // its marks line; empty when it has none
         bool leftPlaceholder = false; // the removal left the language one empty clause
+        QString glosses; // its glosses line; empty when it has none
     };
 
     // A removal by the user: a new action, so nothing is left to redo.

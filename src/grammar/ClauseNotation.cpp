@@ -27,10 +27,11 @@ QString fromTabbedText(const QString& text)
 {
     QString clause = text;
     clause.remove(rlm);
-    if (onlyTabsAndLineFeeds(clause))
+    // The glosses and translation below are not part of the clause.
+    const QStringList lines = clause.split(QLatin1Char('\n')).mid(0, bracketedClauseLines);
+    if (onlyTabsAndLineFeeds(lines.join(QLatin1Char('\n'))))
         return QString();
 
-    const QStringList lines = clause.split(QLatin1Char('\n'));
     const QStringList words = lines.at(0).split(QLatin1Char('\t'));
     if (lines.size() == 1)
         return QStringLiteral("(-(") + Parser::join(QStringLiteral("))(-("), words)

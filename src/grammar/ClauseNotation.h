@@ -5,11 +5,16 @@
 
 #include <functional>
 
-// The lines of a tabbed clause: words, then categories. Text on a line
-// after these has no place in the bracketed clause.
-constexpr int tabbedClauseLines = 2;
+// The lines of the clause pane: words, then categories, then the glosses
+// and the free translation, which are kept beside the clause file. Text on
+// a line after these has no place.
+constexpr int tabbedClauseLines = 4;
+// The lines of those that the bracketed clause is made of.
+constexpr int bracketedClauseLines = 2;
 
-// Tabbed clause (words line, categories line) to bracketed clause "(N(dog)) (V(runs))".
+// Tabbed clause (words line, categories line) to bracketed clause
+// "(N(dog)) (V(runs))"; the lines after the first bracketedClauseLines are
+// not read.
 QString fromTabbedText(const QString& text);
 
 // Whether fromTabbedText would leave out some of `text`: anything but white

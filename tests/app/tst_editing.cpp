@@ -155,7 +155,7 @@ private Q_SLOTS:
             w.pushButton_nextClause->click();
         else
             w.pushButton_addClause->click();
-        // Its two lines and no other: a third would be left out of the file.
+        // Its two lines and no other: a clause without glosses has no more.
         QCOMPARE(w.textEdit_sentence->document()->blockCount(), 2);
 
         QWidget* area = w.textEdit_sentence->viewport();

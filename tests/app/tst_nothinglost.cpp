@@ -188,9 +188,10 @@ private Q_SLOTS:
         QVERIFY(w.statusbar->currentMessage().contains("dog(s)"));
     }
 
-    // A clause has a words line and a categories line; a third line would
-    // be left out of its file, so it is refused as it comes in, and a pane
-    // that holds one all the same is not saved.
+    // A clause has a words line, a categories line, a glosses line and a
+    // translation; a fifth line would be left out of its files, so it is
+    // refused as it comes in, and a pane that holds one all the same is not
+    // saved, its glosses neither.
     void linesBeyondTheClauseAreRefused_data()
     {
         QTest::addColumn<QString>("how"); // paste, a key, or the pane set by other means
@@ -199,21 +200,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("notice"); // empty: taken in
 
-        const QString refusedPaste = "A clause has two lines, words and categories: \"";
-        const QString refusedKey
-            = "A clause has two lines, words and categories: no third line was started.";
+        const QString notice = "A clause has four lines: words, categories, glosses and a "
+                               "translation:";
+        const QString refusedPaste = notice + " \"";
+        const QString refusedKey = notice + " no fifth line was started.";
         QTest::newRow("two lines pasted into the words")
             << "paste" << 0 << -1 << "s\tbark\nV"
             << refusedPaste + "s\tbark\u2026\" was not pasted.";
         QTest::newRow("many lines pasted into the categories")
             << "paste" << 1 << 0 << QString("Adj\n").repeated(40) + "N" << refusedPaste;
+        QTest::newRow("Return after the translation") << "key" << 3 << -1 << "Return" << refusedKey;
         QTest::newRow("Return after the categories") << "key" << 1 << -1 << "Return" << refusedKey;
         QTest::newRow("Return in a word") << "key" << 0 << 2 << "Return" << refusedKey;
         QTest::newRow("Shift+Return in the words")
             << "key" << 0 << -1 << "Shift+Return" << refusedKey;
-        QTest::newRow("a third line set by other means")
-            << "set" << 0 << 0 << "the\tdog\nDet\tN\nbarks"
-            << "A clause has two lines, words and categories: this change was not saved.";
+        QTest::newRow("a fifth line set by other means")
+            << "set" << 0 << 0 << "the\tdog\nDet\tN\nthe\tdog\na dog\nbarks"
+            << notice + " this change was not saved.";
         QTest::newRow("one line pasted") << "paste" << 0 << -1 << "s\tbark"
                                          << "";
         QTest::newRow("a copied line's own line end") << "paste" << 1 << -1 << "\tV\n"
@@ -230,8 +233,13 @@ private Q_SLOTS:
         f.start();
         Ui_MainWindow& w = *f.window;
         MyTextEdit* pane = w.textEdit_sentence;
-        pane->setPlainText("the\tdog\nDet\tN");
+        const QString full = "the\tdog\nDet\tN\nthe\tdog\na dog";
+        pane->setPlainText(full);
         const QByteArray stored = f.readFile("EnglishClauses.txt");
+        const QByteArray storedGlosses = f.readFile("EnglishGlosses.txt");
+        QCOMPARE(storedGlosses.split('\n').value(0),
+            QByteArray("the\tdog\t\xe2\x80\x98"
+                       "a dog\xe2\x80\x99"));
         const QString storedClause = f.clauses->clauses[0];
         QTextCursor cursor(pane->document()->findBlockByNumber(line));
         if (at < 0)
@@ -263,9 +271,10 @@ private Q_SLOTS:
             qPrintable(w.statusbar->currentMessage()));
         // Nothing typed before is lost, and nothing half taken in is saved.
         if (how != "set")
-            QCOMPARE(pane->toPlainText(), QString("the\tdog\nDet\tN"));
+            QCOMPARE(pane->toPlainText(), full);
         QCOMPARE(f.clauses->clauses[0], storedClause);
         QCOMPARE(f.readFile("EnglishClauses.txt"), stored);
+        QCOMPARE(f.readFile("EnglishGlosses.txt"), storedGlosses);
     }
 
     // A whole clause copied with its line end and pasted into a new, empty

@@ -49,6 +49,12 @@ private Q_SLOTS:
                                      << "( N ( dog ))";
         QTest::newRow("third line ignored") << "a\nA\nB\tC"
                                             << "(A(a))";
+        QTest::newRow("glosses and translation ignored") << "a\tb\nA\tB\nx\ty\nan a b"
+                                                         << "(A(a)) (B(b))";
+        QTest::newRow("empty clause with a translation") << "\n\n\nit rains"
+                                                         << "";
+        QTest::newRow("empty clause with glosses") << rlm + "\n" + rlm + "\n" + rlm + "x"
+                                                   << "";
         QTest::newRow("empty second line") << "dog\n"
                                            << "(-(dog))";
         QTest::newRow("one line two tabs") << "a\t\tb"
@@ -59,6 +65,25 @@ private Q_SLOTS:
         QFETCH(QString, tabbed);
         QFETCH(QString, bracketed);
         QCOMPARE(fromTabbedText(tabbed), bracketed);
+    }
+
+    // Words, categories, glosses and a translation are the pane's lines;
+    // text on a fifth would be lost.
+    void textBeyondTheLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("beyond");
+        QTest::newRow("two lines") << "a\nA" << false;
+        QTest::newRow("four lines") << "a\nA\nx\nan a" << false;
+        QTest::newRow("a fifth line with text") << "a\nA\nx\nan a\nmore" << true;
+        QTest::newRow("a fifth line of blanks and marks") << "a\nA\nx\nan a\n \t" + rlm << false;
+        QTest::newRow("text on the seventh line") << "a\nA\n\n\n\n\nz" << true;
+    }
+    void textBeyondTheLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, beyond);
+        QCOMPARE(holdsTextBeyondClauseLines(text), beyond);
     }
 
     void toTabbed_data()
