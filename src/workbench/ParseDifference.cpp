@@ -1,70 +1,25 @@
 #include "workbench/ParseDifference.h"
 
+#include "grammar/TreeText.h"
+
 #include <tuple>
 
 namespace {
 
-class Reader {
-public:
-    explicit Reader(const QString& text)
-        : text(text)
-    {
+// Appends the words under `node` and, when it has children, itself as a
+// constituent before those inside it.
+void collect(const TreeNode& node, ReadParse& out)
+{
+    if (node.isWord()) {
+        out.words << node.label;
+        return;
     }
-
-    ReadParse read()
-    {
-        ReadParse result;
-        while (at < text.size()) {
-            if (text[at] != QLatin1Char('(') || !node(result, 0))
-                return ReadParse();
-        }
-        // Over the same words as the one before means inside it: a unary
-        // chain, counted from its outermost.
-        QVector<Constituent>& cs = result.constituents;
-        for (int i = 1; i < cs.size(); ++i) {
-            if (cs[i].first == cs[i - 1].first && cs[i].last == cs[i - 1].last)
-                cs[i].chain = cs[i - 1].chain + 1;
-        }
-        result.ok = true;
-        return result;
-    }
-
-private:
-    // Reads "(label children...)" at `at`; appends its words and, when it has
-    // children, itself as a constituent before those inside it.
-    bool node(ReadParse& out, int depth)
-    {
-        // Deeper than any parse the engine can build; the text is not one.
-        if (depth > 10000)
-            return false;
-        ++at;
-        const int labelStart = at;
-        while (at < text.size() && text[at] != QLatin1Char('(') && text[at] != QLatin1Char(')'))
-            ++at;
-        if (at >= text.size())
-            return false;
-        const QString label = text.mid(labelStart, at - labelStart);
-        if (text[at] == QLatin1Char(')')) {
-            ++at;
-            out.words << label;
-            return true;
-        }
-        const int index = out.constituents.size();
-        out.constituents.append(Constituent { label, out.words.size() + 1, 0, 0 });
-        while (at < text.size() && text[at] == QLatin1Char('(')) {
-            if (!node(out, depth + 1))
-                return false;
-        }
-        if (at >= text.size() || text[at] != QLatin1Char(')'))
-            return false;
-        ++at;
-        out.constituents[index].last = out.words.size();
-        return true;
-    }
-
-    const QString& text;
-    int at = 0;
-};
+    const int index = out.constituents.size();
+    out.constituents.append(Constituent { node.label, out.words.size() + 1, 0, 0 });
+    for (const TreeNode& child : node.children)
+        collect(child, out);
+    out.constituents[index].last = out.words.size();
+}
 
 // Reading order of two constituents of different parses over the same words.
 auto key(const Constituent& c)
@@ -81,7 +36,22 @@ QString wordsOf(const QStringList& words, int first, int last)
 
 ReadParse readBracketedParse(const QString& parse)
 {
-    return Reader(parse).read();
+    // The output pane's text: nothing, not even a blank, outside the brackets.
+    const BracketsRead read = readBrackets(parse, TreeNotation::Parse, false);
+    ReadParse result;
+    if (read.error.isError())
+        return result;
+    for (const TreeNode& node : read.nodes)
+        collect(node, result);
+    // Over the same words as the one before means inside it: a unary
+    // chain, counted from its outermost.
+    QVector<Constituent>& cs = result.constituents;
+    for (int i = 1; i < cs.size(); ++i) {
+        if (cs[i].first == cs[i - 1].first && cs[i].last == cs[i - 1].last)
+            cs[i].chain = cs[i - 1].chain + 1;
+    }
+    result.ok = true;
+    return result;
 }
 
 ParseDifference firstDifference(const QString& parse, const QString& expected)
