@@ -86,6 +86,9 @@ BracketedTreeText bracketedTreeText(const BracketedTree& tree, BracketStyle styl
 
 BracketedTreeText bracketedTreeText(const QString& parse, BracketStyle style)
 {
+    // What the engine gives for a clause without words.
+    if (parse.isEmpty() || parse == QLatin1String("(())"))
+        return { QString(), QStringLiteral("the clause has no words") };
     const ClauseTreeRead read = readClauseTree(parse, { TreeNotation::Parse, true });
     if (read.error.isError()) {
         BracketedTreeText result;
