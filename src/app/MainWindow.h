@@ -59,6 +59,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowSteps; // the steps view's glue
     friend class MainWindowFolder; // the working folder's glue
     friend class MainWindowMarks; // the marks' glue
+    friend class ImportTrees; // File > Import Trees…
 
 public:
     // Works on the folder `workspace` owns.
