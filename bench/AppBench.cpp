@@ -3,6 +3,7 @@
 #include "EngineFigures.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
+#include "TreeImportBench.h"
 
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
@@ -1023,6 +1024,13 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
             clauseLine, n);
         report.add(with);
         report.figure("keystroke_clause_median_with_overview", with.stats.median, "ms");
+    }
+
+    if (wanted(settings, "import")) {
+        const TreeImportTimes times = measureTreeImport(10000, 5);
+        report.note(QStringLiteral("import: 10000 Penn trees of 10 words, median of 5 imports"));
+        report.figure("import_10000_trees", times.inProcess, "ms");
+        report.figure("import_10000_trees_command_line", times.commandLine, "ms");
     }
 
     report.print();
