@@ -22,8 +22,18 @@ struct ExportParameters {
 };
 
 struct CommandLine {
-    enum Action { Export, Check, CheckHelp, Help, Version, Usage, Import, ImportHelp, ExportTrees }
-        action = Usage;
+    enum Action {
+        Export,
+        Check,
+        CheckHelp,
+        Help,
+        Version,
+        Usage,
+        Import,
+        ImportHelp,
+        ExportTrees
+    } action
+        = Usage;
     ExportParameters parameters;
     CheckParameters check; // for Check
     ImportParameters import; // for Import

@@ -133,8 +133,8 @@ private Q_SLOTS:
         // Then, apart, the RTF copy fitted to a page and the copy as bracketed text.
         QVERIFY(w.menuEdit->actions().value(6)->isSeparator());
         QCOMPARE(w.menuEdit->actions().mid(7),
-            QList<QAction*>({ w.actionCopyRtfFitted,
-                w.findChild<QAction*>("actionCopyBracketedTree") }));
+            QList<QAction*>(
+                { w.actionCopyRtfFitted, w.findChild<QAction*>("actionCopyBracketedTree") }));
         QCOMPARE(w.actionCopyRtfFitted->text(), QString("Copy RTF fitted to 16 cm"));
         QCOMPARE(w.actionAbout_Quorvane->objectName(), QString("actionAboutQuorvane"));
         QCOMPARE(w.textEdit_sentence->placeholderText(), QString("Test"));
