@@ -4,6 +4,7 @@
 #include "EngineFigures.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
+#include "TreeImportBench.h"
 
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
@@ -1094,6 +1095,13 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
                         .arg(closed.threadCpu.median, 0, 'f', 3)
                         .arg(closed.threadCpu.p99, 0, 'f', 3));
         report.figure("keystroke_clause_p99_with_overview_10000", typing.stats.p99, "ms");
+    }
+
+    if (wanted(settings, "import")) {
+        const TreeImportTimes times = measureTreeImport(10000, 5);
+        report.note(QStringLiteral("import: 10000 Penn trees of 10 words, median of 5 imports"));
+        report.figure("import_10000_trees", times.inProcess, "ms");
+        report.figure("import_10000_trees_command_line", times.commandLine, "ms");
     }
 
     report.print();

@@ -13,7 +13,7 @@ struct AppBenchSettings {
     int paintRepeats = 300;
     int engineRepeats = 2000; // rebuilds per engine figure
     QString only; // one of engine, clause, rules, stress, steplimit, long, paint, export,
-                  // series, workbench, scale; empty for all
+                  // series, workbench, scale, import; empty for all
 };
 
 // Prints the table and then one "<figure> <value> <unit>" line per figure to

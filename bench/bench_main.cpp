@@ -6,7 +6,7 @@
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
 //   --only NAME             one app figure: engine, clause, rules, stress, steplimit, long, paint,
-//                           export, series, workbench, scale
+//                           export, series, workbench, scale, import
 //   --no-engine             skip the Google Benchmark part
 //   --no-app                only the Google Benchmark part (for profiling one of them)
 //   --write-stress DIR      write the stress language files into DIR and stop

@@ -64,6 +64,12 @@ public:
             parent, title, path, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     }
 
+    QString getOpenFileName(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, path, filter);
+    }
+
     QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir) override
     {
         return QFileDialog::getExistingDirectory(parent, title, dir);
@@ -143,6 +149,11 @@ bool Dialogs::exportDiagram(QWidget*, ExportChoice&)
 }
 
 QString Dialogs::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString Dialogs::getOpenFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return QString();
 }

@@ -51,6 +51,9 @@ public:
     // A file to write; empty when cancelled.
     virtual QString getSaveFileName(
         QWidget* parent, const QString& title, const QString& path, const QString& filter);
+    // An existing file to read; empty when cancelled.
+    virtual QString getOpenFileName(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter);
     // An existing folder; empty when cancelled.
     virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir);
     // A progress box over `maximum` steps.

@@ -2,8 +2,10 @@
 #include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
+#include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
+#include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
@@ -137,6 +139,8 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new RuleLineTips(*textEdit_psrs, parser, [this] { return this->opt.rtl; });
     folder = std::make_unique<MainWindowFolder>(*this, workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this);
+    new ImportTrees(*this, workspace);
+    new BracketedTreeCopy(*this);
     treeMarks->languageLoaded();
 
     if (!opt.readProblems.isEmpty())

@@ -61,6 +61,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowFolder; // the working folder's glue
     friend class MainWindowMarks; // the marks' glue
     friend class MainWindowGlosses; // the glosses' glue
+    friend class ImportTrees; // File > Import Trees…
 
 public:
     // Works on the folder `workspace` owns.

@@ -293,9 +293,11 @@ void Ui_MainWindow::removeClause(int index, bool redoing)
 {
     clauseInx = index;
     if (clauseInx < clauses.clauses.size()) {
-        RemovalHistory::Removal removal { clauseInx, clauses.clauses[clauseInx],
-            workbench ? workbench->expectedOf(clauseInx) : QString(), QString(),
-            clauses.clauses.size() == 1 };
+        RemovalHistory::Removal removal;
+        removal.index = clauseInx;
+        removal.clause = clauses.clauses[clauseInx];
+        removal.expected = workbench ? workbench->expectedOf(clauseInx) : QString();
+        removal.leftPlaceholder = clauses.clauses.size() == 1;
         if (treeMarks)
             removal.marks = treeMarks->clauseRemoved(clauseInx);
         if (clauseGlosses)

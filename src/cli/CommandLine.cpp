@@ -14,6 +14,7 @@ namespace {
 
 const QString exportCommand = QStringLiteral("export");
 const QString checkCommand = QStringLiteral("check");
+const QString importCommand = QStringLiteral("import");
 
 struct Options {
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
@@ -241,6 +242,7 @@ QString shortUsage()
     return QStringLiteral("usage: quorvane [--user-folder]\n"
                           "       quorvane export [options]\n"
                           "       quorvane check [options]\n"
+                          "       quorvane import --language NAME --trees FILE [options]\n"
                           "quorvane --help tells more.\n");
 }
 
@@ -257,15 +259,36 @@ CommandLine parseCommandLine(const QStringList& arguments)
             = check.action == CheckArguments::Check ? CommandLine::Check : CommandLine::CheckHelp;
         return line;
     }
+    // Importing trees, and exporting them as bracketed text, have options of
+    // their own too.
+    if (arguments.value(1) == importCommand) {
+        const ImportArguments import = parseImportArguments(arguments);
+        if (import.action == ImportArguments::Usage)
+            return usage(import.error);
+        CommandLine line;
+        line.import = import.parameters;
+        line.action = import.action == ImportArguments::Import ? CommandLine::Import
+                                                               : CommandLine::ImportHelp;
+        return line;
+    }
+    if (arguments.value(1) == exportCommand && asksForTreeText(arguments)) {
+        const TreeExportArguments trees = parseTreeExportArguments(arguments);
+        if (trees.action == TreeExportArguments::Usage)
+            return usage(trees.error);
+        CommandLine line;
+        line.trees = trees.parameters;
+        line.action = CommandLine::ExportTrees;
+        return line;
+    }
     QCommandLineParser parser;
     const Options o;
     makeParser(parser, o);
     if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (parser.isSet(o.help))
-        return CommandLine { CommandLine::Help, {}, {}, {} };
+        return CommandLine { CommandLine::Help, {}, {}, {}, {}, {} };
     if (parser.isSet(o.version))
-        return CommandLine { CommandLine::Version, {}, {}, {} };
+        return CommandLine { CommandLine::Version, {}, {}, {}, {}, {} };
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -387,7 +410,13 @@ QString commandLineHelp()
             "under 6 pt, are exported with a warning line on standard error; --strict makes\n"
             "the exit status 1 for them.\n"
             "\nquorvane check --language English [--format tsv] [--dir FOLDER] parses every\n"
-            "clause and compares it with its expected parse; quorvane check --help tells more.\n");
+            "clause and compares it with its expected parse; quorvane check --help tells more.\n"
+            "\nquorvane export --format penn|brackets [--clause N | --all] [--output FILE]\n"
+            "writes each clause's parse as one line of bracketed tree (Penn style, as NLTK\n"
+            "reads it, or square brackets), to standard output without --output; a clause\n"
+            "that cannot be written so is named on standard error and its line left empty.\n"
+            "quorvane import --language NAME --trees FILE [--dir FOLDER] [--keep-labels] adds\n"
+            "a clause per tree with the tree as its expected parse; import --help tells more.\n");
 }
 
 QString versionText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/ImportCommand.h"
+#include "cli/TreeExportCommand.h"
 #include "export/ExportOptions.h"
 #include "workbench/CheckCommand.h"
 
@@ -21,9 +23,22 @@ struct ExportParameters {
 };
 
 struct CommandLine {
-    enum Action { Export, Check, CheckHelp, Help, Version, Usage } action = Usage;
+    enum Action {
+        Export,
+        Check,
+        CheckHelp,
+        Help,
+        Version,
+        Usage,
+        Import,
+        ImportHelp,
+        ExportTrees
+    } action
+        = Usage;
     ExportParameters parameters;
     CheckParameters check; // for Check
+    ImportParameters import; // for Import
+    TreeExportParameters trees; // for ExportTrees
     QString error; // for Usage: one line naming the problem
 };
 

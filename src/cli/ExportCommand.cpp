@@ -212,6 +212,21 @@ int runCommandLine(int argc, char* argv[])
             std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
         return report.exitStatus;
     }
+    case CommandLine::ImportHelp:
+        std::fputs(qPrintable(importHelp()), stdout);
+        return 0;
+    case CommandLine::Import:
+    case CommandLine::ExportTrees: {
+        QString out;
+        QStringList errors;
+        const int status = line.action == CommandLine::Import
+            ? runImport(line.import, out, errors)
+            : runTreeExport(line.trees, out, errors);
+        std::fputs(out.toUtf8().constData(), stdout);
+        for (const QString& error : errors)
+            std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
+        return status;
+    }
     case CommandLine::Export:
         break;
     }

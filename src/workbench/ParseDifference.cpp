@@ -1,91 +1,38 @@
 #include "workbench/ParseDifference.h"
 
+#include "grammar/TreeText.h"
+
 #include <tuple>
 
 namespace {
 
-class Reader {
-public:
-    explicit Reader(const QString& text)
-        : text(text)
-    {
+// The character, from 0, at a line and column counted from 1.
+int offsetOf(const QString& text, int line, int column)
+{
+    int start = 0;
+    for (int l = 1; l < line; ++l) {
+        const int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            break;
+        start = end + 1;
     }
+    return qMin(start + column - 1, int(text.size()));
+}
 
-    ReadParse read()
-    {
-        ReadParse result;
-        while (at < text.size()) {
-            if (text[at] != QLatin1Char('('))
-                return failed(text[at] == QLatin1Char(')')
-                        ? QStringLiteral("this ) closes no bracket")
-                        : QStringLiteral("text outside the brackets"));
-            if (!node(result, 0))
-                return failed(problem);
-        }
-        // Over the same words as the one before means inside it: a unary
-        // chain, counted from its outermost.
-        QVector<Constituent>& cs = result.constituents;
-        for (int i = 1; i < cs.size(); ++i) {
-            if (cs[i].first == cs[i - 1].first && cs[i].last == cs[i - 1].last)
-                cs[i].chain = cs[i - 1].chain + 1;
-        }
-        result.ok = true;
-        return result;
+// Appends the words under `node` and, when it has children, itself as a
+// constituent before those inside it.
+void collect(const TreeNode& node, ReadParse& out)
+{
+    if (node.isWord()) {
+        out.words << node.label;
+        return;
     }
-
-private:
-    ReadParse failed(const QString& what) const
-    {
-        ReadParse result;
-        result.errorAt = at;
-        result.error = what;
-        return result;
-    }
-
-    bool stop(const QString& what)
-    {
-        problem = what;
-        return false;
-    }
-
-    // Reads "(label children...)" at `at`; appends its words and, when it has
-    // children, itself as a constituent before those inside it.
-    bool node(ReadParse& out, int depth)
-    {
-        // Deeper than any parse the engine can build; the text is not one.
-        if (depth > 10000)
-            return stop(QStringLiteral("brackets nested too deep"));
-        ++at;
-        const int labelStart = at;
-        while (at < text.size() && text[at] != QLatin1Char('(') && text[at] != QLatin1Char(')'))
-            ++at;
-        if (at >= text.size())
-            return stop(QStringLiteral("the text ends before the bracket is closed"));
-        const QString label = text.mid(labelStart, at - labelStart);
-        if (text[at] == QLatin1Char(')')) {
-            ++at;
-            out.words << label;
-            return true;
-        }
-        const int index = out.constituents.size();
-        out.constituents.append(Constituent { label, out.words.size() + 1, 0, 0 });
-        while (at < text.size() && text[at] == QLatin1Char('(')) {
-            if (!node(out, depth + 1))
-                return false;
-        }
-        if (at >= text.size())
-            return stop(QStringLiteral("the text ends before the bracket is closed"));
-        if (text[at] != QLatin1Char(')'))
-            return stop(QStringLiteral("text where ( or ) belongs"));
-        ++at;
-        out.constituents[index].last = out.words.size();
-        return true;
-    }
-
-    const QString& text;
-    int at = 0;
-    QString problem;
-};
+    const int index = out.constituents.size();
+    out.constituents.append(Constituent { node.label, out.words.size() + 1, 0, 0 });
+    for (const TreeNode& child : node.children)
+        collect(child, out);
+    out.constituents[index].last = out.words.size();
+}
 
 // Reading order of two constituents of different parses over the same words.
 auto key(const Constituent& c)
@@ -102,7 +49,25 @@ QString wordsOf(const QStringList& words, int first, int last)
 
 ReadParse readBracketedParse(const QString& parse)
 {
-    return Reader(parse).read();
+    // The output pane's text: nothing, not even a blank, outside the brackets.
+    const BracketsRead read = readBrackets(parse, TreeNotation::Parse, false);
+    ReadParse result;
+    if (read.error.isError()) {
+        result.errorAt = offsetOf(parse, read.error.line, read.error.column);
+        result.error = read.error.reason;
+        return result;
+    }
+    for (const TreeNode& node : read.nodes)
+        collect(node, result);
+    // Over the same words as the one before means inside it: a unary
+    // chain, counted from its outermost.
+    QVector<Constituent>& cs = result.constituents;
+    for (int i = 1; i < cs.size(); ++i) {
+        if (cs[i].first == cs[i - 1].first && cs[i].last == cs[i - 1].last)
+            cs[i].chain = cs[i - 1].chain + 1;
+    }
+    result.ok = true;
+    return result;
 }
 
 ParseDifference firstDifference(const QString& parse, const QString& expected)

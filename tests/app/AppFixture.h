@@ -158,6 +158,11 @@ public:
         shown << title;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
+    QString getOpenFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        shown << title;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
     QString getExistingDirectory(QWidget*, const QString& title, const QString&) override
     {
         shown << title;

@@ -130,9 +130,11 @@ private Q_SLOTS:
         // Cut, Copy and Paste, after the newer Undo and Redo.
         QCOMPARE(w.menuEdit->actions().mid(3, 3),
             QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
-        // Then, apart, the RTF copy fitted to a page.
+        // Then, apart, the RTF copy fitted to a page and the copy as bracketed text.
         QVERIFY(w.menuEdit->actions().value(6)->isSeparator());
-        QCOMPARE(w.menuEdit->actions().mid(7), QList<QAction*>({ w.actionCopyRtfFitted }));
+        QCOMPARE(w.menuEdit->actions().mid(7),
+            QList<QAction*>(
+                { w.actionCopyRtfFitted, w.findChild<QAction*>("actionCopyBracketedTree") }));
         QCOMPARE(w.actionCopyRtfFitted->text(), QString("Copy RTF fitted to 16 cm"));
         QCOMPARE(w.actionAbout_Quorvane->objectName(), QString("actionAboutQuorvane"));
         QCOMPARE(w.textEdit_sentence->placeholderText(), QString("Test"));

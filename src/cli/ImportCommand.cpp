@@ -1,0 +1,159 @@
+#include "cli/ImportCommand.h"
+
+#include "storage/TextCodec.h"
+#include "storage/Workspace.h"
+#include "workbench/TreeImport.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct Options {
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and exit.") };
+    QCommandLineOption language { QStringLiteral("language"),
+        QStringLiteral("The language the clauses are added to; made when it is not there."),
+        QStringLiteral("name") };
+    QCommandLineOption trees { QStringLiteral("trees"),
+        QStringLiteral("The file of bracketed trees (UTF-8)."), QStringLiteral("file") };
+    QCommandLineOption dir { QStringLiteral("dir"),
+        QStringLiteral("Work in this folder (default: the current one)."),
+        QStringLiteral("folder") };
+    QCommandLineOption keepLabels { QStringLiteral("keep-labels"),
+        QStringLiteral("Keep function tags and indices on the labels (NP-SBJ-1 stays NP-SBJ-1).") };
+};
+
+void makeParser(QCommandLineParser& parser, const Options& o)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Adds one clause per bracketed tree to a language, each word over the "
+                       "label above it, and keeps the tree as the clause's expected parse."));
+    parser.addPositionalArgument(QStringLiteral("import"),
+        QStringLiteral("Import bracketed trees as clauses."), QStringLiteral("import [options]"));
+    parser.addOptions({ o.help, o.language, o.trees, o.dir, o.keepLabels });
+}
+
+} // namespace
+
+ImportArguments parseImportArguments(const QStringList& arguments)
+{
+    ImportArguments result;
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(o.help)) {
+        result.action = ImportArguments::Help;
+        return result;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        result.error
+            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
+        return result;
+    }
+    ImportParameters& p = result.parameters;
+    p.language = parser.value(o.language);
+    p.trees = parser.value(o.trees);
+    p.dir = parser.value(o.dir);
+    p.keepLabels = parser.isSet(o.keepLabels);
+    if (p.language.isEmpty()) {
+        result.error = QStringLiteral("no --language given");
+        return result;
+    }
+    if (p.trees.isEmpty()) {
+        result.error = QStringLiteral("no --trees file given");
+        return result;
+    }
+    result.action = ImportArguments::Import;
+    return result;
+}
+
+QString importHelp()
+{
+    QCommandLineParser parser;
+    const Options o;
+    makeParser(parser, o);
+    return parser.helpText()
+        + QStringLiteral(
+            "\nThe trees may be in Penn style, (S (NP (Det the) (N dog)) (VP (V barks))), with\n"
+            "or without the outer ( ... ) of treebank files, in square brackets,\n"
+            "[S [NP [Det the] [N dog]] [VP [V barks]]], or in the program's own notation, one\n"
+            "clause a line. Empty elements (-NONE-) and the phrases they leave empty are\n"
+            "dropped. An unlabelled bracket over several trees is one clause in those pieces.\n"
+            "\nExit status: 0 when the clauses were added; 1 when the folder or the language's\n"
+            "files cannot be used (a window has the folder open, a file cannot be read or\n"
+            "written); 2 for a mistake in the arguments or a file of trees that cannot be\n"
+            "read, told with its line and column. Nothing is written unless every tree reads.\n"
+            "Then quorvane check --language NAME tells how the rules stand to the trees.\n");
+}
+
+int runImport(const ImportParameters& p, QString& out, QStringList& errors)
+{
+    QFile file(p.trees);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors << QStringLiteral("cannot read \"") + p.trees + QStringLiteral("\": ")
+                + file.errorString();
+        return 2;
+    }
+    const textcodec::Decoded decoded = textcodec::decodeUtf8(file.readAll());
+    if (!decoded.complete) {
+        errors << p.trees + QStringLiteral(" is not UTF-8 text: ") + decoded.error;
+        return 2;
+    }
+    QString text = decoded.text;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // The trees are named from where the command was given, the folder's
+    // files from --dir.
+    const QString previous = QDir::currentPath();
+    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir)) {
+        errors << QStringLiteral("cannot use the folder \"") + p.dir + QLatin1Char('"');
+        return 1;
+    }
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back { previous };
+
+    Workspace folder;
+    QString holder;
+    switch (folder.lock(&holder)) {
+    case Workspace::Lock::Held:
+        break;
+    case Workspace::Lock::HeldElsewhere:
+        errors << QStringLiteral("the folder is open in a window (") + holder
+                + QStringLiteral("); close it there before importing, nothing was written");
+        return 1;
+    case Workspace::Lock::Failed:
+        errors << QStringLiteral("the folder cannot be locked for the import: ") + holder;
+        return 1;
+    }
+    // Malformed trees are told before the folder is opened, which may write
+    // a settings file.
+    TreeTextRead read = readTreeText(text, { TreeNotation::Guess, p.keepLabels });
+    if (read.error.isError()) {
+        errors << p.trees + QStringLiteral(", ") + read.error.text();
+        return 2;
+    }
+    folder.open(Workspace::Access::ReadWrite);
+    const TreeImportResult result = importTrees(folder, { p.language, std::move(read.trees) });
+    if (!result.ok) {
+        errors << result.error;
+        return 1;
+    }
+    out = QStringLiteral("%1: %2 %3 added (from clause %4)%5\n")
+              .arg(p.language)
+              .arg(result.added)
+              .arg(result.added == 1 ? QStringLiteral("clause") : QStringLiteral("clauses"))
+              .arg(result.firstAdded)
+              .arg(result.languageCreated ? QStringLiteral(", a new language") : QString());
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What `quorvane import ...` asks for.
+struct ImportParameters {
+    QString language;
+    QString trees; // the file of trees
+    QString dir; // the working directory to write to; empty: the current one
+    bool keepLabels = false;
+};
+
+struct ImportArguments {
+    enum Action { Import, Help, Usage } action = Usage;
+    ImportParameters parameters;
+    QString error; // for Usage
+};
+
+// `arguments` are the whole command line: the program, "import", options.
+ImportArguments parseImportArguments(const QStringList& arguments);
+QString importHelp();
+
+// Appends the file's trees to the language as clauses with their expected
+// parses. Returns the exit status: 0 done, 1 the folder or its files cannot
+// be used, 2 a file of trees that cannot be read (nothing is written then).
+// `out` gets the line that says what was done, `errors` one line a problem.
+int runImport(const ImportParameters& p, QString& out, QStringList& errors);

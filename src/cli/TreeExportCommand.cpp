@@ -1,0 +1,153 @@
+#include "cli/TreeExportCommand.h"
+
+#include "grammar/Parser.h"
+#include "storage/Clauses.h"
+#include "storage/FileStore.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+#include "tree/ClauseTree.h"
+#include "workbench/ClauseCheck.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct Options {
+    QCommandLineOption language { QStringLiteral("language"), QString(), QStringLiteral("name") };
+    QCommandLineOption clause { QStringLiteral("clause"), QString(), QStringLiteral("n") };
+    QCommandLineOption all { QStringLiteral("all"), QString() };
+    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") }, QString(),
+        QStringLiteral("path") };
+    QCommandLineOption format { QStringLiteral("format"), QString(), QStringLiteral("format") };
+    QCommandLineOption dir { QStringLiteral("dir"), QString(), QStringLiteral("folder") };
+};
+
+} // namespace
+
+bool asksForTreeText(const QStringList& arguments)
+{
+    for (int i = 2; i < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        argument.remove(0, argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (argument == QLatin1String("format"))
+            return bracketStyleNamed(arguments.value(i + 1)).has_value();
+        if (argument.startsWith(QLatin1String("format=")))
+            return bracketStyleNamed(argument.mid(7)).has_value();
+    }
+    return false;
+}
+
+TreeExportArguments parseTreeExportArguments(const QStringList& arguments)
+{
+    TreeExportArguments result;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const Options o;
+    parser.addOptions({ o.language, o.clause, o.all, o.output, o.format, o.dir });
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText()
+            + QStringLiteral(" (penn and brackets take --language, --clause or --all, --output "
+                             "and --dir)");
+        return result;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        result.error
+            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
+        return result;
+    }
+    TreeExportParameters& p = result.parameters;
+    p.language = parser.value(o.language);
+    p.all = parser.isSet(o.all);
+    p.output = parser.value(o.output);
+    p.dir = parser.value(o.dir);
+    p.style = bracketStyleNamed(parser.value(o.format)).value_or(BracketStyle::Penn);
+    if (parser.isSet(o.clause)) {
+        if (p.all) {
+            result.error = QStringLiteral("--clause and --all exclude each other");
+            return result;
+        }
+        bool ok = false;
+        p.clause = parser.value(o.clause).toInt(&ok);
+        if (!ok || p.clause < 1) {
+            result.error = QStringLiteral("--clause wants a clause number from 1 on, not \"")
+                + parser.value(o.clause) + QLatin1Char('"');
+            return result;
+        }
+    }
+    result.action = TreeExportArguments::Export;
+    return result;
+}
+
+int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& errors)
+{
+    auto fail = [&](const QString& line) {
+        errors << line;
+        return 1;
+    };
+    const QString output = p.output.isEmpty() ? QString() : QFileInfo(p.output).absoluteFilePath();
+    const QString previous = QDir::currentPath();
+    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir))
+        return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back { previous };
+
+    Workspace folder;
+    folder.open(Workspace::Access::ReadOnly);
+    const options& opt = folder.settings();
+    const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
+    const Language* record = nullptr;
+    QStringList known;
+    for (const Language& lang : opt.Languages) {
+        if (!record && lang.LanguageName == name)
+            record = &lang;
+        known << lang.LanguageName;
+    }
+    if (!record)
+        return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
+            + known.join(QStringLiteral(", ")) + QLatin1Char(')'));
+
+    const QStringList ruleLines
+        = plainTextOfPane(folder.rules().readPSRs(name)).split(QLatin1Char('\n'));
+    const QStringList clauses = folder.clauses().readClauses(name);
+    int first = 0;
+    int last = clauses.size() - 1;
+    if (!p.all) {
+        const int number = p.clause > 0 ? p.clause : record->currentClause + 1;
+        if (number < 1 || number > clauses.size())
+            return fail(QStringLiteral("clause ") + QString::number(number)
+                + QStringLiteral(" is out of range: ") + name + QStringLiteral(" has ")
+                + QString::number(clauses.size())
+                + (clauses.size() == 1 ? QStringLiteral(" clause") : QStringLiteral(" clauses")));
+        first = last = number - 1;
+    }
+
+    Parser parser;
+    int status = 0;
+    QString lines;
+    for (int i = first; i <= last; ++i) {
+        const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauses[i]);
+        const BracketedTreeText tree = bracketedTreeText(check.parse, p.style);
+        if (tree.text.isEmpty()) {
+            errors << name + QStringLiteral(" clause ") + QString::number(i + 1)
+                    + QStringLiteral(": ") + tree.problem;
+            status = 1;
+        }
+        lines += tree.text + QLatin1Char('\n');
+    }
+    if (output.isEmpty()) {
+        out = lines;
+        return status;
+    }
+    QString error;
+    if (!FileStore::disk().write(output, lines.toUtf8(), &error))
+        return fail(QStringLiteral("cannot write \"") + p.output + QStringLiteral("\": ") + error);
+    return status;
+}

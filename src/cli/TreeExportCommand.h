@@ -1,0 +1,31 @@
+#pragma once
+
+#include "export/TreeTextExport.h"
+
+#include <QString>
+#include <QStringList>
+
+// What `quorvane export --format penn|brackets ...` asks for.
+struct TreeExportParameters {
+    QString language; // empty: the settings' current language
+    int clause = 0; // counted from 1; 0: the language's current clause
+    bool all = false; // a line per clause, in clause order
+    QString output; // a file; empty: standard output
+    BracketStyle style = BracketStyle::Penn;
+    QString dir; // the working directory to read; empty: the current one
+};
+
+struct TreeExportArguments {
+    enum Action { Export, Usage } action = Usage;
+    TreeExportParameters parameters;
+    QString error; // for Usage
+};
+
+// Whether the export arguments ask for a bracketed tree rather than a figure.
+bool asksForTreeText(const QStringList& arguments);
+TreeExportArguments parseTreeExportArguments(const QStringList& arguments);
+
+// Writes each clause's parse as one line of bracketed tree. Returns the exit
+// status: 0 every line written, 1 a clause or file that cannot give one
+// (its line is left empty with --all).
+int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& errors);

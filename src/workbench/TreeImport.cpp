@@ -1,0 +1,92 @@
+#include "workbench/TreeImport.h"
+
+#include "storage/Clauses.h"
+#include "storage/LanguageName.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+#include "workbench/ExpectedParses.h"
+
+namespace {
+
+bool known(const options& opt, const QString& name)
+{
+    for (const Language& record : opt.Languages)
+        if (record.LanguageName == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
+{
+    TreeImportResult result;
+    QString reason;
+    if (!isSafeLanguageName(request.language, &reason)) {
+        result.error = QStringLiteral("the language name \"") + request.language
+            + QStringLiteral("\" cannot be used: ") + reason;
+        return result;
+    }
+    if (folder.readOnly()) {
+        result.error = QStringLiteral("the folder is open for reading only");
+        return result;
+    }
+
+    // Stores of their own: the window's hold its current language in memory.
+    QStringList problems;
+    auto collect = [&problems](const QString& message) { problems << message; };
+    Clauses clauseFile(folder.store());
+    clauseFile.report = collect;
+    ExpectedParses expectedFile(folder.store());
+    expectedFile.report = collect;
+    const bool hadFiles = clauseFile.fileExists(request.language);
+    QStringList clauses = hadFiles ? clauseFile.readClauses(request.language) : QStringList();
+    const ExpectedParses::Read expected = expectedFile.read(request.language);
+    if (!problems.isEmpty() || !expected.complete) {
+        result.error = QStringLiteral("nothing was imported: ")
+            + (problems.isEmpty() ? QStringLiteral("the expected parses cannot be read in full")
+                                  : problems.join(QLatin1Char(' ')));
+        return result;
+    }
+    // The one empty clause a new language starts with gives way.
+    if (clauses == QStringList { QString() })
+        clauses.clear();
+
+    QStringList expectedLines = expected.lines.mid(0, clauses.size());
+    while (expectedLines.size() < clauses.size())
+        expectedLines << QString();
+    result.firstAdded = clauses.size() + 1;
+    for (const BracketedTree& tree : request.trees) {
+        clauses << clauseNotation(tree);
+        expectedLines << parseNotation(tree);
+    }
+    result.added = request.trees.size();
+
+    clauseFile.setWriter(folder.writer());
+    clauseFile.clauses = clauses;
+    if (!clauseFile.writeClauses(request.language)
+        || !expectedFile.write(request.language, expectedLines)) {
+        result.error
+            = QStringLiteral("the files could not be written: ") + problems.join(QLatin1Char(' '));
+        return result;
+    }
+    RuleFiles rules(folder.store());
+    rules.setWriter(folder.writer());
+    rules.readPSRs(request.language); // makes the empty rule file a new language has
+
+    options& opt = folder.settings();
+    if (!known(opt, request.language)) {
+        opt.Languages.push_back(
+            opt.takeRemovedLanguage(request.language).value_or(Language(request.language)));
+        opt.writeOptions();
+        result.languageCreated = true;
+    }
+    folder.flush();
+    if (!problems.isEmpty()) {
+        result.error = problems.join(QLatin1Char(' '));
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

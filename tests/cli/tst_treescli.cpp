@@ -1,0 +1,260 @@
+// Trees in and out on the command line, as users meet it: the built program
+// run in a folder of its own with the shipped examples.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+struct Folder {
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere; // the tree files, outside the working folder
+
+    Folder()
+    {
+        const QDir examples(QUORVANE_SOURCE_DIR "/examples");
+        for (const QString& name : examples.entryList(QDir::Files))
+            QFile::copy(examples.filePath(name), dir.filePath(name));
+    }
+
+    QString treeFile(const QByteArray& bytes) const
+    {
+        const QString path = elsewhere.filePath("trees.txt");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        return "trees.txt"; // the runs are made from beside it
+    }
+
+    QByteArray bytes(const QString& name) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+
+    QMap<QString, QByteArray> snapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            files.insert(QFileInfo(path).fileName(), file.readAll());
+        }
+        return files;
+    }
+
+    // Run from elsewhere: --dir names the folder.
+    Result run(QStringList arguments) const
+    {
+        arguments << "--dir" << dir.path();
+        QProcess program;
+        program.setWorkingDirectory(elsewhere.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        program.setProcessEnvironment(env);
+        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
+        Result r;
+        if (!program.waitForFinished(120000))
+            return r;
+        r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        r.out = QString::fromUtf8(program.readAllStandardOutput());
+        r.err = QString::fromUtf8(program.readAllStandardError());
+        return r;
+    }
+
+    // The parse column of `quorvane check --format tsv`.
+    QStringList parses(const QString& language) const
+    {
+        const Result r = run({ "check", "--language", language, "--format", "tsv" });
+        QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        lines.removeFirst();
+        QStringList parses;
+        for (const QString& line : lines)
+            parses << line.section('\t', 6);
+        return parses;
+    }
+};
+
+const QByteArray treebank = "( (S (NP-SBJ-1 (Det the) (N cat))\n"
+                            "     (VP (V sleeps) (NP (-NONE- *T*-1)))) )\n"
+                            "( (NP (N Mary)) (VP (V sings)) )\n";
+
+} // namespace
+
+class TestTreesCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A new language: its settings record, an empty rule file, a clause per
+    // tree and the trees as expected parses; check then measures the rules
+    // against them.
+    void importMakesALanguage()
+    {
+        Folder folder;
+        const Result r
+            = folder.run({ "import", "--language", "Cats", "--trees", folder.treeFile(treebank) });
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QString("Cats: 2 clauses added (from clause 1), a new language\n"));
+        QCOMPARE(folder.bytes("CatsClauses.txt"),
+            QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(Det(the)) (N(cat)) (V(sleeps))\n"
+                       "(N(Mary)) (V(sings))\n"));
+        QCOMPARE(folder.bytes("CatsExpected.txt"),
+            QByteArray("(S(NP(Det(the))(N(cat)))(VP(V(sleeps))))\n"
+                       "(NP(N(Mary)))(VP(V(sings)))\n"));
+        QVERIFY(folder.bytes("Quorvane.opt").contains("Language=Cats\n"));
+        QVERIFY(QFile::exists(folder.dir.filePath("CatsPSRs.txt")));
+
+        const Result none = folder.run({ "check", "--language", "Cats" });
+        QCOMPARE(none.status, 1);
+        QVERIFY(none.out.contains("expected parses: 0 match, 2 differ"));
+        folder.write("CatsPSRs.txt", "S -> NP VP\r\nNP -> (Det) N\r\nVP -> V\r\n");
+        const Result some = folder.run({ "check", "--language", "Cats" });
+        QVERIFY(some.out.contains("expected parses: 1 match, 1 differ"));
+    }
+
+    // The expected file is padded so each tree's line stays beside its clause.
+    void importAppendsToALanguage()
+    {
+        Folder folder;
+        const Result r = folder.run({ "import", "--language", "English", "--trees",
+            folder.treeFile("(S (NP (N cats)) (VP (V sleep)))") });
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QString("English: 1 clause added (from clause 7)\n"));
+        QVERIFY(folder.bytes("EnglishClauses.txt").endsWith("(V(sings))\n(N(cats)) (V(sleep))\n"));
+        QCOMPARE(folder.bytes("EnglishExpected.txt"),
+            QByteArray("\n\n\n\n\n\n(S(NP(N(cats)))(VP(V(sleep))))\n"));
+        QVERIFY(folder.run({ "check", "--language", "English" })
+                    .out.contains("7 \"cats sleep\": complete, matches the expected parse"));
+    }
+
+    void refusedImportWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("trees");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unbalanced") << QByteArray("(S (N a))\n  (S (N b)\n") << "Cats" << false << 2
+                                    << "trees.txt, line 2, column 3: the bracket opened here is "
+                                       "never closed";
+        QTest::newRow("a word without a category")
+            << QByteArray("(S (N a))\n(S the (N dog))") << "Cats" << false << 2
+            << "trees.txt, line 2, column 4: the word \"the\" has no category of its own";
+        QTest::newRow("no trees") << QByteArray("\n") << "Cats" << false << 2
+                                  << "trees.txt, line 2, column 1: no tree";
+        QTest::newRow("a name that cannot be a file")
+            << treebank << "../Cats" << false << 1 << "the language name \"../Cats\" cannot";
+        QTest::newRow("a window has the folder")
+            << treebank << "Cats" << true << 1 << "the folder is open in a window (process";
+    }
+
+    void refusedImportWritesNothing()
+    {
+        QFETCH(QByteArray, trees);
+        QFETCH(QString, language);
+        QFETCH(bool, locked);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        Folder folder;
+        QLockFile lock(folder.dir.filePath("Quorvane.lock"));
+        if (locked)
+            QVERIFY(lock.tryLock(0));
+        const QMap<QString, QByteArray> before = folder.snapshot();
+        const Result r
+            = folder.run({ "import", "--language", language, "--trees", folder.treeFile(trees) });
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.startsWith("quorvane: " + error), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(folder.snapshot(), before);
+    }
+
+    // Every example clause's parse, written out and imported again, is the
+    // expected parse of the same clause.
+    void exportedTreesImportAsTheSameParses_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("English, Penn") << "English"
+                                       << "penn";
+        QTest::newRow("Arabic, Penn") << "Arabic"
+                                      << "penn";
+        QTest::newRow("Arabic, square brackets") << "Arabic"
+                                                 << "brackets";
+    }
+
+    void exportedTreesImportAsTheSameParses()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        Folder folder;
+        const Result exported
+            = folder.run({ "export", "--language", language, "--format", format, "--all" });
+        QCOMPARE(exported.err, QString());
+        QCOMPARE(exported.status, 0);
+        const QStringList parses = folder.parses(language);
+        QCOMPARE(exported.out.count('\n'), parses.size());
+
+        const Result imported = folder.run(
+            { "import", "--language", "Again", "--trees", folder.treeFile(exported.out.toUtf8()) });
+        QCOMPARE(imported.status, 0);
+        QCOMPARE(
+            QString::fromUtf8(folder.bytes("AgainExpected.txt")).split('\n', Qt::SkipEmptyParts),
+            parses);
+    }
+
+    // A label square brackets cannot hold is named, and its line left empty.
+    void unwritableClauseIsNamed()
+    {
+        Folder folder;
+        const Result r = folder.run(
+            { "export", "--language", "English", "--format", "brackets", "--all", "-o", "t.txt" });
+        QCOMPARE(r.status, 1);
+        QCOMPARE(
+            r.err, QString("quorvane: English clause 4: the label \"S[q]\" holds a bracket\n"));
+        QFile written(folder.elsewhere.filePath("t.txt"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[S [NP [Det the] [N dog]] [VP [V barks]]]"));
+        QCOMPARE(lines.value(3), QByteArray());
+        QCOMPARE(lines.value(4),
+            QByteArray("[S [NP [N Mary]] [VP [V sings] [AdvP [Adv very]] "
+                       "[AdvP [Adv loudly]]]]"));
+    }
+
+    void oneClause()
+    {
+        Folder folder;
+        const Result r
+            = folder.run({ "export", "--format=penn", "--language", "English", "--clause", "3" });
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+            QString(
+                "(S (NP (NP (Det the) (N dog)) (C and) (NP (Det the) (N cat))) (VP (V sleep)))\n"));
+    }
+};
+
+QTEST_MAIN(TestTreesCommandLine)
+#include "tst_treescli.moc"
