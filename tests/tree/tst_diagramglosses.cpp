@@ -118,13 +118,15 @@ private Q_SLOTS:
         QTest::newRow("pieces") << QStringLiteral("(NP(N(a)))(VP(V(b))(Adv(c)))");
         QTest::newRow("wide label over narrow words")
             << QStringLiteral("(Sentence(Subject(a))(Predicate(b)))");
+        QTest::newRow("only child under a wider label")
+            << QStringLiteral("(S(VeryLongPhraseLabelName(N(a)))(V(b)))");
     }
     void spansKeepTheTreeWhereGlossesFit()
     {
         QFETCH(QString, tree);
         FakeLabelMetrics metrics;
         for (const char* label : { "S", "NP", "N", "VP", "V", "Adv", "Det", "PP", "P", "Sentence",
-                 "Subject", "Predicate" })
+                 "Subject", "Predicate", "VeryLongPhraseLabelName" })
             metrics.other.insert(label, 10 * int(qstrlen(label)));
         for (const char* word : { "the", "dog", "dogs", "sleeps", "in", "garden", "a", "b", "c" })
             metrics.terminal.insert(word, 200);
