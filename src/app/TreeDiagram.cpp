@@ -2,7 +2,9 @@
 
 #include "grammar/Trace.h"
 #include "tree/DiagramGeometry.h"
+#include "tree/DiagramGlosses.h"
 #include "tree/DiagramMarks.h"
+#include "tree/LabelMetrics.h"
 #include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
@@ -20,6 +22,12 @@ FontNumbers fontNumbers(const DiagramStyle& s)
 {
     const QFontMetrics other(s.otherNodeFont);
     return { other.height(), other.ascent(), QFontMetrics(s.terminalNodeFont).descent() };
+}
+
+// The gap the window measured the tree's siblings with: the same node fonts.
+int spacerOf(const DiagramStyle& s)
+{
+    return FontLabelMetrics(s.terminalNodeFont, s.otherNodeFont).spacer();
 }
 
 // Room around the tree when it is larger than the pane: the image copy's
@@ -62,12 +70,13 @@ QSize TreeDiagram::naturalSize() const
     if (!topNode)
         return QSize();
     const DiagramStyle s = style ? style() : DiagramStyle();
+    const int width = treeWidth(s);
     DiagramGeometry g;
     {
         trace::Silence quiet; // measuring, not painting
-        g = layOut(s, topNode->width, {});
+        g = layOut(s, width, {});
     }
-    return QSize(topNode->width + sideRoom, g.totalHeight + bottomRoom);
+    return QSize(width + sideRoom, g.totalHeight + bottomRoom);
 }
 
 QPixmap TreeDiagram::grabTreeImage()
@@ -83,7 +92,7 @@ QPixmap TreeDiagram::grabTreeImage()
         trace::Batch batch;
         g = layOut(s, W, msg);
     }
-    const QRect rect = imageCopyRect(W, topNode->width, g.totalHeight);
+    const QRect rect = imageCopyRect(W, treeWidth(s), g.totalHeight);
     if (rect.isEmpty())
         return QPixmap();
     QPixmap image(rect.size());
@@ -124,12 +133,27 @@ void TreeDiagram::paintEvent(QPaintEvent* event)
     shownStyle = s;
 }
 
+ClauseGlosses TreeDiagram::shownGlosses() const
+{
+    return glosses && finalTree && topNode ? glosses() : ClauseGlosses();
+}
+
+int TreeDiagram::treeWidth(const DiagramStyle& s) const
+{
+    const NodeSpans spans = glossedSpans(topNode.get(), shownGlosses(), s, spacerOf(s));
+    return glossedWidth(topNode.get(), spans);
+}
+
 DiagramGeometry TreeDiagram::layOut(const DiagramStyle& s, int width,
     const std::function<void(const QString&, const QString&)>& messages) const
 {
-    DiagramGeometry g = layOutDiagram(topNode.get(), width, fontNumbers(s), s.rtl, messages);
+    const ClauseGlosses clauseGlosses = shownGlosses();
+    const NodeSpans spans = glossedSpans(topNode.get(), clauseGlosses, s, spacerOf(s));
+    DiagramGeometry g = layOutDiagram(
+        topNode.get(), width, fontNumbers(s), s.rtl, messages, spans.empty() ? nullptr : &spans);
     if (marks && finalTree && topNode)
         markDiagram(g, placeMarks(topNode.get(), marks()), s, fontNumbers(s));
+    glossDiagram(g, topNode.get(), clauseGlosses, s, fontNumbers(s));
     return g;
 }
 

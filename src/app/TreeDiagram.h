@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glosses/Glosses.h"
 #include "grammar/NODE.h"
 #include "marks/Marks.h"
 #include "tree/DiagramGeometry.h"
@@ -30,13 +31,17 @@ public:
     std::function<void(const QString&, const QString&)> msg;
     // The current clause's marks, drawn on the tree; none when empty.
     std::function<QVector<Mark>()> marks;
+    // The shown clause's glosses, written under its words and the tree;
+    // none when unset.
+    std::function<ClauseGlosses()> glosses;
 
-    // Replaces the tree and schedules a repaint. The clause's marks are
-    // drawn on its final tree only, not on the trees of the steps before.
+    // Replaces the tree and schedules a repaint. The clause's marks and
+    // glosses are drawn on its final tree only, not on the trees of the
+    // steps before.
     void setTree(std::unique_ptr<NODE> top, bool final = true);
     // The tree with its margins at full size, whatever the zoom: as the last
-    // paint left totalHeight for a widget of this width at zoom 1. A null
-    // pixmap without a tree.
+    // paint left totalHeight for a widget of this width at zoom 1, glosses
+    // included. A null pixmap without a tree.
     QPixmap grabTreeImage();
 
     double zoom() const { return zoomFactor; }
@@ -52,6 +57,9 @@ public:
     std::optional<QPoint> whereIs(const NODE* node) const;
     // The clause's parse, not one of the steps before it.
     bool showsFinalTree() const { return finalTree; }
+    // The glosses drawn on the tree now (for the image copy): none on a
+    // step's tree.
+    ClauseGlosses shownGlosses() const;
 
 Q_SIGNALS:
     void treeChanged();
@@ -66,7 +74,10 @@ protected:
 
 private:
     int unscaledWidth() const;
-    // Lays out the tree for a widget `width` wide and draws its marks.
+    // The width the tree takes across, wider than its own for its glosses.
+    int treeWidth(const DiagramStyle& s) const;
+    // Lays out the tree for a widget `width` wide and draws its marks and
+    // glosses.
     DiagramGeometry layOut(const DiagramStyle& s, int width,
         const std::function<void(const QString&, const QString&)>& messages) const;
 

@@ -30,8 +30,8 @@ QByteArray exportBytes(
     }
     // The LaTeX packages above set the tree in the document's own style
     // unless asked to keep this one.
-    const DiagramFigure figure
-        = makeDiagramFigure(topNode, withHouseStyle(style, options.house), options.marks);
+    const DiagramFigure figure = makeDiagramFigure(
+        topNode, withHouseStyle(style, options.house), options.marks, options.glosses);
     if (figure.isEmpty())
         return nothing();
     switch (options.format) {

@@ -1,6 +1,7 @@
 #include "export/DiagramFigure.h"
 
 #include "grammar/Trace.h"
+#include "tree/DiagramGlosses.h"
 #include "tree/DiagramMarks.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
@@ -18,6 +19,11 @@ namespace {
 QRectF labelInk(const DiagramItem& item, const DiagramStyle& style)
 {
     QPainterPath outline;
+    if (item.gloss) {
+        for (const GlossPiece& piece : glossPieces(item, style))
+            outline.addText(piece.at, piece.font, piece.text);
+        return outline.boundingRect();
+    }
     outline.addText(QPointF(item.at), labelFont(item, style), item.text);
     return outline.boundingRect();
 }
@@ -75,8 +81,8 @@ double figureLayoutDpi()
     return pixels > 0 ? pixels / 10.0 : 96.0;
 }
 
-DiagramFigure makeDiagramFigure(
-    const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks)
+DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
+    const QVector<Mark>& marks, const ClauseGlosses& glosses)
 {
     DiagramFigure figure;
     figure.style = style;
@@ -95,8 +101,12 @@ DiagramFigure makeDiagramFigure(
         const FontLabelMetrics metrics(style.terminalNodeFont, style.otherNodeFont);
         TreeBuilder::traverseNodesWidth(measured.get(), metrics, metrics.spacer());
         TreeBuilder::traverseNodesX(measured.get(), 0, metrics.spacer());
-        figure.geometry = layOutDiagram(measured.get(), measured->width, f, style.rtl, {});
+        const NodeSpans spans = glossedSpans(measured.get(), glosses, style, metrics.spacer());
+        figure.layoutWidth = glossedWidth(measured.get(), spans);
+        figure.geometry = layOutDiagram(
+            measured.get(), figure.layoutWidth, f, style.rtl, {}, spans.empty() ? nullptr : &spans);
         markDiagram(figure.geometry, placeMarks(measured.get(), marks), style, f);
+        glossDiagram(figure.geometry, measured.get(), glosses, style, f);
         // The copy the items point into goes now.
         for (DiagramItem& item : figure.geometry.items)
             item.node = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportOptions.h"
+#include "glosses/Glosses.h"
 #include "grammar/NODE.h"
 #include "marks/Marks.h"
 #include "tree/DiagramGeometry.h"
@@ -19,6 +20,7 @@ struct DiagramFigure {
     DiagramStyle style;
     QRectF bounds; // the ink of every label and line, plus the margin
     double layoutDpi = 96; // the dpi the fonts were measured at
+    int layoutWidth = 0; // the width laid out across: the tree's, wider for its glosses
 
     bool isEmpty() const { return geometry.items.empty(); }
     // Output units per layout pixel for the options' width: 1 for the natural size.
@@ -38,6 +40,7 @@ double figureLayoutDpi();
 // The margin around the drawing, in millimetres.
 constexpr double figureMarginMm = 2.0;
 
-// With marks, they are drawn where the tree has their nodes.
-DiagramFigure makeDiagramFigure(
-    const NODE* topNode, const DiagramStyle& style, const QVector<Mark>& marks = {});
+// With marks, they are drawn where the tree has their nodes; with glosses,
+// they are written under the words and the translation under the tree.
+DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
+    const QVector<Mark>& marks = {}, const ClauseGlosses& glosses = {});

@@ -27,7 +27,7 @@ QByteArray pdfDocument(const DiagramFigure& figure, const ExportOptions& options
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         figure.paint(painter, figure.scale(options),
-            [&drawn](QPainter& p, const QPoint& at, const QString& text) {
+            [&drawn](QPainter& p, const QPointF& at, const QString& text) {
                 for (LabelGlyphs& piece :
                     shapeLabel(text, p.font(), p.device(), p.layoutDirection(), at)) {
                     p.drawGlyphRun(QPointF(), piece.run);

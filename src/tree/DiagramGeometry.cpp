@@ -18,7 +18,7 @@ struct Frame {
 } // namespace
 
 DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers f, bool rtl,
-    const std::function<void(const QString&, const QString&)>& msg)
+    const std::function<void(const QString&, const QString&)>& msg, const NodeSpans* spans)
 {
     DiagramGeometry g;
     const int R = f.H * 2;
@@ -26,16 +26,29 @@ DiagramGeometry layOutDiagram(const NODE* topNode, int widgetWidth, FontNumbers 
     if (!topNode)
         return g;
     const int W = widgetWidth;
-    g.xOfst = (W - topNode->width) / 2;
+    auto spanOf = [spans](const NODE& node) {
+        if (spans) {
+            const auto found = spans->find(&node);
+            if (found != spans->end())
+                return found->second;
+        }
+        return NodeSpan { node.x, node.width };
+    };
+    g.xOfst = (W - spanOf(*topNode).width) / 2;
     const int xOfst = g.xOfst;
     auto mirrored = [&](int p) { return rtl ? W - p : p; };
+    {
+        const NodeSpan top = spanOf(*topNode);
+        g.middle = mirrored(top.x + top.width / 2 + xOfst);
+    }
 
     // One "paint" line per node, straight into the batch.
     trace::Text t;
     auto enter = [&](const NODE* node) {
         t.add(u"paint ", node->str, u" level=", node->level, u'\n');
         const int L = node->level;
-        const int c = nodeCentre(*node);
+        const NodeSpan span = spanOf(*node);
+        const int c = span.x + span.width / 2; // as nodeCentre
         const int y = R * (L - 1) + f.H;
         // Integer forms of y + H/4 and R*L + 0.9*H - A, both truncated toward
         // zero, so no rounding of 0.9 can move a line end by a pixel.

@@ -1,5 +1,7 @@
 #include "tree/DiagramMarks.h"
 
+#include "tree/DiagramGlosses.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QSet>
@@ -166,6 +168,8 @@ int lowestLabel(const DiagramGeometry& g, FontNumbers f)
 
 QFont labelFont(const DiagramItem& item, const DiagramStyle& style)
 {
+    if (item.gloss)
+        return glossFont(style);
     QFont font = item.terminal ? style.terminalNodeFont : style.otherNodeFont;
     if (item.italic)
         font.setItalic(true);

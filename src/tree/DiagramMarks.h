@@ -14,5 +14,5 @@ void markDiagram(DiagramGeometry& geometry, const MarkPlacement& placement,
     const DiagramStyle& style, FontNumbers f);
 
 // The font a label is drawn in: the node font of its kind, made italic,
-// struck through or smaller for an index as its marks ask.
+// struck through or smaller for an index as its marks ask; a gloss's roman.
 QFont labelFont(const DiagramItem& item, const DiagramStyle& style);

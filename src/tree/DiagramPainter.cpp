@@ -1,5 +1,6 @@
 #include "tree/DiagramPainter.h"
 
+#include "tree/DiagramGlosses.h"
 #include "tree/DiagramMarks.h"
 
 #include <QFontMetrics>
@@ -120,6 +121,18 @@ void paintDiagram(QPainter& painter, const DiagramGeometry& geometry, const Diag
             if (pen != ink) {
                 painter.setPen(item.terminal ? style.terminalNodeColor : style.otherNodeColor);
                 pen = ink;
+            }
+            if (item.gloss) {
+                // Its runs in their fonts, as this device measures them.
+                for (const GlossPiece& piece : glossPieces(item, style, painter.device())) {
+                    painter.setFont(piece.font);
+                    if (drawText)
+                        drawText(painter, piece.at, piece.text);
+                    else
+                        painter.drawText(piece.at, piece.text);
+                }
+                font = Ink::None;
+                continue;
             }
             if (isMarked(item)) {
                 painter.setFont(labelFont(item, style));

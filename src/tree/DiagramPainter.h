@@ -22,9 +22,9 @@ struct DiagramStyle {
     bool rtl = false;
 };
 
-// Draws a label's text in the painter's font and pen, `at` the start of its
-// baseline. A PDF draws the glyphs itself to know which text each one is.
-using LabelTextDrawer = std::function<void(QPainter&, const QPoint& at, const QString& text)>;
+// Draws a label's text (or a run of a gloss) in the painter's font and pen,
+// `at` the start of its baseline. A PDF draws the glyphs itself to know which text each one is.
+using LabelTextDrawer = std::function<void(QPainter&, const QPointF& at, const QString& text)>;
 
 // Draws the laid-out diagram with whatever transform the painter has: the
 // screen, the image copy and every exported picture come from here. With an

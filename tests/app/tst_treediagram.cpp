@@ -172,6 +172,88 @@ private Q_SLOTS:
             QSize(diagram.topNode->width + 25, diagram.totalHeight));
     }
 
+    // The final tree's words have their glosses under them in the words'
+    // colour, the n-th gloss under the n-th word of the clause in either
+    // direction, and the translation below; a step's tree has none. The
+    // image copy holds them as the pane shows them.
+    void glossesUnderTheWords_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void glossesUnderTheWords()
+    {
+        QFETCH(bool, rtl);
+        TreeDiagram diagram;
+        diagram.resize(400, 300);
+        whiteBackground(diagram);
+        const DiagramStyle s = makeStyle(rtl);
+        diagram.style = [s] { return s; };
+        const QString tree = "(S(NP(N(dogs)))(VP(V(bark))))";
+        diagram.setTree(buildTree(tree, s));
+        render(diagram);
+        const int plainHeight = diagram.totalHeight;
+        diagram.glosses = [] {
+            ClauseGlosses g;
+            g.glosses = QStringList { "many.dog-PL", "bark" };
+            g.translation = QStringLiteral("Dogs bark.");
+            return g;
+        };
+        diagram.setTree(buildTree(tree, s));
+        const QImage image = render(diagram);
+        QVERIFY(diagram.totalHeight > plainHeight);
+
+        const int H = QFontMetrics(s.otherNodeFont).height();
+        const QFontMetrics word(s.terminalNodeFont);
+        const int wordBottom = 2 * H * 3 + H + 2 * word.descent();
+        const QFontMetrics gloss(s.otherNodeFont);
+        // The gloss line's ink, cut into the runs of columns it covers.
+        QVector<std::pair<int, int>> runs;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = wordBottom + 1; y <= wordBottom + gloss.height() && !ink; ++y) {
+                const QColor p = image.pixelColor(x, y);
+                ink = p.red() > 127 && p.green() < 200 && p.blue() < 200;
+            }
+            if (!ink)
+                continue;
+            if (!runs.isEmpty() && x - runs.last().second <= 3)
+                runs.last().second = x;
+            else
+                runs << std::pair { x, x };
+        }
+        QString found;
+        for (const auto& [from, to] : runs)
+            found += QStringLiteral(" %1-%2").arg(from).arg(to);
+        QVERIFY2(runs.size() == 2, qPrintable(found));
+        const NODE* dogs = diagram.topNode->child[0]->child[0]->child[0]->child[0].get();
+        const NODE* bark = diagram.topNode->child[0]->child[1]->child[0]->child[0].get();
+        QCOMPARE(dogs->str, QStringLiteral("dogs"));
+        QCOMPARE(bark->str, QStringLiteral("bark"));
+        const int dogsX = diagram.whereIs(dogs)->x();
+        const int barkX = diagram.whereIs(bark)->x();
+        const auto& dogsGloss
+            = (dogsX < barkX) == (runs[0].first < runs[1].first) ? runs[0] : runs[1];
+        const auto& barkGloss = &dogsGloss == &runs[0] ? runs[1] : runs[0];
+        QVERIFY(qAbs((dogsGloss.first + dogsGloss.second) / 2 - dogsX) <= 3);
+        QVERIFY(qAbs((barkGloss.first + barkGloss.second) / 2 - barkX) <= 3);
+        QVERIFY(dogsGloss.second - dogsGloss.first > barkGloss.second - barkGloss.first);
+        QCOMPARE(dogsX > barkX, rtl);
+        // The translation's ink lies below the glosses.
+        const QVector<int> wordRows = rowsWith(image, wordColor);
+        QVERIFY(wordRows.last() > wordBottom + gloss.height());
+
+        trace::Capture quiet;
+        const QPixmap copy = diagram.grabTreeImage();
+        QCOMPARE(copy.height(), diagram.totalHeight);
+        QCOMPARE(rowsWith(copy.toImage(), wordColor).last(), wordRows.last());
+
+        diagram.setTree(buildTree(tree, s), false);
+        render(diagram);
+        QCOMPARE(diagram.totalHeight, plainHeight);
+    }
+
     void withoutATreeNothingIsDrawn()
     {
         TreeDiagram diagram;

@@ -158,6 +158,22 @@ private Q_SLOTS:
                 qPrintable(font));
     }
 
+    // The glosses and the translation read back as text, each gloss whole
+    // even where its abbreviations are set in a smaller size.
+    void glossesReadBack()
+    {
+        const ExportFixture f(dogsBark);
+        ExportOptions options;
+        options.format = ExportFormat::Pdf;
+        options.glosses.glosses = QStringList { "DEF", "dog-PL", "bark.PRS" };
+        options.glosses.translation = QStringLiteral("The dogs bark");
+        const QByteArray pdf = exportBytes(f.top.get(), f.style, options, nullptr);
+        const QString mapped = pdftext::textObjects(pdf).join(QString());
+        for (const QString& text : { QStringLiteral("DEF"), QStringLiteral("dog-PL"),
+                 QStringLiteral("bark.PRS"), QString::fromUtf8("‘The dogs bark’") })
+            QVERIFY2(mapped.contains(text), qPrintable(text + " not in " + mapped));
+    }
+
     void unwritablePath()
     {
         const ExportFixture f(dogsBark);

@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "common/GreyPixels.h"
+#include "export/CopyImage.h"
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 
@@ -241,11 +242,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("widthCm");
-        QTest::newRow("left to right") << dogsBark << false << QStringLiteral("Times New Roman") << 0.0;
-        QTest::newRow("fitted to 6 cm") << dogsBark << false << QStringLiteral("Times New Roman") << 6.0;
+        QTest::addColumn<QString>("glosses"); // a line of the glosses file
+        QTest::newRow("left to right")
+            << dogsBark << false << QStringLiteral("Times New Roman") << 0.0 << QString();
+        QTest::newRow("fitted to 6 cm")
+            << dogsBark << false << QStringLiteral("Times New Roman") << 6.0 << QString();
         QTest::newRow("arabic, right to left")
             << QString::fromUtf8("(S(NP(N(الولد)))(VP(V(قرأ))))") << true << QStringLiteral("Amiri")
-            << 0.0;
+            << 0.0 << QString();
+        QTest::newRow("glosses and a translation wider than the tree")
+            << dogsBark << false << QStringLiteral("Times New Roman") << 6.0
+            << QString::fromUtf8("DEF\tdog-PL\tbark\t‘Dogs, as all dogs do, bark at anything.’");
+        QTest::newRow("arabic glossed")
+            << QString::fromUtf8("(S(NP(N(الولد)))(VP(V(قرأ))))") << true << QStringLiteral("Amiri")
+            << 0.0 << QString::fromUtf8("DEF-boy\tread.PST.3SG\t‘The boy read.’");
     }
     void equalMarginsFromInk()
     {
@@ -253,11 +263,13 @@ private Q_SLOTS:
         QFETCH(bool, rtl);
         QFETCH(QString, family);
         QFETCH(double, widthCm);
+        QFETCH(QString, glosses);
         const ExportFixture f(tree, rtl, family, 22);
         ExportOptions options;
         options.format = ExportFormat::Png;
         options.widthCm = widthCm;
         options.dpi = 300;
+        options.glosses = glossesFromLine(glosses);
         const QImage image = exported(f, options).convertToFormat(QImage::Format_RGB32);
         QRect ink;
         for (int y = 0; y < image.height(); ++y)
@@ -265,7 +277,7 @@ private Q_SLOTS:
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
                     ink |= QRect(x, y, 1, 1);
         QVERIFY(!ink.isNull());
-        const DiagramFigure figure = makeDiagramFigure(f.top.get(), f.style);
+        const DiagramFigure figure = makeDiagramFigure(f.top.get(), f.style, {}, options.glosses);
         const double margin = figureMarginMm / 25.4 * options.dpi * figure.scale(options);
         const QList<int> sides { ink.left(), image.width() - 1 - ink.right(), ink.top(),
             image.height() - 1 - ink.bottom() };
@@ -277,6 +289,30 @@ private Q_SLOTS:
                                .arg(sides[2])
                                .arg(sides[3])
                                .arg(margin)));
+    }
+
+    // The image copy holds the glosses and the translation: taller, and as
+    // wide as a translation wider than the tree, none of it cut at an edge.
+    void copyHoldsTheGlosses()
+    {
+        const ExportFixture f(dogsBark);
+        const QImage plain = copyImage(f.top.get(), f.style);
+        ClauseGlosses glosses;
+        glosses.glosses = QStringList { "DEF", "dog-PL", "bark" };
+        glosses.translation = QStringLiteral("Dogs, as all dogs everywhere do, bark at anything.");
+        const QImage glossed
+            = copyImage(f.top.get(), f.style, {}, glosses).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(glossed.height() > plain.height());
+        QVERIFY(glossed.width() > plain.width());
+        for (int y = 0; y < glossed.height(); ++y) {
+            QCOMPARE(glossed.pixel(0, y), qRgb(255, 255, 255));
+            QCOMPARE(glossed.pixel(glossed.width() - 1, y), qRgb(255, 255, 255));
+        }
+        for (int x = 0; x < glossed.width(); ++x)
+            QCOMPARE(glossed.pixel(x, glossed.height() - 1), qRgb(255, 255, 255));
+        const QFontMetricsF roman(f.style.otherNodeFont);
+        QVERIFY(glossed.width() * figureLayoutDpi() / copyImageDpi
+            > roman.horizontalAdvance(quotedTranslation(glosses.translation)));
     }
 
     void background_data()

@@ -370,6 +370,95 @@ private Q_SLOTS:
                     && p.y() - half >= 0 && p.y() + half <= svg.viewBox.height());
     }
 
+    // Each gloss is text under its word, centred under the word's middle,
+    // the n-th under the n-th word of the clause in either direction; the
+    // abbreviations smaller; the translation in quotes below everything,
+    // under the middle of the tree.
+    void glosses_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("glosses");
+        QTest::newRow("left to right") << dogsBark << false << QStringList { "the", "dogs", "bark" }
+                                       << QStringList { "DEF", "dog-PL", "bark.PRS" };
+        QTest::newRow("right to left")
+            << QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))")
+            << true << QString::fromUtf8("قرأ الولد الكتاب الجديد").split(' ')
+            << QStringList { "read.PST.3SG.M", "DEF-boy", "DEF-book", "DEF-new" };
+    }
+    void glosses()
+    {
+        QFETCH(QString, tree);
+        QFETCH(bool, rtl);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, glosses);
+        const ExportFixture f(tree, rtl);
+        ExportOptions options;
+        const int treeTexts
+            = readSvg(exportBytes(f.top.get(), f.style, options, nullptr)).texts.size();
+        options.glosses.glosses = glosses;
+        options.glosses.translation = QStringLiteral("The sense of it all");
+        const ReadSvg svg = readSvg(exportBytes(f.top.get(), f.style, options, nullptr));
+
+        const QFontMetricsF word(f.style.terminalNodeFont);
+        const QFontMetricsF roman(f.style.otherNodeFont);
+        QFont capsFont = f.style.otherNodeFont;
+        capsFont.setPointSizeF(capsFont.pointSizeF() * 0.8);
+        const QFontMetricsF caps(capsFont);
+        double labelSize = 0, categoryMiddle = 0;
+        QHash<QString, double> wordMiddle, wordBottom;
+        for (int i = 0; i < treeTexts; ++i) {
+            const SvgText& t = svg.texts[i];
+            if (words.contains(t.text)) {
+                wordMiddle[t.text] = t.at.x() + word.horizontalAdvance(t.text) / 2;
+                wordBottom[t.text] = t.at.y() + word.descent();
+            }
+            if (t.text == "S") {
+                labelSize = t.fontSize;
+                categoryMiddle = t.at.x() + roman.horizontalAdvance(t.text) / 2;
+            }
+        }
+        QCOMPARE(wordMiddle.size(), words.size());
+
+        // The pieces after the tree's own labels, joined back into glosses.
+        int next = treeTexts;
+        double glossBaseline = 0;
+        for (int n = 0; n < glosses.size(); ++n) {
+            QString joined;
+            double left = 0, right = 0;
+            while (joined != glosses[n] && next < svg.texts.size()) {
+                const SvgText& piece = svg.texts[next++];
+                const bool small = piece.fontSize < labelSize;
+                if (small) {
+                    QVERIFY2(piece.text == piece.text.toUpper(), qPrintable(piece.text));
+                    QVERIFY(piece.fontSize > 0.7 * labelSize);
+                } else {
+                    QCOMPARE(piece.fontSize, labelSize);
+                }
+                if (joined.isEmpty())
+                    left = piece.at.x();
+                right = piece.at.x() + (small ? caps : roman).horizontalAdvance(piece.text);
+                joined += piece.text;
+                glossBaseline = piece.at.y();
+                QVERIFY(piece.at.y() - roman.ascent() >= wordBottom[words[n]] - 0.5);
+            }
+            QCOMPARE(joined, glosses[n]);
+            const double middle = wordMiddle[words[n]];
+            QVERIFY2(qAbs((left + right) / 2 - middle) <= 1.5,
+                qPrintable(glosses[n] + ": " + QString::number((left + right) / 2) + " under "
+                    + QString::number(middle)));
+        }
+        QCOMPARE(next, svg.texts.size() - 1);
+        const SvgText& translation = svg.texts.last();
+        QCOMPARE(translation.text, QString::fromUtf8("‘The sense of it all’"));
+        QVERIFY(translation.at.y() - roman.ascent() > glossBaseline + roman.descent());
+        QVERIFY(qAbs(translation.at.x() + roman.horizontalAdvance(translation.text) / 2
+                    - categoryMiddle)
+            <= 2);
+        QVERIFY(translation.at.y() < svg.viewBox.height());
+    }
+
     // The marks are drawn in the SVG as in the window: a triangle's words
     // as one text, an index as a smaller text after its label, a dashed
     // line, an arrow's curve; in either direction.
