@@ -1,7 +1,9 @@
 #include "workbench/ExpectedParseText.h"
 
+#include "grammar/TreeText.h"
 #include "workbench/ParseDifference.h"
 
+#include <QRegularExpression>
 #include <QVector>
 
 namespace {
@@ -50,7 +52,8 @@ Tightened tighten(const QString& text)
 // "column 12", or "line 2, column 5" when the text has several lines.
 QString placeOf(const QString& text, int index)
 {
-    const int lineStart = text.lastIndexOf(QLatin1Char('\n'), index - 1) + 1;
+    // lastIndexOf from -1 would search from the end.
+    const int lineStart = index > 0 ? text.lastIndexOf(QLatin1Char('\n'), index - 1) + 1 : 0;
     const int column = index - lineStart + 1;
     if (!text.contains(QLatin1Char('\n')))
         return QStringLiteral("column %1").arg(column);
@@ -110,6 +113,40 @@ QString wordWithoutCategory(const QString& tight)
     return QString();
 }
 
+
+// The parser's notation has a word alone in its brackets, "(dog)", or a label
+// right against its first daughter, "NP(": Penn has neither.
+bool isOwnNotation(const QString& text, const QString& tight)
+{
+    static const QRegularExpression loneWord(QStringLiteral("\\([^()\\s]+\\)"));
+    static const QRegularExpression labelAgainstDaughter(QStringLiteral("[^()\\s]\\("));
+    if (text.trimmed().startsWith(QLatin1Char('[')))
+        return false;
+    return tight.contains(loneWord) || text.contains(labelAgainstDaughter);
+}
+
+// A tree in Penn or square brackets, as papers and treebanks write it. Its
+// labels are the grammar's own, so none is stripped.
+ExpectedParseText readOtherNotation(const QString& text, const QStringList& clauseWords)
+{
+    TreeTextOptions options;
+    options.keepLabels = true;
+    const ClauseTreeRead read = readClauseTree(text, options);
+    if (read.error.isError()) {
+        const QString place = text.contains(QLatin1Char('\n'))
+            ? QStringLiteral("line %1, column %2").arg(read.error.line).arg(read.error.column)
+            : QStringLiteral("column %1").arg(read.error.column);
+        return refused(QStringLiteral("not well formed at ") + place + QStringLiteral(": ")
+            + read.error.reason);
+    }
+    const QString words = wordsProblem(read.tree.words(), clauseWords);
+    if (!words.isEmpty())
+        return refused(words);
+    ExpectedParseText result;
+    result.parse = parseNotation(read.tree);
+    return result;
+}
+
 } // namespace
 
 ExpectedParseText readExpectedParseText(const QString& text, const QStringList& clauseWords)
@@ -117,6 +154,8 @@ ExpectedParseText readExpectedParseText(const QString& text, const QStringList& 
     const Tightened tight = tighten(text);
     if (tight.text.isEmpty())
         return refused(QStringLiteral("no parse was given"));
+    if (!isOwnNotation(text, tight.text))
+        return readOtherNotation(text, clauseWords);
     const ReadParse read = readBracketedParse(tight.text);
     if (!read.ok)
         return refused(QStringLiteral("not well formed at ")
