@@ -81,6 +81,7 @@ ExportChoice loadExportChoice()
     c.options.widthCm = s.value(QStringLiteral("widthCm"), 0.0).toDouble();
     c.options.dpi = s.value(QStringLiteral("dpi"), 300).toInt();
     c.options.transparent = s.value(QStringLiteral("transparent"), false).toBool();
+    c.glosses = s.value(QStringLiteral("glosses"), true).toBool();
     c.options.latexPackage = latexPackageNamed(s.value(QStringLiteral("latexPackage")).toString())
                                  .value_or(LatexPackage::Forest);
     c.options.latexStandalone = s.value(QStringLiteral("latexDocument"), false).toBool();
@@ -101,6 +102,7 @@ void saveExportChoice(const ExportChoice& c)
     s.setValue(QStringLiteral("widthCm"), c.options.widthCm);
     s.setValue(QStringLiteral("dpi"), c.options.dpi);
     s.setValue(QStringLiteral("transparent"), c.options.transparent);
+    s.setValue(QStringLiteral("glosses"), c.glosses);
     s.setValue(QStringLiteral("latexPackage"), latexPackageName(c.options.latexPackage));
     s.setValue(QStringLiteral("latexDocument"), c.options.latexStandalone);
     s.setValue(QStringLiteral("latexStyle"), c.options.latexStyle);
@@ -206,6 +208,10 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     form->addRow(QStringLiteral("Width:"), widthRow);
     form->addRow(QStringLiteral("PNG resolution:"), dpiSpin);
     form->addRow(QStringLiteral("Background:"), backgroundBox);
+    glossesCheck = new QCheckBox(QStringLiteral("Glosses and translation under the tree"), this);
+    glossesCheck->setObjectName(QStringLiteral("glossesCheck"));
+    glossesCheck->setChecked(initial.glosses);
+    form->addRow(QString(), glossesCheck);
     form->addRow(QStringLiteral("LaTeX package:"), latexPackageBox);
     form->addRow(QString(), latexDocumentCheck);
     form->addRow(QString(), latexStyleCheck);
@@ -255,6 +261,7 @@ ExportChoice ExportDialog::choice() const
     c.options.latexFit = latexFitCheck->isChecked();
     c.options.house = styleBox->house();
     c.all = allCheck->isChecked();
+    c.glosses = glossesCheck->isChecked();
     c.path = c.all ? file : pathEdit->text();
     c.folder = c.all ? pathEdit->text() : folder;
     return c;

@@ -20,6 +20,7 @@ class QSpinBox;
 struct ExportChoice {
     ExportOptions options;
     bool all = false; // every clause of the language into `folder`
+    bool glosses = true; // the glosses and translation under the tree
     QString path; // the file, for one diagram
     QString folder; // the folder, for all
     QString language; // shown, and used to name files
@@ -48,6 +49,7 @@ public:
 
     QComboBox* formatBox = nullptr;
     QCheckBox* allCheck = nullptr;
+    QCheckBox* glossesCheck = nullptr;
     QLineEdit* pathEdit = nullptr;
     QPushButton* browseButton = nullptr;
     QRadioButton* naturalRadio = nullptr;

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
@@ -30,10 +31,12 @@ void Ui_MainWindow::copyTreeDiagram()
     const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     auto* data = new QMimeData;
     const QVector<Mark> marks = treeMarks ? treeMarks->current() : QVector<Mark>();
-    data->setImageData(copyImage(treeDiagram->topNode.get(), style, marks));
+    const ClauseGlosses glosses = treeDiagram->shownGlosses();
+    data->setImageData(copyImage(treeDiagram->topNode.get(), style, marks, glosses));
     // The same tree as a vector picture, for programs that take SVG pastes.
     ExportOptions svgOptions;
     svgOptions.marks = marks;
+    svgOptions.glosses = glosses;
     const QByteArray svg = exportBytes(treeDiagram->topNode.get(), style, svgOptions, nullptr);
     if (!svg.isEmpty())
         data->setData(QStringLiteral("image/svg+xml"), svg);
@@ -84,6 +87,8 @@ void Ui_MainWindow::exportTreeDiagram()
     const DiagramStyle style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (treeMarks)
         choice.options.marks = treeMarks->current();
+    if (choice.glosses)
+        choice.options.glosses = treeDiagram->shownGlosses();
     QString error;
     if (exportDiagram(treeDiagram->topNode.get(), style, choice.options, choice.path, &error))
         statusBarMsg("Diagram exported to " + QDir::toNativeSeparators(choice.path));
@@ -108,6 +113,8 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
     language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (treeMarks)
         language.marks = treeMarks->allLines(language.clauses.size());
+    if (choice.glosses && clauseGlosses)
+        language.glosses = clauseGlosses->allGlossLines(language.clauses.size());
 
     const std::unique_ptr<Progress> progress = Dialogs::current().progress(
         this, "Exporting the diagrams of " + opt.LanguageName + "…", language.clauses.size());

@@ -1,6 +1,7 @@
 #include "app/MainWindowGlosses.h"
 
 #include "app/MainWindow.h"
+#include "app/TreeDiagram.h"
 #include "glosses/GlossPane.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
@@ -10,6 +11,7 @@ MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window)
     , w(window)
 {
     glosses.report = [this](const QString& message) { w.statusBarMsg(message); };
+    w.treeDiagram->glosses = [this] { return currentGlosses(); };
 }
 
 void MainWindowGlosses::languageLoaded()

@@ -4,6 +4,7 @@
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
 #include "export/OdfDrawing.h"
+#include "export/WordGlosses.h"
 #include "export/RtfExport.h"
 #include "storage/options.h"
 
@@ -47,6 +48,10 @@ RtfStyle Ui_MainWindow::windowRtfStyle() const
     style.H = QFontMetrics(otherNodeFont).height();
     if (treeMarks)
         style.marks = treeMarks->current();
+    style.glosses = treeDiagram->shownGlosses();
+    const QFont glossFont = otherNodeFont;
+    style.glossWidth = [glossFont](const QString& text) { return glossPixelWidth(text, glossFont); };
+    style.wordFontHeight = QFontMetrics(terminalNodeFont).height();
     return style;
 }
 

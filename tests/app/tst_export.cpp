@@ -136,6 +136,39 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 grey, %2 black").arg(greys).arg(blacks)));
     }
 
+    // The shown clause's glosses reach every copy and export the window
+    // makes, and the dialog's switch leaves them out.
+    void glossesInCopiesAndExports()
+    {
+        AppFixture f;
+        const QString translation = QString::fromUtf8("\xe2\x80\x98the dog barks\xe2\x80\x99");
+        f.writeFile("EnglishGlosses.txt", "the.DEF\tdog\tbark\t" + translation.toUtf8() + "\n");
+        f.start();
+        QCOMPARE(f.window->treeDiagram->shownGlosses().translation, QString("the dog barks"));
+
+        f.window->copyTreeDiagram();
+        const QStringList copied
+            = svgTexts(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"));
+        QVERIFY2(copied.contains(translation), qPrintable(copied.join('|')));
+        QVERIFY(copied.contains("bark"));
+
+        f.window->copyTreeDiagramRTF();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->data("text/richtext").contains(
+            "the dog barks"));
+
+        QTemporaryDir out;
+        for (bool glosses : { true, false }) {
+            const QString path = out.filePath(glosses ? "with.svg" : "without.svg");
+            ExportChoice c = choiceFor(ExportFormat::Svg, path);
+            c.glosses = glosses;
+            f.dialogs.exportAnswer = c;
+            f.window->exportTreeDiagram();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(svgTexts(file.readAll()).contains(translation), glosses);
+        }
+    }
+
     void rtfCopySaysSo()
     {
         AppFixture f;
