@@ -58,8 +58,11 @@ QStringList clauseWarnings(const LanguageExport& language, const ExportOptions& 
     const QString parse = parseWarning(tree.run, language.ruleLines);
     if (!parse.isEmpty())
         what << parse;
-    const QString small
-        = smallTextWarning(makeDiagramFigure(tree.topNode.get(), language.style), options);
+    // Marks and glosses widen the figure, and so shrink its text at a width.
+    const QVector<Mark> marks = MarksLine::fromText(language.marks.value(number - 1)).marks();
+    const ClauseGlosses glosses = glossesFromLine(language.glosses.value(number - 1));
+    const QString small = smallTextWarning(
+        makeDiagramFigure(tree.topNode.get(), language.style, marks, glosses), options);
     if (!small.isEmpty())
         what << small;
     QStringList lines;

@@ -338,6 +338,14 @@ private Q_SLOTS:
                                              << 0 << "";
         QTest::newRow("fitted wide enough") << QStringList { "--language", "English", "--clause",
             "2", "--width-cm", "40" } << 0 << "";
+        // A translation wider than the tree widens the figure it is fitted by.
+        QTest::newRow("a long translation fitted under 6 pt")
+            << QStringList { "--language", "Glossed", "--clause", "1", "--width-cm", "6" } << 0
+            << "quorvane: warning: Glossed clause 1: fitted to 6 cm, the labels are [0-5]\\.\\d "
+               "pt, under 6 pt\n";
+        QTest::newRow("the same tree without it") << QStringList { "--language", "Glossed",
+            "--clause", "1", "--width-cm", "6", "--no-glosses" }
+                                                  << 0 << "";
     }
     void warnings()
     {
@@ -351,6 +359,12 @@ private Q_SLOTS:
         w.addLanguage("Faulty", "NP <- (Det) N\r\nVP V (NP)\r\nS <- NP VP\r\n", clause);
         // Two rules that wrap each other: the parse stops at the level limit.
         w.addLanguage("Loop", "B <- A\r\nA <- B\r\n", "(A(a))\n");
+        w.addLanguage("Glossed", "NP <- (Det) N\r\nVP <- V\r\nS <- NP VP\r\n", clause);
+        QFile glosses(w.dir.filePath("GlossedGlosses.txt"));
+        QVERIFY(glosses.open(QIODevice::WriteOnly));
+        glosses.write("the\tdog\tbark\t\xe2\x80\x98"
+            + QByteArray(40, 'x').replace("x", "a long one ") + "\xe2\x80\x99\n");
+        glosses.close();
         const bool all = arguments.contains("--all");
         const QString file = arguments.contains("latex") ? "t.tex" : "t.svg";
         const Result r
