@@ -8,6 +8,7 @@
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
 #include "export/CopyImage.h"
+#include "export/GlossSpacedTree.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "export/OdfDrawing.h"
@@ -46,10 +47,12 @@ void Ui_MainWindow::copyTreeDiagram()
 
 void Ui_MainWindow::copyTreeDiagramRTF()
 {
+    const RtfStyle style = windowRtfStyle();
+    const TreeForGlosses tree(treeDiagram->topNode.get(), style.glosses,
+        treeDiagram->style ? treeDiagram->style() : DiagramStyle());
     RtfDrawing drawing;
-    const QByteArray document = drawing.build(treeDiagram->topNode.get(), windowRtfStyle());
-    const QByteArray package
-        = odfDrawingPackageWithin(treeDiagram->topNode.get(), windowRtfStyle(), defaultRtfWidthCm);
+    const QByteArray document = drawing.build(tree.get(), style);
+    const QByteArray package = odfDrawingPackageWithin(tree.get(), style, defaultRtfWidthCm);
     QString error;
     if (!putRtfOnClipboard(document, package, &error))
         statusBarMsg("The tree could not be copied as RTF: " + error);

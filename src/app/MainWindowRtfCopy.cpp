@@ -3,6 +3,7 @@
 
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
+#include "export/GlossSpacedTree.h"
 #include "export/OdfDrawing.h"
 #include "export/WordGlosses.h"
 #include "export/RtfExport.h"
@@ -57,9 +58,12 @@ RtfStyle Ui_MainWindow::windowRtfStyle() const
 
 void Ui_MainWindow::copyTreeDiagramRTFFitted()
 {
-    const NODE* topNode = treeDiagram->topNode.get();
-    const QByteArray document = fittedRtfDocument(topNode, windowRtfStyle(), defaultRtfWidthCm);
-    RtfStyle fitted = windowRtfStyle();
+    const RtfStyle style = windowRtfStyle();
+    const TreeForGlosses tree(treeDiagram->topNode.get(), style.glosses,
+        treeDiagram->style ? treeDiagram->style() : DiagramStyle());
+    const NODE* topNode = tree.get();
+    const QByteArray document = fittedRtfDocument(topNode, style, defaultRtfWidthCm);
+    RtfStyle fitted = style;
     fitted.scale = rtfFitScale(topNode, defaultRtfWidthCm);
     QString error;
     if (!putRtfOnClipboard(document, odfDrawingPackage(topNode, fitted), &error))

@@ -5,6 +5,7 @@
 #include "tree/DiagramMarks.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeBuilder.h"
+#include "tree/TreeCopy.h"
 #include "tree/TreeTeardown.h"
 
 #include <QFontMetrics>
@@ -45,28 +46,6 @@ QRectF lineInk(const DiagramItem& item, double halfLine)
         .adjusted(-halfLine, -halfLine, halfLine, halfLine);
 }
 
-// The tree's shape without its measures, so it can be measured anew.
-std::unique_ptr<NODE> copyOfTree(const NODE* top)
-{
-    auto copy = std::make_unique<NODE>(top->level, nullptr, top->str);
-    std::vector<std::pair<const NODE*, NODE*>> stack { { top, copy.get() } };
-    while (!stack.empty()) {
-        const auto [from, to] = stack.back();
-        stack.pop_back();
-        for (const auto& c : from->child) {
-            if (!c) {
-                to->child.push_back(nullptr);
-                continue;
-            }
-            NODE* made = NODE::addTo(to, c->level, c->str);
-            made->replacement = c->replacement;
-            made->psr = c->psr;
-            stack.push_back({ c.get(), made });
-        }
-    }
-    return copy;
-}
-
 } // namespace
 
 // Widths and heights come from font metrics made without a paint device.
@@ -97,7 +76,7 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
         trace::Silence quiet;
         // Widths come from the style's fonts, which a house style may have
         // changed from those the tree was measured with.
-        std::unique_ptr<NODE> measured = copyOfTree(topNode);
+        std::unique_ptr<NODE> measured = copyOfTree(topNode, TreeCopy::ShapeOnly);
         const FontLabelMetrics metrics(style.terminalNodeFont, style.otherNodeFont);
         TreeBuilder::traverseNodesWidth(measured.get(), metrics, metrics.spacer());
         TreeBuilder::traverseNodesX(measured.get(), 0, metrics.spacer());

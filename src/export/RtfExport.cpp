@@ -1,5 +1,6 @@
 #include "export/RtfExport.h"
 
+#include "export/GlossSpacedTree.h"
 #include "grammar/Trace.h"
 
 #include <QFontMetrics>
@@ -54,5 +55,6 @@ QByteArray rtfExportDocument(
     RtfStyle rtf = rtfStyleOf(style);
     rtf.marks = options.marks;
     rtf.glosses = options.glosses;
-    return fittedRtfDocument(topNode, rtf, widthCm);
+    const TreeForGlosses tree(topNode, options.glosses, style);
+    return fittedRtfDocument(tree.get(), rtf, widthCm);
 }

@@ -7,6 +7,8 @@
 #include "grammar/Trace.h"
 #include "marks/Marks.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -291,6 +293,25 @@ void TestRtfExport::exportDrawsTheGlossesWithinTheCanvas()
     const Extent e = extentOf(doc);
     QVERIFY2(e.least >= 0 && e.most <= e.groupRight,
         qPrintable(QStringLiteral("%1..%2 in %3").arg(e.least).arg(e.most).arg(e.groupRight)));
+
+    // The words are spread so that no gloss runs into the next one.
+    QVector<QPair<int, int>> boxes;
+    const QRegularExpression left(QStringLiteral(R"(\{\\sn relLeft\}\{\\sv (-?\d+)\})"));
+    const QRegularExpression right(QStringLiteral(R"(\{\\sn relRight\}\{\\sv (-?\d+)\})"));
+    for (const QString& shape : QString::fromLatin1(doc).split(QStringLiteral("\\shpinst"))) {
+        if (shape.contains(QStringLiteral("garden.of.")))
+            boxes.append({ left.match(shape).captured(1).toInt(),
+                right.match(shape).captured(1).toInt() });
+    }
+    QCOMPARE(boxes.size(), 10);
+    std::sort(boxes.begin(), boxes.end());
+    for (int i = 1; i < boxes.size(); ++i)
+        QVERIFY2(boxes[i].first >= boxes[i - 1].second,
+            qPrintable(QStringLiteral("gloss %1 ends at %2, gloss %3 starts at %4")
+                           .arg(i)
+                           .arg(boxes[i - 1].second)
+                           .arg(i + 1)
+                           .arg(boxes[i].first)));
 }
 
 void TestRtfExport::nothingToDraw()
