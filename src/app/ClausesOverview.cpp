@@ -64,6 +64,9 @@ ClausesOverview::ClausesOverview(OverviewModel& model, QWidget* parent)
     rows->chosen = [this](int row) { Q_EMIT rowChosen(row); };
     table = rows;
     table->setObjectName(QStringLiteral("tableView_clauses"));
+    table->setAccessibleName(tr("Clauses"));
+    table->setAccessibleDescription(
+        tr("Every clause of the language with its status and its expected parse"));
     table->setModel(&model);
     setUpListTable(table);
     table->setColumnWidth(OverviewModel::NumberColumn, 40);

@@ -15,6 +15,7 @@
 #include "app/RuleLineTips.h"
 #include "app/RulesDocuments.h"
 #include "app/TreeDiagram.h"
+#include "app/WindowAccessibility.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
@@ -141,6 +142,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     treeMarks = std::make_unique<MainWindowMarks>(*this);
     new ImportTrees(*this, workspace);
     new BracketedTreeCopy(*this);
+    new WindowAccessibility(*this);
     treeMarks->languageLoaded();
 
     if (!opt.readProblems.isEmpty())

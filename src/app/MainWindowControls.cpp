@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/WindowAccessibility.h"
 
 #include "app/Dialogs.h"
 #include "app/MyTextEdit.h"
@@ -146,4 +147,5 @@ void Ui_MainWindow::setButtonColor(QPushButton* btn, const QColor& color)
                            .arg(r)
                            .arg(g)
                            .arg(b));
+    WindowAccessibility::describeColourButton(btn, color);
 }

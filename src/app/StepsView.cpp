@@ -59,6 +59,8 @@ StepsView::StepsView(QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical, body);
     table = new QTableWidget(0, 4, split);
     table->setObjectName(QStringLiteral("tableWidget_steps"));
+    table->setAccessibleName(tr("Steps"));
+    table->setAccessibleDescription(tr("How the tree was built, one step a row"));
     table->setHorizontalHeaderLabels({ QStringLiteral("Step"), QStringLiteral("Pass"),
         QStringLiteral("Rule"), QStringLiteral("Joined") });
     setUpListTable(table);
@@ -68,6 +70,8 @@ StepsView::StepsView(QWidget* parent)
     table->setColumnWidth(RuleColumn, 170);
     whyNot = new QPlainTextEdit(split);
     whyNot->setObjectName(QStringLiteral("plainTextEdit_whyNot"));
+    whyNot->setAccessibleName(tr("Why not"));
+    whyNot->setAccessibleDescription(tr("Why the clause did not come to one tree"));
     whyNot->setReadOnly(true);
     whyNot->setPlaceholderText(QStringLiteral(
         "When the clause ends in more than one constituent, why the rules left did not "
