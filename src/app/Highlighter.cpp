@@ -2,6 +2,8 @@
 
 #include "grammar/Parser.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,11 +15,17 @@ QTextCharFormat Highlighter::lineUnreadFormat;
 
 namespace {
 
+// On a dark pane the usual green and red are too dark to read: lighter
+// shades of the same colours keep what each line's colour means.
 void setLineColours()
 {
-    Highlighter::lineCorrectFormat.setForeground(QBrush(Qt::darkGreen, Qt::SolidPattern));
-    Highlighter::lineIncorrectFormat.setForeground(QBrush(Qt::red, Qt::SolidPattern));
-    Highlighter::lineUnreadFormat.setForeground(QBrush(Qt::gray, Qt::SolidPattern));
+    const bool dark = QGuiApplication::palette().color(QPalette::Base).lightness() < 128;
+    Highlighter::lineCorrectFormat.setForeground(
+        QBrush(dark ? QColor(0x7c, 0xd9, 0x7c) : QColor(Qt::darkGreen), Qt::SolidPattern));
+    Highlighter::lineIncorrectFormat.setForeground(
+        QBrush(dark ? QColor(0xff, 0x80, 0x80) : QColor(Qt::red), Qt::SolidPattern));
+    Highlighter::lineUnreadFormat.setForeground(
+        QBrush(dark ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::gray), Qt::SolidPattern));
 }
 
 } // namespace

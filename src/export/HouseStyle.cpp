@@ -51,10 +51,21 @@ DiagramStyle withHouseStyle(DiagramStyle style, const HouseStyle& house)
     return style;
 }
 
-double contrastAgainstWhite(const QColor& color)
+double relativeLuminance(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    const double luminance = 0.2126 * linearChannel(rgb.redF())
-        + 0.7152 * linearChannel(rgb.greenF()) + 0.0722 * linearChannel(rgb.blueF());
-    return 1.05 / (luminance + 0.05);
+    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF())
+        + 0.0722 * linearChannel(rgb.blueF());
+}
+
+double contrastBetween(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+double contrastAgainstWhite(const QColor& color)
+{
+    return contrastBetween(color, Qt::white);
 }

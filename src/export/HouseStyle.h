@@ -27,5 +27,7 @@ DiagramStyle withHouseStyle(DiagramStyle style, const HouseStyle& house);
 // The WCAG contrast ratio of a colour against white paper: 21 for black,
 // 1 for white.
 double contrastAgainstWhite(const QColor& color);
+// The same between any two colours, the lighter over the darker: 1 to 21.
+double contrastBetween(const QColor& a, const QColor& b);
 // Below this ratio a colour prints as a pale grey that readers miss.
 constexpr double greyPrintContrast = 3.0;
