@@ -21,9 +21,7 @@ namespace {
 
 const char renderOption[] = "--render-into";
 
-// What the child writes: the drawn window and tree pane, the icon, the
-// copies and an export in each format. What cannot be drawn is left out, for
-// the parent to find missing.
+// The child's export files, one per format.
 const QStringList exportNames { "tree.svg", "tree.pdf", "tree.png", "tree.rtf", "tree.tex" };
 
 void saveBytes(const QString& path, const QByteArray& bytes)
@@ -33,6 +31,9 @@ void saveBytes(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
+// The child: draws the window and tree pane, the icon, the copies and an
+// export in each format into `folder`. What cannot be drawn is left out, for
+// the parent to find missing.
 int renderInto(const QString& folder, int argc, char* argv[])
 {
     enableHighDpi();
