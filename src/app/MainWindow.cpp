@@ -2,6 +2,7 @@
 #include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
+#include "app/AppIcon.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/Highlighter.h"
@@ -102,7 +103,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     , clauses(workspace.clauses())
     , treeBuilder(std::make_unique<TreeBuilder>())
 {
-    setWindowIcon(QIcon("./images/icon.png"));
+    setWindowIcon(applicationIcon());
     placeWindow();
     setupUi();
 

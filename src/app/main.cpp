@@ -1,3 +1,4 @@
+#include "app/HighDpi.h"
 #include "app/MainWindow.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
@@ -45,6 +46,7 @@ bool enterWorkingFolder(const QStringList& arguments, QString* error)
 
 int main(int argc, char* argv[])
 {
+    enableHighDpi();
     // The command line reads the settings itself, read-only, and must reach
     // neither a window nor the log files.
     QStringList arguments;
