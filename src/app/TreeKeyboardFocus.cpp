@@ -102,8 +102,14 @@ void TreeKeyboardFocus::openMenu()
         diagram.repaint();
         at = diagram.whereIs(node);
     }
-    if (at)
-        Q_EMIT diagram.menuRequested(*at);
+    if (!at)
+        return;
+    // Opened under the label rather than over it, so the ring stays in
+    // sight: the lowest point that is still on the node.
+    QPoint below = *at;
+    for (int step = 0; step < 400 && diagram.nodeAt(below + QPoint(0, 1)) == node; ++step)
+        below.ry() += 1;
+    Q_EMIT diagram.menuRequested(below);
 }
 
 void TreeKeyboardFocus::paint(

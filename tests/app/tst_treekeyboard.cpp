@@ -182,10 +182,11 @@ private Q_SLOTS:
         QVERIFY(opened);
         QVERIFY2(offered.contains(entry), qPrintable(offered.join(", ")));
         QVERIFY(offered.contains("actionRemoveMarks"));
-        // At the node, unless the screen's edge pushes it to the left.
+        // Just under the node's label, unless the screen's edge pushes it
+        // to the left.
         const QPoint node = k.w->treeDiagram->mapToGlobal(*nodeAt);
         const int screenRight = k.w->screen()->geometry().right();
-        QVERIFY2(qAbs(openedAt.y() - node.y()) <= 2
+        QVERIFY2(openedAt.y() > node.y() && openedAt.y() <= node.y() + 30
                 && (qAbs(openedAt.x() - node.x()) <= 2
                     || (openedAt.x() < node.x() && openedAt.x() + menuWidth >= screenRight)),
             qPrintable(QString("%1,%2 for %3,%4")
