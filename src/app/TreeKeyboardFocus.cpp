@@ -112,6 +112,22 @@ void TreeKeyboardFocus::openMenu()
     Q_EMIT diagram.menuRequested(below);
 }
 
+const NODE* TreeKeyboardFocus::drawnStep(NodeStep step, bool rtl) const
+{
+    const NODE* top = diagram.topNode.get();
+    const NODE* next = stepFrom(top, node, step, rtl);
+    // The nodes under a triangle are not drawn: the keys pass them by, and
+    // stay where they are when nothing drawn lies that way.
+    for (const NODE* at = next; at && !diagram.whereIs(at);) {
+        const NODE* further = stepFrom(top, at, step, rtl);
+        if (further == at)
+            return node ? node : next;
+        at = further;
+        next = at;
+    }
+    return next;
+}
+
 void TreeKeyboardFocus::paint(
     QPainter& painter, const DiagramGeometry& shown, const DiagramStyle& style) const
 {
@@ -188,7 +204,7 @@ bool TreeKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         }
         if (!step || !diagram.topNode)
             break;
-        setCurrent(stepFrom(diagram.topNode.get(), node, *step, rtl));
+        setCurrent(drawnStep(*step, rtl));
         return true;
     }
     default:

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+enum class NodeStep;
 class QPainter;
 class TreeDiagram;
 struct DiagramGeometry;
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const NODE* drawnStep(NodeStep step, bool rtl) const;
     void describe();
     void bringIntoView();
 

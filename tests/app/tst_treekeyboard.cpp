@@ -24,8 +24,10 @@ struct KeyboardWindow {
     AppFixture f;
     Ui_MainWindow* w = nullptr;
 
-    explicit KeyboardWindow(bool rtl = false)
+    explicit KeyboardWindow(bool rtl = false, const QByteArray& marks = QByteArray())
     {
+        if (!marks.isEmpty())
+            f.writeFile("EnglishMarks.txt", marks);
         f.start(); // the dog barks
         w = f.window.get();
         if (rtl)
@@ -127,6 +129,27 @@ private Q_SLOTS:
         k.press(keys);
         QCOMPARE(k.heard(), heard);
         QVERIFY(k.w->treeDiagram->keyboard->current());
+    }
+
+    // Under a triangle the nodes are not drawn: the keys pass them by and
+    // stay put where nothing drawn lies that way.
+    void trianglesHideTheirNodes_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("nothing drawn below") << "DRD"
+                                             << "VP over barks";
+        QTest::newRow("nothing drawn further along") << "DDRR"
+                                                     << "N over dog";
+    }
+    void trianglesHideTheirNodes()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, heard);
+        KeyboardWindow k(false, "roof VP 3\n");
+        k.focusTree();
+        k.press(keys);
+        QCOMPARE(k.heard(), heard);
     }
 
     // The keyboard's menu is the marks' menu for the current node, opened
