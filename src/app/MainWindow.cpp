@@ -17,6 +17,7 @@
 #include "app/RulesDocuments.h"
 #include "app/TreeDiagram.h"
 #include "app/WindowAccessibility.h"
+#include "app/WindowKeyboard.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
@@ -144,6 +145,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new ImportTrees(*this, workspace);
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
+    new WindowKeyboard(*this);
     treeMarks->languageLoaded();
 
     if (!opt.readProblems.isEmpty())

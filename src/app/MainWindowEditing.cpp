@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
+#include "app/WindowAccessibility.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -167,6 +168,7 @@ void Ui_MainWindow::setLabel()
 {
     groupBox_sentence->setTitle("Sentence " + QString::number(clauseInx + 1) + " of "
                                 + QString::number(clauses.clauses.size()));
+    WindowAccessibility::nameClausePane(textEdit_sentence, clauseInx + 1, clauses.clauses.size());
 }
 
 void Ui_MainWindow::setEnabledButtons()

@@ -19,8 +19,9 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
 {
     marks.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->marks = [this] { return current(); };
-    // A click on the tree takes the focus, so that undo there undoes marks.
-    w.treeDiagram->setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab gives the tree the focus: undo there undoes marks, and
+    // the arrow keys walk its nodes for the marks' menu.
+    w.treeDiagram->setFocusPolicy(Qt::StrongFocus);
     connect(w.treeDiagram, &TreeDiagram::menuRequested, this, [this](const QPoint& pos) {
         if (QMenu* menu = menuAt(pos)) {
             menu->exec(w.treeDiagram->mapToGlobal(pos));

@@ -47,6 +47,7 @@ void TreeDiagram::setTree(std::unique_ptr<NODE> top, bool final)
     finalTree = final;
     // The items point into the tree about to go.
     shown = DiagramGeometry();
+    keyboard->treeReplaced(topNode.get(), top.get());
     destroyTree(std::exchange(topNode, std::move(top)));
     update();
     Q_EMIT treeChanged();
@@ -114,8 +115,11 @@ void TreeDiagram::paintEvent(QPaintEvent* event)
     }
     rowHeight = g.rowHeight;
     totalHeight = g.totalHeight;
-    if (!topNode)
+    if (!topNode) {
+        QPainter painter(this);
+        keyboard->paint(painter, g, s);
         return;
+    }
     xOfst = g.xOfst;
 
     QPainter painter(this);
@@ -129,6 +133,7 @@ void TreeDiagram::paintEvent(QPaintEvent* event)
     const QRect exposed
         = painter.transform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
     paintDiagram(painter, g, s, exposed);
+    keyboard->paint(painter, g, s);
     shown = std::move(g);
     shownStyle = s;
 }
@@ -186,6 +191,10 @@ std::optional<QPoint> TreeDiagram::whereIs(const NODE* node) const
 
 void TreeDiagram::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        keyboard->openMenu();
+        return;
+    }
     Q_EMIT menuRequested(event->pos());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TreeKeyboardFocus.h"
 #include "glosses/Glosses.h"
 #include "grammar/NODE.h"
 #include "marks/Marks.h"
@@ -60,6 +61,9 @@ public:
     // The glosses drawn on the tree now (for the image copy): none on a
     // step's tree.
     ClauseGlosses shownGlosses() const;
+
+    // The node the arrow keys move through, for the marks' menu.
+    TreeKeyboardFocus* const keyboard = new TreeKeyboardFocus(*this);
 
 Q_SIGNALS:
     void treeChanged();

@@ -23,7 +23,7 @@ WindowAccessibility::WindowAccessibility(Ui_MainWindow& window)
     w.textEdit_psrs->setAccessibleName(tr("Rules"));
     w.textEdit_psrs->setAccessibleDescription(
         tr("The language's phrase-structure rules, one per line"));
-    w.textEdit_sentence->setAccessibleName(tr("Clause"));
+    w.setLabel(); // names the clause pane with its number
     w.textEdit_sentence->setAccessibleDescription(tr("The words on the first line, their "
                                                      "categories on the second, glosses on the "
                                                      "third and a translation on the fourth"));
@@ -35,6 +35,13 @@ WindowAccessibility::WindowAccessibility(Ui_MainWindow& window)
     // The tab bar makes a close button for each tab it is given.
     w.tabWidget->tabBar()->installEventFilter(this);
     nameTabCloseButtons();
+}
+
+void WindowAccessibility::nameClausePane(QWidget* pane, int number, int count)
+{
+    const QString name = tr("Clause %1 of %2").arg(number).arg(count);
+    if (pane->accessibleName() != name)
+        pane->setAccessibleName(name);
 }
 
 void WindowAccessibility::describeColourButton(QPushButton* button, const QColor& colour)

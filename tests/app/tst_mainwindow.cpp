@@ -126,13 +126,13 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* action : w.menubar->actions())
             menus << action->text();
-        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Help" }));
+        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Format", "Help" }));
         // Cut, Copy and Paste, after the newer Undo and Redo.
         QCOMPARE(w.menuEdit->actions().mid(3, 3),
             QList<QAction*>({ w.actionCut, w.actionCopy, w.actionPaste }));
         // Then, apart, the RTF copy fitted to a page and the copy as bracketed text.
         QVERIFY(w.menuEdit->actions().value(6)->isSeparator());
-        QCOMPARE(w.menuEdit->actions().mid(7),
+        QCOMPARE(w.menuEdit->actions().mid(7, 2),
             QList<QAction*>(
                 { w.actionCopyRtfFitted, w.findChild<QAction*>("actionCopyBracketedTree") }));
         QCOMPARE(w.actionCopyRtfFitted->text(), QString("Copy RTF fitted to 16 cm"));

@@ -143,14 +143,15 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* a : w.menubar->actions())
             menus << a->text();
-        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Help" }));
+        QCOMPARE(menus, QStringList({ "File", "Edit", "Clauses", "Parse", "Format", "Help" }));
         QStringList entries;
         for (QAction* a : w.menubar->findChild<QMenu*>("menuClauses")->actions())
             entries << (a->isSeparator() ? "|" : a->text());
         QCOMPARE(entries,
             QStringList({ "Clauses Overview", "|", "Mark Current Parse as Expected",
                 "Mark All Complete Parses as Expected", "Edit Expected Parse\u2026",
-                "Clear Expected Parse" }));
+                "Clear Expected Parse", "|", "Previous Clause", "Next Clause", "Add Clause",
+                "Remove Clause\u2026" }));
 
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
