@@ -1,10 +1,11 @@
+#include "app/FolderAccess.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
-#include "app/FolderAccess.h"
 #include "storage/UserFolder.h"
 #include "storage/Workspace.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     Workspace workspace;
     QApplication app(argc, argv);
     app.setApplicationName("Quorvane");
+    installTranslations();
     // The folder is locked before anything in it is read or written.
     const std::optional<Workspace::Access> access = folderAccessForWindow(workspace);
     if (!access)
