@@ -1,11 +1,11 @@
-#include "app/FolderAccess.h"
 #include "app/MainWindow.h"
-#include "app/Translations.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
+#include "app/FolderAccess.h"
+#include "app/Translations.h"
 #include "storage/UserFolder.h"
 #include "storage/Workspace.h"
 
