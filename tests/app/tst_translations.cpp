@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -127,6 +129,36 @@ private Q_SLOTS:
     void filesAreShipped()
     {
         QCOMPARE(shippedTs(), QStringList({ "quorvane_ar.ts", "quorvane_fr.ts" }));
+    }
+
+    // A text added to the window without `make translations-update` would
+    // stay English under every language while the files look complete.
+    void filesFollowTheSources()
+    {
+        const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+        if (lupdate.isEmpty())
+            QSKIP("lupdate is not installed");
+        QTemporaryDir copies;
+        QStringList arguments { "-silent", "-no-obsolete", "-locations", "none", "-I",
+            QUORVANE_SOURCE_DIR "/src", QUORVANE_SOURCE_DIR "/src/app", "-ts" };
+        for (const QString& ts : shippedTs()) {
+            QVERIFY(QFile::copy(QUORVANE_SOURCE_DIR "/translations/" + ts, copies.filePath(ts)));
+            arguments << copies.filePath(ts);
+        }
+        QProcess run;
+        run.start(lupdate, arguments);
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QStringList stale;
+        for (const QString& ts : shippedTs()) {
+            QFile shipped(QUORVANE_SOURCE_DIR "/translations/" + ts);
+            QFile updated(copies.filePath(ts));
+            QVERIFY(shipped.open(QIODevice::ReadOnly) && updated.open(QIODevice::ReadOnly));
+            if (shipped.readAll() != updated.readAll())
+                stale << ts;
+        }
+        QVERIFY2(stale.isEmpty(),
+            qPrintable(stale.join(", ") + " differ from the sources: run make translations-update"));
     }
 
     void everyTextTranslated_data()
