@@ -158,7 +158,8 @@ private Q_SLOTS:
                 stale << ts;
         }
         QVERIFY2(stale.isEmpty(),
-            qPrintable(stale.join(", ") + " differ from the sources: run make translations-update"));
+            qPrintable(
+                stale.join(", ") + " differ from the sources: run make translations-update"));
     }
 
     void everyTextTranslated_data()
