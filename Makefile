@@ -6,7 +6,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
-	install package check-package check-windows soak soak-short soak-monkey
+	install package check-package check-windows soak soak-short soak-monkey \
+	translations-update
 
 all: build
 
@@ -93,6 +94,10 @@ bench:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target quorvane_bench
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./quorvane_bench
+
+# translations/*.ts brought up to date with the window's texts (lupdate).
+translations-update: deps
+	scripts/update-translations.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_BUILD_DIR) build-fuzz

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools
+  # The window's translations: lupdate and lrelease, their CMake module, and
+  # Qt's own translations of its standard buttons.
+  qttools5-dev-tools qttools5-dev qttranslations5-l10n
   # SVG export, and reading it back in the tests.
   libqt5svg5-dev
   # PNG export streams its rows through zlib.

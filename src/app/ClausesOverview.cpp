@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 ClausesOverview::ClausesOverview(OverviewModel& model, QWidget* parent)
-    : QDockWidget(QStringLiteral("Clauses"), parent)
+    : QDockWidget(tr("Clauses"), parent)
     , model(model)
 {
     setObjectName(QStringLiteral("dockWidget_clauses"));
@@ -48,15 +48,14 @@ ClausesOverview::ClausesOverview(OverviewModel& model, QWidget* parent)
     counts->setObjectName(QStringLiteral("label_counts"));
     counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(counts, 1);
-    markCurrent = new QPushButton(QStringLiteral("Mark Current as Expected"), body);
+    markCurrent = new QPushButton(tr("Mark Current as Expected"), body);
     markCurrent->setObjectName(QStringLiteral("pushButton_markCurrent"));
-    markCurrent->setToolTip(
-        QStringLiteral("Keep the current clause's parse as the one it should give"));
+    markCurrent->setToolTip(tr("Keep the current clause's parse as the one it should give"));
     top->addWidget(markCurrent);
-    markAllComplete = new QPushButton(QStringLiteral("Mark All Complete"), body);
+    markAllComplete = new QPushButton(tr("Mark All Complete"), body);
     markAllComplete->setObjectName(QStringLiteral("pushButton_markAllComplete"));
     markAllComplete->setToolTip(
-        QStringLiteral("Keep the parse of every complete clause as the one it should give"));
+        tr("Keep the parse of every complete clause as the one it should give"));
     top->addWidget(markAllComplete);
     layout->addLayout(top);
 

@@ -3,6 +3,7 @@
 #include "app/ExportDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -77,14 +78,16 @@ public:
 
     bool openLockedFolderReadOnly(const QString& folder, const QString& holder) override
     {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvane"),
-            QStringLiteral("The folder %1 is in use by %2.").arg(folder, holder));
-        box.setInformativeText(QStringLiteral(
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Quorvane"),
+            QCoreApplication::translate("Dialogs", "The folder %1 is in use by %2.")
+                .arg(folder, holder));
+        box.setInformativeText(QCoreApplication::translate("Dialogs",
             "Two windows on one folder would overwrite each other's work. Open it read-only "
             "to look without saving anything, or quit."));
-        QPushButton* readOnly
-            = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
-        QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+        QPushButton* readOnly = box.addButton(
+            QCoreApplication::translate("Dialogs", "Open Read-Only"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(
+            QCoreApplication::translate("Dialogs", "Quit"), QMessageBox::RejectRole);
         box.setDefaultButton(quit);
         box.setEscapeButton(quit);
         box.exec();
@@ -99,7 +102,8 @@ public:
     bool confirmReplace(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
-        QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+        QPushButton* replace = box.addButton(
+            QCoreApplication::translate("Dialogs", "Replace"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         return box.clickedButton() == replace;
@@ -109,7 +113,7 @@ private:
     class QtProgress : public Progress {
     public:
         QtProgress(QWidget* parent, const QString& label, int maximum)
-            : dialog(label, QStringLiteral("Cancel"), 0, maximum, parent)
+            : dialog(label, QCoreApplication::translate("Dialogs", "Cancel"), 0, maximum, parent)
         {
             dialog.setWindowModality(Qt::WindowModal);
             dialog.setMinimumDuration(500);

@@ -136,35 +136,35 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     , windowStyle(initial.windowStyle)
 {
     setObjectName(QStringLiteral("exportDialog"));
-    setWindowTitle(QStringLiteral("Export Diagram"));
+    setWindowTitle(tr("Export Diagram"));
 
     formatBox = new QComboBox(this);
-    formatBox->addItem(QStringLiteral("SVG (vector, for editing and the web)"));
-    formatBox->addItem(QStringLiteral("PDF (vector, fonts embedded)"));
-    formatBox->addItem(QStringLiteral("PNG (image)"));
-    formatBox->addItem(QStringLiteral("LaTeX (forest, qtree or tikz-qtree code)"));
-    formatBox->addItem(QStringLiteral("RTF (shapes to edit in a word processor)"));
+    formatBox->addItem(tr("SVG (vector, for editing and the web)"));
+    formatBox->addItem(tr("PDF (vector, fonts embedded)"));
+    formatBox->addItem(tr("PNG (image)"));
+    formatBox->addItem(tr("LaTeX (forest, qtree or tikz-qtree code)"));
+    formatBox->addItem(tr("RTF (shapes to edit in a word processor)"));
     for (int i = 0; i < formatCount; ++i)
         if (formats[i] == initial.options.format)
             formatBox->setCurrentIndex(i);
 
-    allCheck = new QCheckBox(
-        QStringLiteral("Every clause of %1, one file each, into a folder").arg(language), this);
+    allCheck
+        = new QCheckBox(tr("Every clause of %1, one file each, into a folder").arg(language), this);
     allCheck->setChecked(initial.all);
     pathEdit = new QLineEdit(this);
     pathEdit->setMinimumWidth(320);
-    browseButton = new QPushButton(QStringLiteral("Browse…"), this);
+    browseButton = new QPushButton(tr("Browse…"), this);
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(pathEdit);
     pathRow->addWidget(browseButton);
 
-    naturalRadio = new QRadioButton(QStringLiteral("Natural size"), this);
-    fitRadio = new QRadioButton(QStringLiteral("Fit to width"), this);
+    naturalRadio = new QRadioButton(tr("Natural size"), this);
+    fitRadio = new QRadioButton(tr("Fit to width"), this);
     widthSpin = new QDoubleSpinBox(this);
     widthSpin->setRange(1, 100);
     widthSpin->setDecimals(1);
     widthSpin->setSingleStep(0.5);
-    widthSpin->setSuffix(QStringLiteral(" cm"));
+    widthSpin->setSuffix(tr(" cm"));
     widthSpin->setValue(initial.options.widthCm > 0 ? initial.options.widthCm : 12);
     (initial.options.widthCm > 0 ? fitRadio : naturalRadio)->setChecked(true);
     auto* widthRow = new QHBoxLayout;
@@ -175,47 +175,47 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
 
     dpiSpin = new QSpinBox(this);
     dpiSpin->setRange(10, 2400);
-    dpiSpin->setSuffix(QStringLiteral(" dpi"));
+    dpiSpin->setSuffix(tr(" dpi"));
     dpiSpin->setValue(initial.options.dpi);
     backgroundBox = new QComboBox(this);
-    backgroundBox->addItems({ QStringLiteral("White"), QStringLiteral("Transparent") });
+    backgroundBox->addItems({ tr("White"), tr("Transparent") });
     backgroundBox->setCurrentIndex(initial.options.transparent ? 1 : 0);
     latexPackageBox = new QComboBox(this);
     latexPackageBox->addItems(
         { QStringLiteral("forest"), QStringLiteral("qtree"), QStringLiteral("tikz-qtree") });
     latexPackageBox->setCurrentIndex(int(initial.options.latexPackage));
-    latexDocumentCheck = new QCheckBox(
-        QStringLiteral("Whole document (pdflatex or xelatex), not a snippet"), this);
+    latexDocumentCheck
+        = new QCheckBox(tr("Whole document (pdflatex or xelatex), not a snippet"), this);
     latexDocumentCheck->setChecked(initial.options.latexStandalone);
-    latexStyleCheck = new QCheckBox(
-        QStringLiteral("Keep the style's colours, sizes and line width (forest)"), this);
+    latexStyleCheck
+        = new QCheckBox(tr("Keep the style's colours, sizes and line width (forest)"), this);
     latexStyleCheck->setChecked(initial.options.latexStyle);
     latexExampleBox = new QComboBox(this);
-    latexExampleBox->addItems({ QStringLiteral("None"), QStringLiteral("gb4e"),
-        QStringLiteral("linguex"), QStringLiteral("expex") });
+    latexExampleBox->addItems(
+        { tr("None"), QStringLiteral("gb4e"), QStringLiteral("linguex"), QStringLiteral("expex") });
     latexExampleBox->setCurrentIndex(int(initial.options.latexExample));
-    latexFitCheck = new QCheckBox(QStringLiteral("Shrink to the line width when wider"), this);
+    latexFitCheck = new QCheckBox(tr("Shrink to the line width when wider"), this);
     latexFitCheck->setChecked(initial.options.latexFit);
     styleBox = new ExportStyleBox(initial.options.house, windowStyle, this);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Export"), QDialogButtonBox::AcceptRole);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Format:"), formatBox);
+    form->addRow(tr("Format:"), formatBox);
     form->addRow(QString(), allCheck);
-    form->addRow(QStringLiteral("Save to:"), pathRow);
-    form->addRow(QStringLiteral("Width:"), widthRow);
-    form->addRow(QStringLiteral("PNG resolution:"), dpiSpin);
-    form->addRow(QStringLiteral("Background:"), backgroundBox);
-    glossesCheck = new QCheckBox(QStringLiteral("Glosses and translation under the tree"), this);
+    form->addRow(tr("Save to:"), pathRow);
+    form->addRow(tr("Width:"), widthRow);
+    form->addRow(tr("PNG resolution:"), dpiSpin);
+    form->addRow(tr("Background:"), backgroundBox);
+    glossesCheck = new QCheckBox(tr("Glosses and translation under the tree"), this);
     glossesCheck->setObjectName(QStringLiteral("glossesCheck"));
     glossesCheck->setChecked(initial.glosses);
     form->addRow(QString(), glossesCheck);
-    form->addRow(QStringLiteral("LaTeX package:"), latexPackageBox);
+    form->addRow(tr("LaTeX package:"), latexPackageBox);
     form->addRow(QString(), latexDocumentCheck);
     form->addRow(QString(), latexStyleCheck);
-    form->addRow(QStringLiteral("Numbered example:"), latexExampleBox);
+    form->addRow(tr("Numbered example:"), latexExampleBox);
     form->addRow(QString(), latexFitCheck);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -318,13 +318,13 @@ void ExportDialog::browse()
     QString chosen;
     if (allCheck->isChecked()) {
         chosen = Dialogs::current().getExistingDirectory(
-            this, QStringLiteral("Export every clause into"), pathEdit->text());
+            this, tr("Export every clause into"), pathEdit->text());
     } else {
         const QString filter
-            = QStringLiteral("%1 files (*.%2)")
+            = tr("%1 files (*.%2)")
                   .arg(exportFormatName(format()).toUpper(), exportSuffix(format()));
         chosen = Dialogs::current().getSaveFileName(
-            this, QStringLiteral("Export diagram as"), pathEdit->text(), filter);
+            this, tr("Export diagram as"), pathEdit->text(), filter);
         if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
             chosen = withSuffix(chosen, format());
     }

@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/ExportDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,17 +30,20 @@ bool mayReplaceExportFiles(QWidget* parent, const ExportChoice& choice, int clau
     QString text;
     if (!choice.all) {
         const QFileInfo file(choice.path);
-        text = QStringLiteral("\"%1\" already exists in %2. Replace it?")
+        text = QCoreApplication::translate(
+            "ExportReplace", "\"%1\" already exists in %2. Replace it?")
                    .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
     } else {
-        text = QStringLiteral("%1 of the %2 files already exist in %3. Replace them?")
-                   .arg(existing.size())
+        text = QCoreApplication::translate("ExportReplace",
+            "%n of the %1 files already exist in %2. Replace them?", nullptr, existing.size())
                    .arg(clauseCount)
                    .arg(QDir::toNativeSeparators(choice.folder));
         if (existing.size() == 1)
-            text = QStringLiteral("1 of the %1 files already exists in %2. Replace it?")
+            text = QCoreApplication::translate(
+                "ExportReplace", "1 of the %1 files already exists in %2. Replace it?")
                        .arg(clauseCount)
                        .arg(QDir::toNativeSeparators(choice.folder));
     }
-    return Dialogs::current().confirmReplace(parent, QStringLiteral("Export Diagram"), text);
+    return Dialogs::current().confirmReplace(
+        parent, QCoreApplication::translate("ExportReplace", "Export Diagram"), text);
 }

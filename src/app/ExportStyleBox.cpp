@@ -28,7 +28,7 @@ QDoubleSpinBox* pointsSpin(
     spin->setRange(0, most);
     spin->setDecimals(2);
     spin->setSingleStep(step);
-    spin->setSuffix(QStringLiteral(" pt"));
+    spin->setSuffix(ExportStyleBox::tr(" pt"));
     // 0 keeps the window's.
     spin->setSpecialValueText(unset);
     spin->setValue(value);
@@ -39,43 +39,42 @@ QDoubleSpinBox* pointsSpin(
 
 ExportStyleBox::ExportStyleBox(
     const HouseStyle& initial, const DiagramStyle& windowStyle, QWidget* parent)
-    : QGroupBox(QStringLiteral("Style"), parent)
+    : QGroupBox(tr("Style"), parent)
     , window(windowStyle)
 {
-    monochromeCheck
-        = new QCheckBox(QStringLiteral("Black and white (words, labels and lines black)"), this);
+    monochromeCheck = new QCheckBox(tr("Black and white (words, labels and lines black)"), this);
     monochromeCheck->setChecked(initial.monochrome);
     wordColorButton = colorButton(initial.wordColor, window.terminalNodeColor);
     labelColorButton = colorButton(initial.labelColor, window.otherNodeColor);
     lineColorButton = colorButton(initial.lineColor, window.lineColor);
     auto* colors = new QHBoxLayout;
-    colors->addWidget(new QLabel(QStringLiteral("Words"), this));
+    colors->addWidget(new QLabel(tr("Words"), this));
     colors->addWidget(wordColorButton);
-    colors->addWidget(new QLabel(QStringLiteral("Labels"), this));
+    colors->addWidget(new QLabel(tr("Labels"), this));
     colors->addWidget(labelColorButton);
-    colors->addWidget(new QLabel(QStringLiteral("Lines"), this));
+    colors->addWidget(new QLabel(tr("Lines"), this));
     colors->addWidget(lineColorButton);
     colors->addStretch();
 
     fontBox = new QComboBox(this);
-    fontBox->addItem(QStringLiteral("As in the window"));
+    fontBox->addItem(tr("As in the window"));
     fontBox->addItems(QFontDatabase().families());
     const int at = initial.fontFamily.isEmpty()
         ? 0
         : fontBox->findText(initial.fontFamily, Qt::MatchFixedString);
     fontBox->setCurrentIndex(qMax(0, at));
 
-    const QString asWindow = QStringLiteral("As in the window");
+    const QString asWindow = tr("As in the window");
     wordSizeSpin = pointsSpin(this, initial.wordSizePt, 200, 0.5, asWindow);
     labelSizeSpin = pointsSpin(this, initial.labelSizePt, 200, 0.5, asWindow);
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(new QLabel(QStringLiteral("Words"), this));
+    sizes->addWidget(new QLabel(tr("Words"), this));
     sizes->addWidget(wordSizeSpin);
-    sizes->addWidget(new QLabel(QStringLiteral("Labels"), this));
+    sizes->addWidget(new QLabel(tr("Labels"), this));
     sizes->addWidget(labelSizeSpin);
     sizes->addStretch();
-    lineWidthSpin = pointsSpin(
-        this, initial.lineWidthPt, 20, 0.25, QStringLiteral("One pixel, as in the window"));
+    lineWidthSpin
+        = pointsSpin(this, initial.lineWidthPt, 20, 0.25, tr("One pixel, as in the window"));
 
     greyPrintWarning = new QLabel(this);
     greyPrintWarning->setObjectName(QStringLiteral("greyPrintWarning"));
@@ -84,10 +83,10 @@ ExportStyleBox::ExportStyleBox(
 
     auto* form = new QFormLayout(this);
     form->addRow(QString(), monochromeCheck);
-    form->addRow(QStringLiteral("Colours:"), colors);
-    form->addRow(QStringLiteral("Font:"), fontBox);
-    form->addRow(QStringLiteral("Sizes:"), sizes);
-    form->addRow(QStringLiteral("Line width:"), lineWidthSpin);
+    form->addRow(tr("Colours:"), colors);
+    form->addRow(tr("Font:"), fontBox);
+    form->addRow(tr("Sizes:"), sizes);
+    form->addRow(tr("Line width:"), lineWidthSpin);
     form->addRow(greyPrintWarning);
 
     connect(monochromeCheck, &QCheckBox::toggled, this, &ExportStyleBox::update);
@@ -147,22 +146,20 @@ void ExportStyleBox::update()
         b->setEnabled(colored);
     QStringList light;
     if (colored) {
-        const std::pair<QString, const QPushButton*> parts[]
-            = { { QStringLiteral("words"), wordColorButton },
-                  { QStringLiteral("labels"), labelColorButton },
-                  { QStringLiteral("lines"), lineColorButton } };
+        const std::pair<QString, const QPushButton*> parts[] = { { tr("words"), wordColorButton },
+            { tr("labels"), labelColorButton }, { tr("lines"), lineColorButton } };
         for (const auto& [name, button] : parts) {
             const double ratio = contrastAgainstWhite(colorOf(button));
             if (ratio < greyPrintContrast)
-                light << QStringLiteral("%1 %2 (contrast %3:1)")
+                light << tr("%1 %2 (contrast %3:1)")
                              .arg(name, colorOf(button).name())
                              .arg(ratio, 0, 'f', 1);
         }
     }
     greyPrintWarning->setText(light.isEmpty()
             ? QString()
-            : QStringLiteral("Too light for grey print, against white under 3:1: ")
-                + light.join(QStringLiteral(", "))
-                + QStringLiteral(". Choose a darker colour or black and white."));
+            : tr("Too light for grey print, against white under 3:1: %1. Choose a darker colour or "
+                 "black and white.")
+                  .arg(light.join(QStringLiteral(", "))));
     greyPrintWarning->setVisible(!light.isEmpty());
 }

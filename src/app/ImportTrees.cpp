@@ -61,7 +61,7 @@ void ImportTrees::importFile()
     const int count = read.trees.size();
     const std::optional<QString> answer = Dialogs::current().getText(&w, title,
         (count == 1 ? tr("Name of the new language for the tree")
-                    : tr("Name of the new language for the %1 trees").arg(count)));
+                    : tr("Name of the new language for the %n trees", nullptr, count)));
     if (!answer || answer->isEmpty())
         return;
     const QString name = *answer;
@@ -94,8 +94,9 @@ void ImportTrees::importFile()
     w.opt.LanguageName = name;
     w.addTab(name);
     w.loadFoundLanguage(name);
-    w.statusBarMsg((result.added == 1 ? tr("1 clause imported from %1 into %2")
-                                      : tr("%3 clauses imported from %1 into %2"))
-                       .arg(file, name, QString::number(result.added))
-        + tr(", each with its tree as the expected parse"));
+    w.statusBarMsg((result.added == 1
+            ? tr("1 clause imported from %1 into %2, each with its tree as the expected parse")
+            : tr("%n clauses imported from %1 into %2, each with its tree as the expected parse",
+                nullptr, result.added))
+                       .arg(file, name));
 }

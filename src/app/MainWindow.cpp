@@ -289,9 +289,8 @@ void Ui_MainWindow::setupUi()
     };
     treeDiagram->msg = [this](const QString& title, const QString& text) { msg(title, text); };
     treeView = new TreeView(treeDiagram, groupBox_tree_diagram);
-    connect(treeView, &TreeView::zoomChanged, this, [this](double zoom) {
-        statusBarMsg("Zoom " + QString::number(qRound(zoom * 100)) + " %");
-    });
+    connect(treeView, &TreeView::zoomChanged, this,
+        [this](double zoom) { statusBarMsg(tr("Zoom %1 %").arg(qRound(zoom * 100))); });
     horizontalLayout->addWidget(treeView);
     gridLayout->addWidget(splitterHorizontal, 0, 0);
 
@@ -351,7 +350,7 @@ void Ui_MainWindow::setupUi()
     menuEdit->addAction(actionCut);
     menuEdit->addAction(actionCopy);
     menuEdit->addAction(actionPaste);
-    QAction* about = menuHelp->addAction("About Quorvane");
+    QAction* about = menuHelp->addAction(tr("About Quorvane"));
     connect(about, &QAction::triggered, this, &Ui_MainWindow::actionAboutQuorvane);
 
     // The menu entries the window has always shown get their obvious behaviour.
@@ -585,6 +584,6 @@ void Ui_MainWindow::splitterHorizontalChanged(int pos, int)
 
 void Ui_MainWindow::actionAboutQuorvane()
 {
-    Dialogs::current().about(
-        this, "About", "Quorvane is a tool to build grammar trees from a sentence and a set of PSRs.");
+    Dialogs::current().about(this, tr("About"),
+        tr("Quorvane is a tool to build grammar trees from a sentence and a set of PSRs."));
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-const QString clauseLinesNotice
-    = "A clause has four lines: words, categories, glosses and a translation:";
-
 // The words and categories lines of the pane's text: brackets have no place
 // there, while a gloss or a translation may hold them.
 QString clauseLinesOf(const QString& paneText)
@@ -84,8 +81,9 @@ void Ui_MainWindow::hintAtSpacesWithoutTabs()
     const QStringList lines = textEdit_sentence->toPlainText().remove(QChar(0x200F)).split('\n');
     for (const QString& line : lines.mid(0, 2)) {
         if (line.trimmed().contains(' ') && !line.contains('\t')) {
-            spacesHint = "Words and categories are separated by a Tab, not by spaces: \""
-                + line.trimmed() + "\" is read as one.";
+            spacesHint = tr("Words and categories are separated by a Tab, not by spaces: \"%1\" "
+                            "is read as one.")
+                             .arg(line.trimmed());
             statusBarMsg(spacesHint);
             return;
         }
@@ -108,13 +106,16 @@ bool Ui_MainWindow::storesClausePane(const QString& text)
     // Typing and pasting brackets is refused; anything else that brings one
     // in must not be saved, since the notation would cut the clause there.
     if (holdsBracket(clauseLinesOf(text))) {
-        statusBarMsg("A clause cannot hold brackets: \"" + textEdit_sentence->itemAtCursor()
-                     + "\" and the rest of this change were not saved.");
+        statusBarMsg(tr("A clause cannot hold brackets: \"%1\" and the rest of this change were "
+                        "not saved.")
+                         .arg(textEdit_sentence->itemAtCursor()));
         return false;
     }
     // The same for a line the notation would leave out.
     if (holdsTextBeyondClauseLines(text)) {
-        statusBarMsg(clauseLinesNotice + " this change was not saved.");
+        statusBarMsg(
+            tr("A clause has four lines: words, categories, glosses and a translation: this "
+               "change was not saved."));
         return false;
     }
     return true;
@@ -123,19 +124,21 @@ bool Ui_MainWindow::storesClausePane(const QString& text)
 void Ui_MainWindow::refuseLines(const QString& pasted)
 {
     if (pasted.isNull())
-        statusBarMsg(clauseLinesNotice + " no fifth line was started.");
+        statusBarMsg(tr("A clause has four lines: words, categories, glosses and a translation: no "
+                        "fifth line was started."));
     else
-        statusBarMsg(
-            clauseLinesNotice + " \"" + pasted.section('\n', 0, 0) + "\u2026\" was not pasted.");
+        statusBarMsg(tr("A clause has four lines: words, categories, glosses and a translation: "
+                        "\"%1\u2026\" was not pasted.")
+                         .arg(pasted.section('\n', 0, 0)));
 }
 
 void Ui_MainWindow::refuseBrackets(const QString& refused, const QString& item)
 {
     if (item.isNull())
-        statusBarMsg("A clause cannot hold brackets: \"" + refused + "\" was not pasted.");
+        statusBarMsg(tr("A clause cannot hold brackets: \"%1\" was not pasted.").arg(refused));
     else
-        statusBarMsg("A clause cannot hold brackets: \"" + refused + "\" was not added to \""
-                     + item + "\".");
+        statusBarMsg(tr("A clause cannot hold brackets: \"%1\" was not added to \"%2\".")
+                         .arg(refused, item));
 }
 
 // The shown clause's text for the pane. A piece the notation cannot show is
@@ -166,8 +169,8 @@ void Ui_MainWindow::fillClausePane(const QString& text)
 
 void Ui_MainWindow::setLabel()
 {
-    groupBox_sentence->setTitle("Sentence " + QString::number(clauseInx + 1) + " of "
-                                + QString::number(clauses.clauses.size()));
+    groupBox_sentence->setTitle(
+        tr("Sentence %1 of %2").arg(clauseInx + 1).arg(clauses.clauses.size()));
     WindowAccessibility::nameClausePane(textEdit_sentence, clauseInx + 1, clauses.clauses.size());
 }
 
@@ -261,7 +264,7 @@ void Ui_MainWindow::restoreRemovedClause()
     setLabel();
     SaveCurrentClauseIndex();
     setEnabledButtons();
-    statusBarMsg("Clause " + QString::number(clauseInx + 1) + " was brought back.");
+    statusBarMsg(tr("Clause %1 was brought back.").arg(clauseInx + 1));
 }
 
 // Redo of an undone removal: the clause brought back goes again, unless it
@@ -279,12 +282,12 @@ void Ui_MainWindow::removeRestoredClauseAgain()
         return;
     }
     removeClause(redo->index, true);
-    statusBarMsg("Clause " + QString::number(redo->index + 1) + " was removed again.");
+    statusBarMsg(tr("Clause %1 was removed again.").arg(redo->index + 1));
 }
 
 void Ui_MainWindow::clickedRemClause()
 {
-    if (!ask("Remove Clause", "Do you want to remove this clause?"))
+    if (!ask(tr("Remove Clause"), tr("Do you want to remove this clause?")))
         return;
     removeClause(clauseInx, false);
 }

@@ -42,7 +42,7 @@ void Ui_MainWindow::copyTreeDiagram()
     if (!svg.isEmpty())
         data->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(data);
-    statusBarMsg("Diagram copied as an image");
+    statusBarMsg(tr("Diagram copied as an image"));
 }
 
 void Ui_MainWindow::copyTreeDiagramRTF()
@@ -55,9 +55,9 @@ void Ui_MainWindow::copyTreeDiagramRTF()
     const QByteArray package = odfDrawingPackageWithin(tree.get(), style, defaultRtfWidthCm);
     QString error;
     if (!putRtfOnClipboard(document, package, &error))
-        statusBarMsg("The tree could not be copied as RTF: " + error);
+        statusBarMsg(tr("The tree could not be copied as RTF: %1").arg(error));
     else
-        statusBarMsg("Diagram copied as an RTF drawing");
+        statusBarMsg(tr("Diagram copied as an RTF drawing"));
 }
 
 void Ui_MainWindow::setUpExportMenu()
@@ -79,7 +79,7 @@ void Ui_MainWindow::exportTreeDiagram()
         return;
     choice.language = opt.LanguageName;
     if (!mayReplaceExportFiles(this, choice, clauses.clauses.size())) {
-        statusBarMsg("Export cancelled: nothing was written.");
+        statusBarMsg(tr("Export cancelled: nothing was written."));
         return;
     }
     saveExportChoice(choice);
@@ -94,16 +94,16 @@ void Ui_MainWindow::exportTreeDiagram()
         choice.options.glosses = treeDiagram->shownGlosses();
     QString error;
     if (exportDiagram(treeDiagram->topNode.get(), style, choice.options, choice.path, &error))
-        statusBarMsg("Diagram exported to " + QDir::toNativeSeparators(choice.path));
+        statusBarMsg(tr("Diagram exported to %1").arg(QDir::toNativeSeparators(choice.path)));
     else
-        statusBarMsg("The diagram could not be exported: " + error);
+        statusBarMsg(tr("The diagram could not be exported: %1").arg(error));
 }
 
 void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
 {
     if (!QDir().mkpath(choice.folder)) {
-        statusBarMsg("The diagrams could not be exported: cannot make the folder "
-            + QDir::toNativeSeparators(choice.folder));
+        statusBarMsg(tr("The diagrams could not be exported: cannot make the folder %1")
+                         .arg(QDir::toNativeSeparators(choice.folder)));
         return;
     }
     // Each clause gets a parser of its own from the stored clauses and the
@@ -120,16 +120,16 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
         language.glosses = clauseGlosses->allGlossLines(language.clauses.size());
 
     const std::unique_ptr<Progress> progress = Dialogs::current().progress(
-        this, "Exporting the diagrams of " + opt.LanguageName + "…", language.clauses.size());
+        this, tr("Exporting the diagrams of %1…").arg(opt.LanguageName), language.clauses.size());
     const ExportAllReport report = ::exportAllClauses(language, choice.options, choice.folder,
         [&](int done, int) { return progress->step(done); });
 
     const QString where = QDir::toNativeSeparators(choice.folder);
     QString text = report.cancelled
-        ? "Export cancelled: " + QString::number(report.files.size()) + " diagrams written to "
-            + where
-        : "Exported " + QString::number(report.files.size()) + " diagrams to " + where;
+        ? tr("Export cancelled: %n diagrams written to %1", nullptr, int(report.files.size()))
+              .arg(where)
+        : tr("Exported %n diagrams to %1", nullptr, int(report.files.size())).arg(where);
     if (!report.problems.isEmpty())
-        text += "; not exported: " + report.problems.join("; ");
+        text += tr("; not exported: %1").arg(report.problems.join("; "));
     statusBarMsg(text);
 }

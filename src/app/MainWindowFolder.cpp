@@ -50,7 +50,7 @@ void MainWindowFolder::changedOutside(const QString& name)
     w.doingSave = false;
     w.DoBuild();
     w.doingSave = true;
-    w.statusBarMsg(name + " was changed outside Quorvane and has been reloaded.");
+    w.statusBarMsg(tr("%1 was changed outside Quorvane and has been reloaded.").arg(name));
 }
 
 void MainWindowFolder::removedOutside(const QString& name)
@@ -59,7 +59,7 @@ void MainWindowFolder::removedOutside(const QString& name)
         return;
     const QString language = w.opt.LanguageName;
     if (workspace.readOnly()) {
-        w.statusBarMsg(name + " was removed outside Quorvane.");
+        w.statusBarMsg(tr("%1 was removed outside Quorvane.").arg(name));
         return;
     }
     if (name == RuleFiles::fileName(language)) {
@@ -71,12 +71,12 @@ void MainWindowFolder::removedOutside(const QString& name)
         changedOutside(name);
         return;
     }
-    w.statusBarMsg(name + " was removed outside Quorvane and has been written again.");
+    w.statusBarMsg(tr("%1 was removed outside Quorvane and has been written again.").arg(name));
 }
 
 void MainWindowFolder::showReadOnly()
 {
-    w.setWindowTitle(w.windowTitle() + QStringLiteral(" (read only)"));
+    w.setWindowTitle(tr("%1 (read only)").arg(w.windowTitle()));
     // Nothing typed here could be kept: offer no typing.
     w.textEdit_psrs->setReadOnly(true);
     w.textEdit_sentence->setReadOnly(true);

@@ -122,7 +122,7 @@ QMenu* MainWindowMarks::menuAt(const QPoint& pos)
         probe.target = NodeAddress { QString(), 1, 1 };
         probe.index = index;
         if (!markFromText(markText(probe))) {
-            w.statusBarMsg("\"" + index + "\" cannot be an index: use letters or digits.");
+            w.statusBarMsg(tr("\"%1\" cannot be an index: use letters or digits.").arg(index));
             return;
         }
         edit(node, [index](MarksLine& line, const NodeAddress& at) {
@@ -138,7 +138,7 @@ QMenu* MainWindowMarks::menuAt(const QPoint& pos)
         if (!tail)
             return;
         arrowTail = tail;
-        w.statusBarMsg("Click the node or word the arrow points to.");
+        w.statusBarMsg(tr("Click the node or word the arrow points to."));
     });
     if (word) {
         add(tr("Italic"), "actionMarkItalic", set(Mark::Italic));
@@ -161,7 +161,7 @@ void MainWindowMarks::treeClicked(const QPoint& pos)
     arrowTail.reset();
     const NODE* head = w.treeDiagram->nodeAt(pos);
     if (!head) {
-        w.statusBarMsg("No arrow was drawn: that is not a node or a word.");
+        w.statusBarMsg(tr("No arrow was drawn: that is not a node or a word."));
         return;
     }
     edit(head, [tail](MarksLine& line, const NodeAddress& at) {

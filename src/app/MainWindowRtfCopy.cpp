@@ -67,7 +67,7 @@ void Ui_MainWindow::copyTreeDiagramRTFFitted()
     fitted.scale = rtfFitScale(topNode, defaultRtfWidthCm);
     QString error;
     if (!putRtfOnClipboard(document, odfDrawingPackage(topNode, fitted), &error))
-        statusBarMsg("The tree could not be copied as RTF: " + error);
+        statusBarMsg(tr("The tree could not be copied as RTF: %1").arg(error));
     else
-        statusBarMsg(QString("Diagram copied as an RTF drawing %1 cm wide").arg(defaultRtfWidthCm));
+        statusBarMsg(tr("Diagram copied as an RTF drawing %1 cm wide").arg(defaultRtfWidthCm));
 }

@@ -31,10 +31,10 @@ MainWindowSteps::MainWindowSteps(Ui_MainWindow& window)
     connect(dock, &StepsView::stepChosen, this, &MainWindowSteps::showStep);
     connect(dock, &StepsView::ruleLineChosen, this, &MainWindowSteps::selectRuleLine);
 
-    menu = new QMenu(QStringLiteral("Parse"), w.menubar);
+    menu = new QMenu(tr("Parse"), w.menubar);
     menu->setObjectName(QStringLiteral("menuParse"));
     w.menubar->insertMenu(w.menuHelp->menuAction(), menu);
-    actionSteps = menu->addAction(QStringLiteral("Steps and Why Not"));
+    actionSteps = menu->addAction(tr("Steps and Why Not"));
     actionSteps->setObjectName(QStringLiteral("actionParseSteps"));
     actionSteps->setCheckable(true);
     connect(actionSteps, &QAction::toggled, this, &MainWindowSteps::setShown);
@@ -85,7 +85,7 @@ void MainWindowSteps::follow()
 {
     if (!shown())
         return;
-    w.groupBox_tree_diagram->setTitle(QStringLiteral("Tree Diagram"));
+    w.groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
     dock->showSteps(recorder->steps, w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')),
         whyNot(*recorder, w.parser, w.opt.rtl), int(w.parser.constituent.size()),
         ParseStop::of(w.parser));
@@ -94,14 +94,13 @@ void MainWindowSteps::follow()
 void MainWindowSteps::showStep(int index)
 {
     if (index < 0 || index >= int(recorder->steps.size())) {
-        w.groupBox_tree_diagram->setTitle(QStringLiteral("Tree Diagram"));
+        w.groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
         w.buildTreeFromParsed();
         return;
     }
     const ParseStep& step = recorder->steps[size_t(index)];
-    w.groupBox_tree_diagram->setTitle(QStringLiteral("Tree Diagram: after step %1 of %2")
-                                          .arg(step.number)
-                                          .arg(recorder->steps.size()));
+    w.groupBox_tree_diagram->setTitle(
+        tr("Tree Diagram: after step %1 of %2").arg(step.number).arg(recorder->steps.size()));
     // Drawn as the output pane's text is drawn, by the same reading and layout.
     trace::Silence quiet;
     w.treeDiagram->setTree(w.treeBuilder->parseTree(TreeBuilder::cutPieces(step.after),

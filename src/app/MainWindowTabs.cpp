@@ -111,7 +111,7 @@ void Ui_MainWindow::changedTabButton()
     debugParse("Tab changed to " + name);
     setLanguage(name);
     opt.writeOptions();
-    statusBarMsg("Language changed to " + opt.Languages[getLangIndex()].LanguageName);
+    statusBarMsg(tr("Language changed to %1").arg(opt.Languages[getLangIndex()].LanguageName));
     DoBuild();
 }
 
@@ -125,7 +125,7 @@ void Ui_MainWindow::tabBarClicked(int index)
 void Ui_MainWindow::addLanguage()
 {
     const std::optional<QString> answer
-        = Dialogs::current().getText(this, "New Language", "Enter language name");
+        = Dialogs::current().getText(this, tr("New Language"), tr("Enter language name"));
     if (!answer || answer->isEmpty()) {
         tabWidget->setCurrentIndex(0);
         return;
@@ -136,14 +136,15 @@ void Ui_MainWindow::addLanguage()
 
     for (const Language& record : opt.Languages) {
         if (record.LanguageName == name) {
-            msg("New Language", "Language " + name + " is already defined. Choose a unique name.");
+            msg(tr("New Language"),
+                tr("Language %1 is already defined. Choose a unique name.").arg(name));
             return;
         }
     }
     // The name becomes part of two file names in the working directory.
     QString reason;
     if (!isSafeLanguageName(name, &reason)) {
-        msg("New Language", "Language name " + name + " cannot be used: " + reason);
+        msg(tr("New Language"), tr("Language name %1 cannot be used: %2").arg(name, reason));
         return;
     }
 
@@ -183,8 +184,9 @@ void Ui_MainWindow::loadFoundLanguage(const QString& name)
     DoBuild();
     doingSave = true;
     opt.writeOptions();
-    statusBarMsg("The files of " + name + " were found and loaded: "
-        + QString::number(clauses.clauses.size()) + " clauses.");
+    statusBarMsg(tr(
+        "The files of %1 were found and loaded: %n clauses.", nullptr, int(clauses.clauses.size()))
+                     .arg(name));
 }
 
 void Ui_MainWindow::tabCloseRequested(int langInx)
@@ -192,8 +194,8 @@ void Ui_MainWindow::tabCloseRequested(int langInx)
     if (langInx < 0 || langInx >= int(opt.Languages.size()))
         return;
     const QString name = opt.Languages[langInx].LanguageName;
-    if (!Dialogs::current().warningOkCancel(this, "Remove Language",
-                                            "Do you want to remove language " + name))
+    if (!Dialogs::current().warningOkCancel(
+            this, tr("Remove Language"), tr("Do you want to remove language %1").arg(name)))
         return;
     opt.keepRemovedLanguage(opt.Languages[langInx]);
     opt.Languages.erase(opt.Languages.begin() + langInx);
@@ -239,5 +241,5 @@ void Ui_MainWindow::showNoLanguageState()
         setFont();
     DoBuild();
     doingSave = true;
-    statusBarMsg("No language left. Choose the \"+\" tab to add one.");
+    statusBarMsg(tr("No language left. Choose the \"+\" tab to add one."));
 }

@@ -44,17 +44,17 @@ void Ui_MainWindow::setUpToolBar()
     toolBar->addWidget(comboSize);
     toolBar->addSeparator();
 
-    checkboxRTL = new QCheckBox("RTL", toolBar);
+    checkboxRTL = new QCheckBox(tr("RTL"), toolBar);
     checkboxRTL->setObjectName("checkbox_rtl");
     toolBar->addWidget(checkboxRTL);
     toolBar->addSeparator();
 
     pushButtonTerminalNodesColor
-        = addButton(toolBar, "pushButtonTerminalNodesColor", "Terminal Nodes");
+        = addButton(toolBar, "pushButtonTerminalNodesColor", tr("Terminal Nodes"));
     setButtonColor(pushButtonTerminalNodesColor, opt.terminalNodeColor);
-    pushButtonOtherNodesColor = addButton(toolBar, "pushButtonOtherNodesColor", "Other Nodes");
+    pushButtonOtherNodesColor = addButton(toolBar, "pushButtonOtherNodesColor", tr("Other Nodes"));
     setButtonColor(pushButtonOtherNodesColor, opt.otherNodeColor);
-    pushButtonLinesColor = addButton(toolBar, "pushButtonLinesColor", "Lines");
+    pushButtonLinesColor = addButton(toolBar, "pushButtonLinesColor", tr("Lines"));
     setButtonColor(pushButtonLinesColor, opt.lineColor);
 
     for (int size : QFontDatabase::standardSizes())
@@ -67,15 +67,17 @@ void Ui_MainWindow::setUpToolBar()
     toolBar->addSeparator();
 
     pushButton_prevClause
-        = addButton(toolBar, "pushButton_prevClause", "<-", "Previous clause", 40);
-    pushButton_nextClause = addButton(toolBar, "pushButton_nextClause", "->", "Next clause", 40);
-    pushButton_addClause = addButton(toolBar, "pushButton_addClause", "+", "Add a new clause", 40);
+        = addButton(toolBar, "pushButton_prevClause", tr("<-"), tr("Previous clause"), 40);
+    pushButton_nextClause
+        = addButton(toolBar, "pushButton_nextClause", tr("->"), tr("Next clause"), 40);
+    pushButton_addClause
+        = addButton(toolBar, "pushButton_addClause", tr("+"), tr("Add a new clause"), 40);
     pushButton_remClause
-        = addButton(toolBar, "pushButton_remClause", "-", "Remove the current clause", 40);
-    pushButton_CopyTreeDiagram = addButton(toolBar, "pushButton_copyTreeDiagram", "Copy",
-                                           "Copy the tree diagram", 50);
-    pushButton_CopyTreeDiagramRTF = addButton(toolBar, "pushButton_CopyTreeDiagramRTF", "RTF",
-                                              "Copy the tree diagram as RTF object", 50);
+        = addButton(toolBar, "pushButton_remClause", tr("-"), tr("Remove the current clause"), 40);
+    pushButton_CopyTreeDiagram = addButton(
+        toolBar, "pushButton_copyTreeDiagram", tr("Copy"), tr("Copy the tree diagram"), 50);
+    pushButton_CopyTreeDiagramRTF = addButton(toolBar, "pushButton_CopyTreeDiagramRTF", tr("RTF"),
+        tr("Copy the tree diagram as RTF object"), 50);
 
     connect(pushButtonTerminalNodesColor, &QPushButton::clicked, this,
             &Ui_MainWindow::clickedTerminalNodesColorButton);

@@ -31,20 +31,20 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
     connect(
         dock->markAllComplete, &QPushButton::clicked, this, &MainWindowWorkbench::markAllComplete);
 
-    menu = new QMenu(QStringLiteral("Clauses"), w.menubar);
+    menu = new QMenu(tr("Clauses"), w.menubar);
     menu->setObjectName(QStringLiteral("menuClauses"));
     w.menubar->insertMenu(w.menuHelp->menuAction(), menu);
-    actionOverview = menu->addAction(QStringLiteral("Clauses Overview"));
+    actionOverview = menu->addAction(tr("Clauses Overview"));
     actionOverview->setObjectName(QStringLiteral("actionClausesOverview"));
     actionOverview->setCheckable(true);
     menu->addSeparator();
-    actionMarkCurrent = menu->addAction(QStringLiteral("Mark Current Parse as Expected"));
+    actionMarkCurrent = menu->addAction(tr("Mark Current Parse as Expected"));
     actionMarkCurrent->setObjectName(QStringLiteral("actionMarkCurrentAsExpected"));
-    actionMarkAllComplete = menu->addAction(QStringLiteral("Mark All Complete Parses as Expected"));
+    actionMarkAllComplete = menu->addAction(tr("Mark All Complete Parses as Expected"));
     actionMarkAllComplete->setObjectName(QStringLiteral("actionMarkAllCompleteAsExpected"));
-    actionEditExpected = menu->addAction(QStringLiteral("Edit Expected Parse\u2026"));
+    actionEditExpected = menu->addAction(tr("Edit Expected Parse\u2026"));
     actionEditExpected->setObjectName(QStringLiteral("actionEditExpectedParse"));
-    actionClearExpected = menu->addAction(QStringLiteral("Clear Expected Parse"));
+    actionClearExpected = menu->addAction(tr("Clear Expected Parse"));
     actionClearExpected->setObjectName(QStringLiteral("actionClearExpectedParse"));
     connect(actionEditExpected, &QAction::triggered, this, &MainWindowWorkbench::editExpected);
     connect(actionClearExpected, &QAction::triggered, this, &MainWindowWorkbench::clearExpected);
@@ -158,8 +158,8 @@ void MainWindowWorkbench::markCurrent()
     if (!model->hasLanguage() || w.clauseInx >= model->rowCount())
         return;
     if (model->markExpected(w.clauseInx))
-        w.statusBarMsg(QStringLiteral("The parse of clause %1 is now its expected parse.")
-                           .arg(w.clauseInx + 1));
+        w.statusBarMsg(
+            tr("The parse of clause %1 is now its expected parse.").arg(w.clauseInx + 1));
 }
 
 void MainWindowWorkbench::markAllComplete()
@@ -168,20 +168,18 @@ void MainWindowWorkbench::markAllComplete()
         return;
     const int differing = model->completeDiffering();
     if (differing > 0
-        && !w.ask(QStringLiteral("Mark All Complete Parses"),
-            QStringLiteral("%1 complete %2 another parse than the expected one. Marking "
-                           "all complete parses replaces %3 expected %4 as well.")
-                .arg(differing)
-                .arg(differing == 1 ? QStringLiteral("clause gives")
-                                    : QStringLiteral("clauses give"))
-                .arg(differing == 1 ? QStringLiteral("that") : QStringLiteral("those"))
-                .arg(differing == 1 ? QStringLiteral("parse") : QStringLiteral("parses"))))
+        && !w.ask(tr("Mark All Complete Parses"),
+            differing == 1
+                ? tr("1 complete clause gives another parse than the expected one. Marking all "
+                     "complete parses replaces that expected parse as well.")
+                : tr("%n complete clauses give another parse than the expected one. Marking all "
+                     "complete parses replaces those expected parses as well.",
+                    nullptr, differing)))
         return;
     const int marked = model->markAllComplete(true);
-    w.statusBarMsg(QStringLiteral("%1 complete %2 now %3 expected parse.")
-                       .arg(marked)
-                       .arg(marked == 1 ? QStringLiteral("parse is") : QStringLiteral("parses are"))
-                       .arg(marked == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    w.statusBarMsg(marked == 1
+            ? tr("1 complete parse is now its expected parse.")
+            : tr("%n complete parses are now their expected parse.", nullptr, marked));
 }
 
 void MainWindowWorkbench::pageToRow(int row)
@@ -202,9 +200,9 @@ void MainWindowWorkbench::editExpected()
     const int row = chosenRow();
     if (!model->hasLanguage() || row >= model->rowCount())
         return;
-    const QString title = QStringLiteral("Edit Expected Parse");
-    const QString label = QStringLiteral("The parse clause %1 should give, in brackets, e.g. "
-                                         "(S(NP(Det(the))(N(dog)))(VP(V(barks)))):")
+    const QString title = tr("Edit Expected Parse");
+    const QString label = tr("The parse clause %1 should give, in brackets, e.g. "
+                             "(S(NP(Det(the))(N(dog)))(VP(V(barks)))):")
                               .arg(row + 1);
     const QStringList words = model->wordsAt(row);
     QString text = model->parseToEdit(row);
@@ -212,24 +210,22 @@ void MainWindowWorkbench::editExpected()
     for (;;) {
         // A refused text comes back with the reason, to be mended.
         const std::optional<QString> answer = Dialogs::current().editText(&w, title,
-            problem.isEmpty() ? label : QStringLiteral("Not kept: %1.\n\n").arg(problem) + label,
-            text);
+            problem.isEmpty() ? label : tr("Not kept: %1.\n\n%2").arg(problem, label), text);
         if (!answer) {
             if (!problem.isEmpty())
-                w.statusBarMsg(
-                    QStringLiteral("The expected parse of clause %1 is unchanged.").arg(row + 1));
+                w.statusBarMsg(tr("The expected parse of clause %1 is unchanged.").arg(row + 1));
             return;
         }
         const ExpectedParseText read = readExpectedParseText(*answer, words);
         if (read.taken()) {
             if (model->setExpected(row, read.parse))
-                w.statusBarMsg(QStringLiteral("Clause %1 has a new expected parse.").arg(row + 1));
+                w.statusBarMsg(tr("Clause %1 has a new expected parse.").arg(row + 1));
             return;
         }
         problem = read.problem;
         text = *answer;
         w.statusBarMsg(
-            QStringLiteral("Expected parse of clause %1 not kept: %2.").arg(row + 1).arg(problem));
+            tr("Expected parse of clause %1 not kept: %2.").arg(QString::number(row + 1), problem));
     }
 }
 
@@ -239,9 +235,9 @@ void MainWindowWorkbench::clearExpected()
     if (!model->hasLanguage() || row >= model->rowCount())
         return;
     if (model->expectedAt(row).isEmpty()) {
-        w.statusBarMsg(QStringLiteral("Clause %1 has no expected parse.").arg(row + 1));
+        w.statusBarMsg(tr("Clause %1 has no expected parse.").arg(row + 1));
         return;
     }
     if (model->setExpected(row, QString()))
-        w.statusBarMsg(QStringLiteral("Clause %1 no longer has an expected parse.").arg(row + 1));
+        w.statusBarMsg(tr("Clause %1 no longer has an expected parse.").arg(row + 1));
 }

@@ -48,7 +48,7 @@ MyTextEdit::MyTextEdit(QWidget* parent)
 QString MyTextEdit::notationHint()
 {
     return tr("Words on the first line, their categories on the second, a Tab between "
-              "each: the\u21E5dog over Det\u21E5N.");
+              "each: the⇥dog over Det⇥N.");
 }
 
 bool MyTextEdit::holdsNoClause() const

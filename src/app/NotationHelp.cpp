@@ -22,7 +22,7 @@ NotationHelp::NotationHelp(QWidget* parent)
 
 QString NotationHelp::pageHtml()
 {
-    return QStringLiteral(R"(
+    return tr(R"(
 <h2>Rules</h2>
 <p>One rule per line: the mother, an arrow, then the daughters, separated by single spaces.
 <code>&lt;-</code> and <code>-&gt;</code> are both arrows; in a left-to-right language the arrow

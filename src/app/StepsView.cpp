@@ -20,11 +20,11 @@ QString passName(ParseObserver::Pass pass)
 {
     switch (pass) {
     case ParseObserver::Pass::HeadDriven:
-        return QStringLiteral("head-driven");
+        return StepsView::tr("head-driven");
     case ParseObserver::Pass::Forward:
-        return QStringLiteral("forward attachment");
+        return StepsView::tr("forward attachment");
     case ParseObserver::Pass::Backward:
-        return QStringLiteral("backward attachment");
+        return StepsView::tr("backward attachment");
     }
     return QString();
 }
@@ -39,7 +39,7 @@ QTableWidgetItem* cell(const QString& text)
 } // namespace
 
 StepsView::StepsView(QWidget* parent)
-    : QDockWidget(QStringLiteral("Steps"), parent)
+    : QDockWidget(tr("Steps"), parent)
 {
     setObjectName(QStringLiteral("dockWidget_steps"));
     auto* body = new QWidget(this);
@@ -50,9 +50,9 @@ StepsView::StepsView(QWidget* parent)
     summary = new QLabel(body);
     summary->setObjectName(QStringLiteral("label_stepsSummary"));
     top->addWidget(summary, 1);
-    finalTree = new QPushButton(QStringLiteral("Final Tree"), body);
+    finalTree = new QPushButton(tr("Final Tree"), body);
     finalTree->setObjectName(QStringLiteral("pushButton_finalTree"));
-    finalTree->setToolTip(QStringLiteral("Draw the tree the parse ended with"));
+    finalTree->setToolTip(tr("Draw the tree the parse ended with"));
     top->addWidget(finalTree);
     layout->addLayout(top);
 
@@ -61,12 +61,11 @@ StepsView::StepsView(QWidget* parent)
     table->setObjectName(QStringLiteral("tableWidget_steps"));
     table->setAccessibleName(tr("Steps"));
     table->setAccessibleDescription(tr("How the tree was built, one step a row"));
-    table->setHorizontalHeaderLabels({ QStringLiteral("Step"), QStringLiteral("Pass"),
-        QStringLiteral("Rule"), QStringLiteral("Joined") });
+    table->setHorizontalHeaderLabels({ tr("Step"), tr("Pass"), tr("Rule"), tr("Joined") });
     setUpListTable(table);
     table->setColumnWidth(StepColumn, 36);
     table->setColumnWidth(PassColumn,
-        table->fontMetrics().horizontalAdvance(QStringLiteral("backward attachment")) + 16);
+        table->fontMetrics().horizontalAdvance(passName(ParseObserver::Pass::Backward)) + 16);
     table->setColumnWidth(RuleColumn, 170);
     whyNot = new QPlainTextEdit(split);
     whyNot->setObjectName(QStringLiteral("plainTextEdit_whyNot"));
@@ -128,14 +127,14 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
             const QString rule = rules.value(s.ruleLine).trimmed();
             auto* ruleCell = cell(QStringLiteral("%1: %2").arg(s.ruleLine + 1).arg(rule));
             ruleCell->setToolTip(
-                QStringLiteral("Click to select line %1 in the rules pane").arg(s.ruleLine + 1));
+                tr("Click to select line %1 in the rules pane").arg(s.ruleLine + 1));
             ruleCell->setForeground(QBrush(Qt::darkBlue));
             table->setItem(row, RuleColumn, ruleCell);
             const QString text
                 = s.joined.join(QLatin1Char(' ')) + QStringLiteral("  \u2192  ") + s.result;
             auto* joined = cell(text);
             // The cell is often too narrow for the whole of it.
-            joined->setToolTip(text + QStringLiteral("\n\nAfter this step: ") + s.after);
+            joined->setToolTip(tr("%1\n\nAfter this step: %2").arg(text, s.after));
             table->setItem(row, JoinedColumn, joined);
             ruleLines.push_back(s.ruleLine);
         }
@@ -145,20 +144,17 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
     if (stop.limit != Parser::Limit::None)
         // What the limit left is not where the rules would have ended.
         summary->setText(constituents > 1
-                ? QStringLiteral("%1 steps, then %2; the clause is left in %3 constituents.")
-                      .arg(steps.size())
-                      .arg(stop.text())
-                      .arg(constituents)
-                : QStringLiteral("%1 steps, then %2; the clause is left as one constituent.")
-                      .arg(steps.size())
+                ? tr("%n steps, then %1; the clause is left in %2 constituents.", nullptr,
+                    int(steps.size()))
+                      .arg(stop.text(), QString::number(constituents))
+                : tr("%n steps, then %1; the clause is left as one constituent.", nullptr,
+                    int(steps.size()))
                       .arg(stop.text()));
     else
         summary->setText(constituents > 1
-                ? QStringLiteral("%1 steps; the clause ends in %2 constituents.")
-                      .arg(steps.size())
+                ? tr("%n steps; the clause ends in %1 constituents.", nullptr, int(steps.size()))
                       .arg(constituents)
-                : QStringLiteral("%1 steps; the clause comes to one constituent.")
-                      .arg(steps.size()));
+                : tr("%n steps; the clause comes to one constituent.", nullptr, int(steps.size())));
     whyNot->setPlainText(
         whyNotSentences(reasons, constituents, stop.limit).join(QStringLiteral("\n\n")));
 }

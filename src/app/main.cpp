@@ -6,6 +6,7 @@
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
 #include "app/FolderAccess.h"
+#include "app/Translations.h"
 #include "storage/UserFolder.h"
 #include "storage/Workspace.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
     Workspace workspace;
     QApplication app(argc, argv);
     app.setApplicationName("Quorvane");
+    installTranslations();
     // The folder is locked before anything in it is read or written.
     const std::optional<Workspace::Access> access = folderAccessForWindow(workspace);
     if (!access)

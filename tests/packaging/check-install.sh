@@ -29,6 +29,10 @@ sizes=(16 22 24 32 48 64 128 256 512)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 while IFS= read -r f; do expected+=("share/quorvane/examples/$f"); done \
   < <(cd "$src/examples" && find . -type f | sed 's|^\./||')
+for ts in "$src"/translations/quorvane_*.ts; do
+  qm=$(basename "$ts" .ts).qm
+  expected+=("share/quorvane/translations/$qm")
+done
 diff <(printf '%s\n' "${expected[@]}" | sort) \
      <(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) \
   || fail "installed files differ from the expected ones (< expected, > installed)"

@@ -64,6 +64,7 @@ for path in "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainf
             "usr/share/icons/hicolor/scalable/apps/$id.svg" "usr/share/icons/hicolor/48x48/apps/$id.png" \
             usr/share/quorvane/examples/Quorvane.opt usr/share/quorvane/examples/EnglishPSRs.txt \
             usr/share/quorvane/examples/ArabicClauses.txt usr/share/quorvane/examples/images/icon.png \
+            usr/share/quorvane/translations/quorvane_fr.qm usr/share/quorvane/translations/quorvane_ar.qm \
             usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz \
             usr/share/man/man1/quorvane.1.gz; do
   grep -q " \./$path\$" "$work/listing" || fail "the package lacks /$path"

@@ -1,0 +1,306 @@
+// The window in the user's language: the shipped translations are whole and
+// keep every placeholder, the loader picks the file for the system's
+// languages, and a mirrored window still draws each tree in its own
+// language's direction.
+
+#include "AppFixture.h"
+
+#include "app/MyTextEdit.h"
+#include "app/Translations.h"
+#include "app/TreeDiagram.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct TsMessage {
+    QString context;
+    QString source;
+    bool unfinished = false;
+    QStringList translations; // one, or one per plural form
+};
+
+QList<TsMessage> readTs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TsMessage> messages;
+    QString context;
+    bool numerus = false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages << TsMessage { context, QString(), false, {} };
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (name == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            messages.last().unfinished
+                = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            if (!numerus)
+                messages.last().translations << xml.readElementText();
+        } else if (name == QLatin1String("numerusform")) {
+            messages.last().translations << xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+QStringList shippedTs()
+{
+    return QDir(QUORVANE_SOURCE_DIR "/translations")
+        .entryList({ QStringLiteral("quorvane_*.ts") }, QDir::Files, QDir::Name);
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression marker(QStringLiteral("%(\\d|n)"));
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+void removeTranslators()
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The words of the tree from first to last as the clause holds them.
+void collectLeaves(const NODE* node, QList<const NODE*>& leaves)
+{
+    if (node->child.empty())
+        leaves << node;
+    for (const auto& c : node->child)
+        collectLeaves(c.get(), leaves);
+}
+
+// Which edges of the pane its shortest line touches: the left for a
+// left-to-right language, the right for a right-to-left one.
+struct Edges {
+    bool left = false;
+    bool right = false;
+};
+
+Edges edgesOfShortestLine(QTextEdit* pane)
+{
+    QTextBlock shortest;
+    for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty()
+            && (!shortest.isValid() || b.length() < shortest.length()))
+            shortest = b;
+    QTextCursor start(shortest);
+    QTextCursor end(shortest);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int a = pane->cursorRect(start).x();
+    const int b = pane->cursorRect(end).x();
+    const int margin = 12;
+    return { std::min(a, b) < margin, std::max(a, b) > pane->viewport()->width() - margin };
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { removeTranslators(); }
+
+    void filesAreShipped()
+    {
+        QCOMPARE(shippedTs(), QStringList({ "quorvane_ar.ts", "quorvane_fr.ts" }));
+    }
+
+    // A text added to the window without `make translations-update` would
+    // stay English under every language while the files look complete.
+    void filesFollowTheSources()
+    {
+        const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+        if (lupdate.isEmpty())
+            QSKIP("lupdate is not installed");
+        QTemporaryDir copies;
+        QStringList arguments { "-silent", "-no-obsolete", "-locations", "none", "-I",
+            QUORVANE_SOURCE_DIR "/src", QUORVANE_SOURCE_DIR "/src/app", "-ts" };
+        for (const QString& ts : shippedTs()) {
+            QVERIFY(QFile::copy(QUORVANE_SOURCE_DIR "/translations/" + ts, copies.filePath(ts)));
+            arguments << copies.filePath(ts);
+        }
+        QProcess run;
+        run.start(lupdate, arguments);
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QStringList stale;
+        for (const QString& ts : shippedTs()) {
+            QFile shipped(QUORVANE_SOURCE_DIR "/translations/" + ts);
+            QFile updated(copies.filePath(ts));
+            QVERIFY(shipped.open(QIODevice::ReadOnly) && updated.open(QIODevice::ReadOnly));
+            if (shipped.readAll() != updated.readAll())
+                stale << ts;
+        }
+        QVERIFY2(stale.isEmpty(),
+            qPrintable(
+                stale.join(", ") + " differ from the sources: run make translations-update"));
+    }
+
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& ts : shippedTs())
+            QTest::newRow(qPrintable(ts)) << ts;
+    }
+    void everyTextTranslated()
+    {
+        QFETCH(QString, file);
+        const QList<TsMessage> messages = readTs(QUORVANE_SOURCE_DIR "/translations/" + file);
+        QVERIFY(!messages.isEmpty());
+        QStringList unfinished;
+        for (const TsMessage& m : messages)
+            if (m.unfinished || m.translations.join(QString()).isEmpty())
+                unfinished << m.context + ": " + m.source;
+        QVERIFY2(unfinished.isEmpty(),
+            qPrintable(
+                QString::number(unfinished.size()) + " unfinished:\n" + unfinished.join('\n')));
+    }
+
+    void placeholdersKept_data() { everyTextTranslated_data(); }
+    void placeholdersKept()
+    {
+        QFETCH(QString, file);
+        QStringList lost;
+        for (const TsMessage& m : readTs(QUORVANE_SOURCE_DIR "/translations/" + file)) {
+            const QSet<QString> wanted = placeholders(m.source);
+            for (const QString& t : m.translations) {
+                // Left empty it is unfinished, which the test above reports.
+                if (t.isEmpty())
+                    continue;
+                const QSet<QString> missing = wanted - placeholders(t);
+                if (!missing.isEmpty())
+                    lost << m.source + " -> " + t;
+            }
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // Qt mirrors the whole window when the translation says so.
+    void layoutDirectionDeclared_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("ar") << "quorvane_ar.ts"
+                            << "RTL";
+        QTest::newRow("fr") << "quorvane_fr.ts"
+                            << "LTR";
+    }
+    void layoutDirectionDeclared()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, direction);
+        QStringList found;
+        for (const TsMessage& m : readTs(QUORVANE_SOURCE_DIR "/translations/" + file))
+            if (m.context == "QGuiApplication" && m.source == "QT_LAYOUT_DIRECTION"
+                && !m.unfinished)
+                found << m.translations;
+        QCOMPARE(found, QStringList { direction });
+    }
+
+    void loadedForSystemLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::newRow("French") << QStringList { "fr-FR", "fr" } << "fr"
+                                << "Fichier";
+        QTest::newRow("French of Canada") << QStringList { "fr-CA" } << "fr"
+                                          << "Fichier";
+        QTest::newRow("a language without a file, then French")
+            << QStringList { "de-DE", "de", "fr" } << "fr"
+            << "Fichier";
+        QTest::newRow("English") << QStringList { "en-US", "en" } << QString() << "File";
+        // English is the texts' own: wanted before French, it wins.
+        QTest::newRow("English, then French")
+            << QStringList { "en-GB", "fr-FR" } << QString() << "File";
+        QTest::newRow("no file at all") << QStringList { "de-DE", "de" } << QString() << "File";
+    }
+    void loadedForSystemLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, loaded);
+        QFETCH(QString, fileMenu);
+        QCOMPARE(installTranslations(
+                     uiLanguages, translationFolders(QCoreApplication::applicationDirPath())),
+            loaded);
+        QCOMPARE(
+            QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(), loaded.isEmpty());
+        AppFixture f;
+        f.start();
+        QCOMPARE(f.window->menuFile->title(), fileMenu);
+    }
+
+    // In a mirrored window each language's tree and rules still run its own
+    // way: English left to right, Arabic right to left.
+    void treesKeepTheirLanguagesDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("English") << "English" << false;
+        QTest::newRow("Arabic") << "Arabic" << true;
+    }
+    void treesKeepTheirLanguagesDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, rtl);
+        QCOMPARE(installTranslations(
+                     { "ar" }, translationFolders(QCoreApplication::applicationDirPath())),
+            QString("ar"));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        w.tabWidget->setCurrentIndex(language == "Arabic" ? 1 : 0);
+        QCOMPARE(f.opt->LanguageName, language);
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.treeDiagram->grab();
+
+        QList<const NODE*> leaves;
+        QVERIFY(w.treeDiagram->topNode);
+        collectLeaves(w.treeDiagram->topNode.get(), leaves);
+        QVERIFY(leaves.size() >= 2);
+        const std::optional<QPoint> first = w.treeDiagram->whereIs(leaves.first());
+        const std::optional<QPoint> last = w.treeDiagram->whereIs(leaves.last());
+        QVERIFY(first && last);
+        QCOMPARE(first->x() > last->x(), rtl);
+
+        for (QTextEdit* pane : { static_cast<QTextEdit*>(w.textEdit_psrs),
+                 static_cast<QTextEdit*>(w.textEdit_sentence) }) {
+            const Edges edges = edgesOfShortestLine(pane);
+            QVERIFY2(edges.left == !rtl && edges.right == rtl, qPrintable(pane->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,1133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BracketedTreeCopy</name>
+    <message>
+        <source>Copy as Bracketed Tree</source>
+        <translation>نسخ كشجرة بين أقواس</translation>
+    </message>
+    <message>
+        <source>The tree cannot be copied as a bracketed tree: %1</source>
+        <translation>لا يمكن نسخ الشجرة كشجرة بين أقواس: %1</translation>
+    </message>
+    <message>
+        <source>Tree copied as a bracketed tree</source>
+        <translation>نُسخت الشجرة كشجرة بين أقواس</translation>
+    </message>
+</context>
+<context>
+    <name>ClausesOverview</name>
+    <message>
+        <source>Clauses</source>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Mark Current as Expected</source>
+        <translation>اعتماد الحالية كمتوقعة</translation>
+    </message>
+    <message>
+        <source>Keep the current clause&apos;s parse as the one it should give</source>
+        <translation>احفظ تحليل الجملة الحالية على أنه التحليل الذي يجب أن تعطيه</translation>
+    </message>
+    <message>
+        <source>Mark All Complete</source>
+        <translation>اعتماد كل الكاملة</translation>
+    </message>
+    <message>
+        <source>Keep the parse of every complete clause as the one it should give</source>
+        <translation>احفظ تحليل كل جملة كاملة على أنه التحليل الذي يجب أن تعطيه</translation>
+    </message>
+    <message>
+        <source>Every clause of the language with its status and its expected parse</source>
+        <translation>كل جمل اللغة مع حالتها وتحليلها المتوقع</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by %2.</source>
+        <translation>المجلد %1 مستخدم من قبل %2.</translation>
+    </message>
+    <message>
+        <source>Two windows on one folder would overwrite each other&apos;s work. Open it read-only to look without saving anything, or quit.</source>
+        <translation>نافذتان على مجلد واحد ستكتب كل منهما فوق عمل الأخرى. افتحه للقراءة فقط لتطّلع عليه دون حفظ شيء، أو اخرج.</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>فتح للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>تصدير المخطط</translation>
+    </message>
+    <message>
+        <source>SVG (vector, for editing and the web)</source>
+        <translation>SVG (متجهي، للتحرير وللويب)</translation>
+    </message>
+    <message>
+        <source>PDF (vector, fonts embedded)</source>
+        <translation>PDF (متجهي، بخطوط مضمّنة)</translation>
+    </message>
+    <message>
+        <source>PNG (image)</source>
+        <translation>PNG (صورة)</translation>
+    </message>
+    <message>
+        <source>LaTeX (forest, qtree or tikz-qtree code)</source>
+        <translation>LaTeX (شيفرة forest أو qtree أو tikz-qtree)</translation>
+    </message>
+    <message>
+        <source>RTF (shapes to edit in a word processor)</source>
+        <translation>RTF (أشكال للتحرير في معالج نصوص)</translation>
+    </message>
+    <message>
+        <source>Every clause of %1, one file each, into a folder</source>
+        <translation>كل جمل %1، ملف لكل جملة، في مجلد</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>استعراض…</translation>
+    </message>
+    <message>
+        <source>Natural size</source>
+        <translation>الحجم الطبيعي</translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation>ملاءمة العرض</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> سم</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> نقطة/بوصة</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>شفاف</translation>
+    </message>
+    <message>
+        <source>Whole document (pdflatex or xelatex), not a snippet</source>
+        <translation>مستند كامل (pdflatex أو xelatex)، لا مقتطف</translation>
+    </message>
+    <message>
+        <source>Keep the style&apos;s colours, sizes and line width (forest)</source>
+        <translation>الإبقاء على ألوان النمط وأحجامه وسُمك خطوطه (forest)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Shrink to the line width when wider</source>
+        <translation>التصغير إلى عرض السطر عند تجاوزه</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>الصيغة:</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>الحفظ في:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>PNG resolution:</source>
+        <translation>دقة PNG:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>الخلفية:</translation>
+    </message>
+    <message>
+        <source>Glosses and translation under the tree</source>
+        <translation>الشروح والترجمة تحت الشجرة</translation>
+    </message>
+    <message>
+        <source>LaTeX package:</source>
+        <translation>حزمة LaTeX:</translation>
+    </message>
+    <message>
+        <source>Numbered example:</source>
+        <translation>مثال مرقّم:</translation>
+    </message>
+    <message>
+        <source>Export every clause into</source>
+        <translation>تصدير كل جملة إلى</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>ملفات %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Export diagram as</source>
+        <translation>تصدير المخطط باسم</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReplace</name>
+    <message>
+        <source>&quot;%1&quot; already exists in %2. Replace it?</source>
+        <translation>«%1» موجود في %2. هل تريد استبداله؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 files already exist in %2. Replace them?</source>
+        <translation>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+            <numerusform>%n من الملفات الـ%1 موجودة في %2. هل تريد استبدالها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of the %1 files already exists in %2. Replace it?</source>
+        <translation>ملف واحد من الملفات الـ%1 موجود في %2. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>تصدير المخطط</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStyleBox</name>
+    <message>
+        <source> pt</source>
+        <translation> نقطة</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Black and white (words, labels and lines black)</source>
+        <translation>أبيض وأسود (الكلمات والتسميات والخطوط بالأسود)</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>التسميات</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source>As in the window</source>
+        <translation>كما في النافذة</translation>
+    </message>
+    <message>
+        <source>One pixel, as in the window</source>
+        <translation>بكسل واحد، كما في النافذة</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>الألوان:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>الخط:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>الأحجام:</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>سُمك الخط:</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation>التسميات</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source>%1 %2 (contrast %3:1)</source>
+        <translation>%1 %2 (التباين %3:1)</translation>
+    </message>
+    <message>
+        <source>Too light for grey print, against white under 3:1: %1. Choose a darker colour or black and white.</source>
+        <translation>فاتح جدًا للطباعة الرمادية، تباينه مع الأبيض أقل من 3:1: %1. اختر لونًا أغمق أو الأبيض والأسود.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTrees</name>
+    <message>
+        <source>Import Trees…</source>
+        <translation>استيراد أشجار…</translation>
+    </message>
+    <message>
+        <source>Import Trees</source>
+        <translation>استيراد أشجار</translation>
+    </message>
+    <message>
+        <source>Bracketed trees (*.txt *.mrg *.tree *.trees *.ptb);;All files (*)</source>
+        <translation>أشجار بين أقواس (*.txt *.mrg *.tree *.trees *.ptb);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: %2</source>
+        <translation>%1 ليس نصًا بترميز UTF-8: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Nothing was imported.</source>
+        <translation>%1، %2. لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Name of the new language for the tree</source>
+        <translation>اسم اللغة الجديدة للشجرة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Name of the new language for the %n trees</source>
+        <translation>
+            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
+            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
+            <numerusform>اسم اللغة الجديدة لـ%n شجرتين</numerusform>
+            <numerusform>اسم اللغة الجديدة لـ%n أشجار</numerusform>
+            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
+            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Choose a new name: the trees become a language of their own.</source>
+        <translation>اللغة %1 معرّفة من قبل. اختر اسمًا جديدًا: تصبح الأشجار لغة قائمة بذاتها.</translation>
+    </message>
+    <message>
+        <source>Language name %1 cannot be used: %2</source>
+        <translation>لا يمكن استخدام اسم اللغة %1: %2</translation>
+    </message>
+    <message>
+        <source>1 clause imported from %1 into %2, each with its tree as the expected parse</source>
+        <translation>استُوردت جملة واحدة من %1 إلى %2، وشجرتها تحليلها المتوقع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clauses imported from %1 into %2, each with its tree as the expected parse</source>
+        <translation>
+            <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>استُورد %n جملتين من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>استُورد %n جمل من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowFolder</name>
+    <message>
+        <source>%1 was changed outside Quorvane and has been reloaded.</source>
+        <translation>تغيّر %1 خارج Quorvane وأُعيد تحميله.</translation>
+    </message>
+    <message>
+        <source>%1 was removed outside Quorvane.</source>
+        <translation>حُذف %1 خارج Quorvane.</translation>
+    </message>
+    <message>
+        <source>%1 was removed outside Quorvane and has been written again.</source>
+        <translation>حُذف %1 خارج Quorvane وكُتب من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 (read only)</source>
+        <translation>%1 (للقراءة فقط)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMarks</name>
+    <message>
+        <source>Triangle</source>
+        <translation>مثلث</translation>
+    </message>
+    <message>
+        <source>Index…</source>
+        <translation>مؤشر…</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>مؤشر</translation>
+    </message>
+    <message>
+        <source>Index (a letter or number, as i, j or 1):</source>
+        <translation>المؤشر (حرف أو رقم، مثل i أو j أو 1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be an index: use letters or digits.</source>
+        <translation>لا يصلح «%1» مؤشرًا: استخدم حروفًا أو أرقامًا.</translation>
+    </message>
+    <message>
+        <source>Arrow To…</source>
+        <translation>سهم إلى…</translation>
+    </message>
+    <message>
+        <source>Click the node or word the arrow points to.</source>
+        <translation>انقر العقدة أو الكلمة التي يشير إليها السهم.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>Strike Through</source>
+        <translation>يتوسطه خط</translation>
+    </message>
+    <message>
+        <source>Dashed Line</source>
+        <translation>خط متقطع</translation>
+    </message>
+    <message>
+        <source>Remove Marks</source>
+        <translation>إزالة العلامات</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: that is not a node or a word.</source>
+        <translation>لم يُرسم سهم: هذه ليست عقدة ولا كلمة.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowSteps</name>
+    <message>
+        <source>Parse</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Steps and Why Not</source>
+        <translation>الخطوات ولماذا لا</translation>
+    </message>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: after step %1 of %2</source>
+        <translation>مخطط الشجرة: بعد الخطوة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowWorkbench</name>
+    <message>
+        <source>Clauses</source>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Clauses Overview</source>
+        <translation>نظرة عامة على الجمل</translation>
+    </message>
+    <message>
+        <source>Mark Current Parse as Expected</source>
+        <translation>اعتماد التحليل الحالي كتحليل متوقع</translation>
+    </message>
+    <message>
+        <source>Mark All Complete Parses as Expected</source>
+        <translation>اعتماد كل التحاليل الكاملة كتحاليل متوقعة</translation>
+    </message>
+    <message>
+        <source>Edit Expected Parse…</source>
+        <translation>تحرير التحليل المتوقع…</translation>
+    </message>
+    <message>
+        <source>Clear Expected Parse</source>
+        <translation>مسح التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>The parse of clause %1 is now its expected parse.</source>
+        <translation>أصبح تحليل الجملة %1 تحليلها المتوقع.</translation>
+    </message>
+    <message>
+        <source>Mark All Complete Parses</source>
+        <translation>اعتماد كل التحاليل الكاملة</translation>
+    </message>
+    <message>
+        <source>1 complete clause gives another parse than the expected one. Marking all complete parses replaces that expected parse as well.</source>
+        <translation>جملة كاملة واحدة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل ذلك التحليل المتوقع أيضًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete clauses give another parse than the expected one. Marking all complete parses replaces those expected parses as well.</source>
+        <translation>
+            <numerusform>%n جملة كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+            <numerusform>%n جملة كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+            <numerusform>%n جملتين كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+            <numerusform>%n جمل كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+            <numerusform>%n جملة كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+            <numerusform>%n جملة كاملة تعطي تحليلًا غير المتوقع. اعتماد كل التحاليل الكاملة يستبدل تلك التحاليل المتوقعة أيضًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 complete parse is now its expected parse.</source>
+        <translation>أصبح تحليل كامل واحد تحليلًا متوقعًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete parses are now their expected parse.</source>
+        <translation>
+            <numerusform>أصبح %n تحليل كاملة تحاليل متوقعة.</numerusform>
+            <numerusform>أصبح %n تحليل كاملة تحاليل متوقعة.</numerusform>
+            <numerusform>أصبح %n تحليلين كاملة تحاليل متوقعة.</numerusform>
+            <numerusform>أصبح %n تحاليل كاملة تحاليل متوقعة.</numerusform>
+            <numerusform>أصبح %n تحليل كاملة تحاليل متوقعة.</numerusform>
+            <numerusform>أصبح %n تحليل كاملة تحاليل متوقعة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit Expected Parse</source>
+        <translation>تحرير التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>The parse clause %1 should give, in brackets, e.g. (S(NP(Det(the))(N(dog)))(VP(V(barks)))):</source>
+        <translation>التحليل الذي يجب أن تعطيه الجملة %1، بين أقواس، مثل (S(NP(Det(the))(N(dog)))(VP(V(barks)))):</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.
+
+%2</source>
+        <translation>لم يُحفظ: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The expected parse of clause %1 is unchanged.</source>
+        <translation>لم يتغيّر التحليل المتوقع للجملة %1.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has a new expected parse.</source>
+        <translation>للجملة %1 تحليل متوقع جديد.</translation>
+    </message>
+    <message>
+        <source>Expected parse of clause %1 not kept: %2.</source>
+        <translation>لم يُحفظ التحليل المتوقع للجملة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has no expected parse.</source>
+        <translation>ليس للجملة %1 تحليل متوقع.</translation>
+    </message>
+    <message>
+        <source>Clause %1 no longer has an expected parse.</source>
+        <translation>لم يعد للجملة %1 تحليل متوقع.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTextEdit</name>
+    <message>
+        <source>Words on the first line, their categories on the second, a Tab between each: the⇥dog over Det⇥N.</source>
+        <translation>الكلمات في السطر الأول، وفئاتها في الثاني، وبين كل منها مفتاح Tab: the⇥dog فوق Det⇥N.</translation>
+    </message>
+</context>
+<context>
+    <name>NotationHelp</name>
+    <message>
+        <source>Notation</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Rules&lt;/h2&gt;
+&lt;p&gt;One rule per line: the mother, an arrow, then the daughters, separated by single spaces.
+&lt;code&gt;&amp;lt;-&lt;/code&gt; and &lt;code&gt;-&amp;gt;&lt;/code&gt; are both arrows; in a left-to-right language the arrow
+is the second word, in a right-to-left language the second-to-last.&lt;/p&gt;
+&lt;pre&gt;NP &amp;lt;- (Det) (AdjP)* N (PP)*&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;code&gt;(X)&lt;/code&gt;: X may be left out.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;(X)*&lt;/code&gt;: any number of X, none included.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;A|B&lt;/code&gt;, &lt;code&gt;(A|B)&lt;/code&gt;: either A or B.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;X[f]&lt;/code&gt;: X must carry exactly the features f, unless it carries none;
+&lt;code&gt;X[@f]&lt;/code&gt;: X must carry exactly f; &lt;code&gt;X[+f]&lt;/code&gt;: combining adds the feature f.&lt;/li&gt;
+&lt;li&gt;The head: a mother ending in P takes the daughter named by the rest (&lt;code&gt;NP&lt;/code&gt; takes
+&lt;code&gt;N&lt;/code&gt;, &lt;code&gt;S&lt;/code&gt; takes &lt;code&gt;VP&lt;/code&gt;); otherwise &lt;code&gt;C&lt;/code&gt;, then the first daughter
+that begins with the mother&apos;s name less its last letter, then the first daughter that is not
+optional. Only one rule per head: write alternatives inside one rule with &lt;code&gt;|&lt;/code&gt; and
+&lt;code&gt;( )&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;#&lt;/code&gt; starts a comment: in a left-to-right language the text after it is ignored, in a
+right-to-left language the text before it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Right to left, the same rule reads from the right:&lt;/p&gt;
+&lt;pre&gt;(PP)* N (AdjP)* (Det) -&amp;gt; NP&lt;/pre&gt;
+&lt;h2&gt;Clauses&lt;/h2&gt;
+&lt;p&gt;The words on the first line, their categories on the second, a Tab between neighbours, so that
+each word stands over its category. Brackets cannot be used in words or categories.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V&lt;/pre&gt;
+&lt;p&gt;A word without a category gets &lt;code&gt;-&lt;/code&gt;. Page Up and Page Down move between clauses.&lt;/p&gt;
+&lt;p&gt;A third line may hold a gloss under each word, a Tab between them as between the words, and a
+fourth a free translation, without quotes. Both are kept beside the clauses, in the language&apos;s
+Glosses file; a gloss or a translation may hold brackets.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V
+DEF&amp;#9;dog&amp;#9;bark-3SG
+The dog barks.&lt;/pre&gt;
+</source>
+        <translation>
+&lt;h2&gt;القواعد&lt;/h2&gt;
+&lt;p&gt;قاعدة في كل سطر: الأم، ثم سهم، ثم البنات، تفصل بينها مسافات مفردة.
+&lt;code&gt;&amp;lt;-&lt;/code&gt; و&lt;code&gt;-&amp;gt;&lt;/code&gt; كلاهما سهم؛ في لغة تُكتب من اليسار إلى اليمين يكون السهم
+الكلمة الثانية، وفي لغة تُكتب من اليمين إلى اليسار الكلمة قبل الأخيرة.&lt;/p&gt;
+&lt;pre&gt;NP &amp;lt;- (Det) (AdjP)* N (PP)*&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;code&gt;(X)&lt;/code&gt;: يجوز حذف X.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;(X)*&lt;/code&gt;: أي عدد من X، بما فيه لا شيء.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;A|B&lt;/code&gt;، &lt;code&gt;(A|B)&lt;/code&gt;: إما A وإما B.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;X[f]&lt;/code&gt;: يجب أن يحمل X السمات f بالضبط، ما لم يحمل أي سمة؛
+&lt;code&gt;X[@f]&lt;/code&gt;: يجب أن يحمل X السمات f بالضبط؛ &lt;code&gt;X[+f]&lt;/code&gt;: الضم يضيف السمة f.&lt;/li&gt;
+&lt;li&gt;الرأس: الأم المنتهية بـP تأخذ البنت المسماة بالباقي (&lt;code&gt;NP&lt;/code&gt; تأخذ
+&lt;code&gt;N&lt;/code&gt;، و&lt;code&gt;S&lt;/code&gt; تأخذ &lt;code&gt;VP&lt;/code&gt;)؛ وإلا فـ&lt;code&gt;C&lt;/code&gt;، ثم أول بنت
+يبدأ اسمها باسم الأم دون حرفه الأخير، ثم أول بنت غير
+اختيارية. قاعدة واحدة لكل رأس: اكتب البدائل داخل قاعدة واحدة بـ&lt;code&gt;|&lt;/code&gt; و
+&lt;code&gt;( )&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;#&lt;/code&gt; تبدأ تعليقًا: في لغة تُكتب من اليسار إلى اليمين يُتجاهل النص الذي يليها، وفي
+لغة تُكتب من اليمين إلى اليسار النص الذي يسبقها.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;من اليمين إلى اليسار، تُقرأ القاعدة نفسها من اليمين:&lt;/p&gt;
+&lt;pre&gt;(PP)* N (AdjP)* (Det) -&amp;gt; NP&lt;/pre&gt;
+&lt;h2&gt;الجمل&lt;/h2&gt;
+&lt;p&gt;الكلمات في السطر الأول، وفئاتها في الثاني، وبين كل متجاورين مفتاح Tab، بحيث
+تقف كل كلمة فوق فئتها. لا يمكن استخدام الأقواس في الكلمات ولا في الفئات.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V&lt;/pre&gt;
+&lt;p&gt;الكلمة بلا فئة تأخذ &lt;code&gt;-&lt;/code&gt;. مفتاحا Page Up وPage Down ينقلان بين الجمل.&lt;/p&gt;
+&lt;p&gt;يجوز أن يحمل سطر ثالث شرحًا تحت كل كلمة، بينها مفتاح Tab كما بين الكلمات، وسطر
+رابع ترجمة حرة، دون علامات تنصيص. يُحفظ كلاهما بجانب الجمل، في ملف
+Glosses الخاص باللغة؛ ويجوز أن يحوي الشرح أو الترجمة أقواسًا.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V
+DEF&amp;#9;dog&amp;#9;bark-3SG
+The dog barks.&lt;/pre&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Translate this to RTL for a right-to-left language, to LTR otherwise.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Quorvane</name>
+    <message>
+        <source>Quorvane 2020-07-08</source>
+        <translation>Quorvane 2020-07-08</translation>
+    </message>
+</context>
+<context>
+    <name>StepsView</name>
+    <message>
+        <source>head-driven</source>
+        <translation>بقيادة الرأس</translation>
+    </message>
+    <message>
+        <source>forward attachment</source>
+        <translation>إلحاق أمامي</translation>
+    </message>
+    <message>
+        <source>backward attachment</source>
+        <translation>إلحاق خلفي</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>الخطوات</translation>
+    </message>
+    <message>
+        <source>Final Tree</source>
+        <translation>الشجرة النهائية</translation>
+    </message>
+    <message>
+        <source>Draw the tree the parse ended with</source>
+        <translation>ارسم الشجرة التي انتهى إليها التحليل</translation>
+    </message>
+    <message>
+        <source>How the tree was built, one step a row</source>
+        <translation>كيف بُنيت الشجرة، خطوة في كل صف</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>الخطوة</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>المرور</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>القاعدة</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>ما ضُمّ</translation>
+    </message>
+    <message>
+        <source>Why not</source>
+        <translation>لماذا لا</translation>
+    </message>
+    <message>
+        <source>Why the clause did not come to one tree</source>
+        <translation>لماذا لم تنتهِ الجملة إلى شجرة واحدة</translation>
+    </message>
+    <message>
+        <source>Click to select line %1 in the rules pane</source>
+        <translation>انقر لتحديد السطر %1 في لوح القواعد</translation>
+    </message>
+    <message>
+        <source>%1
+
+After this step: %2</source>
+        <translation>%1
+
+بعد هذه الخطوة: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps, then %1; the clause is left in %2 constituents.</source>
+        <translation>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+            <numerusform>%n خطوتين، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+            <numerusform>%n خطوات، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة في %2 مكونات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps, then %1; the clause is left as one constituent.</source>
+        <translation>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+            <numerusform>%n خطوتين، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+            <numerusform>%n خطوات، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+            <numerusform>%n خطوة، ثم %1؛ وتبقى الجملة مكونًا واحدًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps; the clause ends in %1 constituents.</source>
+        <translation>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+            <numerusform>%n خطوتين؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+            <numerusform>%n خطوات؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى %1 مكونات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps; the clause comes to one constituent.</source>
+        <translation>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+            <numerusform>%n خطوتين؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+            <numerusform>%n خطوات؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+            <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Fit the Pane / Full Size</source>
+        <translation>ملاءمة اللوح / الحجم الكامل</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindow</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>التكبير %1 %</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>عن Quorvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>PSRs</source>
+        <translation>قواعد بنية العبارة</translation>
+    </message>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>تجربة</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>عن البرنامج</translation>
+    </message>
+    <message>
+        <source>Quorvane is a tool to build grammar trees from a sentence and a set of PSRs.</source>
+        <translation>Quorvane أداة لبناء الأشجار النحوية من جملة ومجموعة من قواعد بنية العبارة.</translation>
+    </message>
+    <message>
+        <source>Words and categories are separated by a Tab, not by spaces: &quot;%1&quot; is read as one.</source>
+        <translation>تُفصل الكلمات والفئات بمفتاح Tab لا بالمسافات: «%1» تُقرأ كلمة واحدة.</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; and the rest of this change were not saved.</source>
+        <translation>لا يمكن أن تحوي الجملة أقواسًا: لم يُحفظ «%1» ولا باقي هذا التغيير.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: this change was not saved.</source>
+        <translation>للجملة أربعة أسطر: الكلمات والفئات والشروح والترجمة: لم يُحفظ هذا التغيير.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: no fifth line was started.</source>
+        <translation>للجملة أربعة أسطر: الكلمات والفئات والشروح والترجمة: لم يُبدأ سطر خامس.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: &quot;%1…&quot; was not pasted.</source>
+        <translation>للجملة أربعة أسطر: الكلمات والفئات والشروح والترجمة: لم يُلصق «%1…».</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; was not pasted.</source>
+        <translation>لا يمكن أن تحوي الجملة أقواسًا: لم يُلصق «%1».</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; was not added to &quot;%2&quot;.</source>
+        <translation>لا يمكن أن تحوي الجملة أقواسًا: لم يُضف «%1» إلى «%2».</translation>
+    </message>
+    <message>
+        <source>Sentence %1 of %2</source>
+        <translation>الجملة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Clause %1 was brought back.</source>
+        <translation>أُعيدت الجملة %1.</translation>
+    </message>
+    <message>
+        <source>Clause %1 was removed again.</source>
+        <translation>حُذفت الجملة %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Remove Clause</source>
+        <translation>حذف الجملة</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clause?</source>
+        <translation>هل تريد حذف هذه الجملة؟</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an image</source>
+        <translation>نُسخ المخطط كصورة</translation>
+    </message>
+    <message>
+        <source>The tree could not be copied as RTF: %1</source>
+        <translation>تعذّر نسخ الشجرة بصيغة RTF: %1</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an RTF drawing</source>
+        <translation>نُسخ المخطط كرسم RTF</translation>
+    </message>
+    <message>
+        <source>Export Diagram…</source>
+        <translation>تصدير المخطط…</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>أُلغي التصدير: لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Diagram exported to %1</source>
+        <translation>صُدّر المخطط إلى %1</translation>
+    </message>
+    <message>
+        <source>The diagram could not be exported: %1</source>
+        <translation>تعذّر تصدير المخطط: %1</translation>
+    </message>
+    <message>
+        <source>The diagrams could not be exported: cannot make the folder %1</source>
+        <translation>تعذّر تصدير المخططات: لا يمكن إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Exporting the diagrams of %1…</source>
+        <translation>جارٍ تصدير مخططات %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %n diagrams written to %1</source>
+        <translation>
+            <numerusform>أُلغي التصدير: كُتب %n مخطط في %1</numerusform>
+            <numerusform>أُلغي التصدير: كُتب %n مخطط في %1</numerusform>
+            <numerusform>أُلغي التصدير: كُتب %n مخططين في %1</numerusform>
+            <numerusform>أُلغي التصدير: كُتب %n مخططات في %1</numerusform>
+            <numerusform>أُلغي التصدير: كُتب %n مخطط في %1</numerusform>
+            <numerusform>أُلغي التصدير: كُتب %n مخطط في %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n diagrams to %1</source>
+        <translation>
+            <numerusform>صُدّر %n مخطط إلى %1</numerusform>
+            <numerusform>صُدّر %n مخطط إلى %1</numerusform>
+            <numerusform>صُدّر %n مخططين إلى %1</numerusform>
+            <numerusform>صُدّر %n مخططات إلى %1</numerusform>
+            <numerusform>صُدّر %n مخطط إلى %1</numerusform>
+            <numerusform>صُدّر %n مخطط إلى %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; not exported: %1</source>
+        <translation>؛ لم يُصدَّر: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Copy RTF fitted to %1 cm</source>
+        <translation>نسخ RTF بعرض %1 سم</translation>
+    </message>
+    <message>
+        <source>Copy RTF</source>
+        <translation>نسخ RTF</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an RTF drawing %1 cm wide</source>
+        <translation>نُسخ المخطط كرسم RTF بعرض %1 سم</translation>
+    </message>
+    <message>
+        <source>Language changed to %1</source>
+        <translation>تغيّرت اللغة إلى %1</translation>
+    </message>
+    <message>
+        <source>New Language</source>
+        <translation>لغة جديدة</translation>
+    </message>
+    <message>
+        <source>Enter language name</source>
+        <translation>أدخل اسم اللغة</translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Choose a unique name.</source>
+        <translation>اللغة %1 معرّفة من قبل. اختر اسمًا فريدًا.</translation>
+    </message>
+    <message>
+        <source>Language name %1 cannot be used: %2</source>
+        <translation>لا يمكن استخدام اسم اللغة %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The files of %1 were found and loaded: %n clauses.</source>
+        <translation>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جملة.</numerusform>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جملة.</numerusform>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جملتان.</numerusform>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جمل.</numerusform>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جملة.</numerusform>
+            <numerusform>وُجدت ملفات %1 وحُمّلت: %n جملة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>حذف اللغة</translation>
+    </message>
+    <message>
+        <source>Do you want to remove language %1</source>
+        <translation>هل تريد حذف اللغة %1</translation>
+    </message>
+    <message>
+        <source>No language left. Choose the &quot;+&quot; tab to add one.</source>
+        <translation>لم تبق أي لغة. اختر لسان «+» لإضافة لغة.</translation>
+    </message>
+    <message>
+        <source>RTL</source>
+        <translation>من اليمين لليسار</translation>
+    </message>
+    <message>
+        <source>Terminal Nodes</source>
+        <translation>العقد الطرفية</translation>
+    </message>
+    <message>
+        <source>Other Nodes</source>
+        <translation>العقد الأخرى</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Previous clause</source>
+        <translation>الجملة السابقة</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Next clause</source>
+        <translation>الجملة التالية</translation>
+    </message>
+    <message>
+        <source>Add a new clause</source>
+        <translation>إضافة جملة جديدة</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Remove the current clause</source>
+        <translation>حذف الجملة الحالية</translation>
+    </message>
+    <message>
+        <source>Copy the tree diagram</source>
+        <translation>نسخ مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Copy the tree diagram as RTF object</source>
+        <translation>نسخ مخطط الشجرة ككائن RTF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Languages</source>
+        <translation>اللغات</translation>
+    </message>
+    <message>
+        <source>One tab per language; the last tab adds a language</source>
+        <translation>لسان لكل لغة؛ واللسان الأخير يضيف لغة</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>القواعد</translation>
+    </message>
+    <message>
+        <source>The language&apos;s phrase-structure rules, one per line</source>
+        <translation>قواعد بنية العبارة للغة، قاعدة في كل سطر</translation>
+    </message>
+    <message>
+        <source>Clause</source>
+        <translation>الجملة</translation>
+    </message>
+    <message>
+        <source>The words on the first line, their categories on the second, glosses on the third and a translation on the fourth</source>
+        <translation>الكلمات في السطر الأول، وفئاتها في الثاني، والشروح في الثالث، والترجمة في الرابع</translation>
+    </message>
+    <message>
+        <source>Bracketed result</source>
+        <translation>النتيجة بين أقواس</translation>
+    </message>
+    <message>
+        <source>The clause&apos;s parse in brackets</source>
+        <translation>تحليل الجملة بين أقواس</translation>
+    </message>
+    <message>
+        <source>Tree diagram</source>
+        <translation>مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>The clause&apos;s parse drawn as a tree</source>
+        <translation>تحليل الجملة مرسومًا شجرةً</translation>
+    </message>
+    <message>
+        <source>Sets the colour of the %1: now %2</source>
+        <translation>يضبط لون %1: الآن %2</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>إغلاق %1</translation>
+    </message>
+</context>
+</TS>

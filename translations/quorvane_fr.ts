@@ -1,0 +1,1085 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BracketedTreeCopy</name>
+    <message>
+        <source>Copy as Bracketed Tree</source>
+        <translation>Copier comme arbre parenthésé</translation>
+    </message>
+    <message>
+        <source>The tree cannot be copied as a bracketed tree: %1</source>
+        <translation>L&apos;arbre ne peut pas être copié comme arbre parenthésé : %1</translation>
+    </message>
+    <message>
+        <source>Tree copied as a bracketed tree</source>
+        <translation>Arbre copié comme arbre parenthésé</translation>
+    </message>
+</context>
+<context>
+    <name>ClausesOverview</name>
+    <message>
+        <source>Clauses</source>
+        <translation>Propositions</translation>
+    </message>
+    <message>
+        <source>Mark Current as Expected</source>
+        <translation>Marquer la courante comme attendue</translation>
+    </message>
+    <message>
+        <source>Keep the current clause&apos;s parse as the one it should give</source>
+        <translation>Garder l&apos;analyse de la proposition courante comme celle qu&apos;elle doit donner</translation>
+    </message>
+    <message>
+        <source>Mark All Complete</source>
+        <translation>Marquer toutes les complètes</translation>
+    </message>
+    <message>
+        <source>Keep the parse of every complete clause as the one it should give</source>
+        <translation>Garder l&apos;analyse de chaque proposition complète comme celle qu&apos;elle doit donner</translation>
+    </message>
+    <message>
+        <source>Every clause of the language with its status and its expected parse</source>
+        <translation>Chaque proposition de la langue avec son état et son analyse attendue</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by %2.</source>
+        <translation>Le dossier %1 est utilisé par %2.</translation>
+    </message>
+    <message>
+        <source>Two windows on one folder would overwrite each other&apos;s work. Open it read-only to look without saving anything, or quit.</source>
+        <translation>Deux fenêtres sur un même dossier écraseraient le travail l&apos;une de l&apos;autre. Ouvrez-le en lecture seule pour le consulter sans rien enregistrer, ou quittez.</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exporter l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>SVG (vector, for editing and the web)</source>
+        <translation>SVG (vectoriel, pour la retouche et le web)</translation>
+    </message>
+    <message>
+        <source>PDF (vector, fonts embedded)</source>
+        <translation>PDF (vectoriel, polices incorporées)</translation>
+    </message>
+    <message>
+        <source>PNG (image)</source>
+        <translation>PNG (image)</translation>
+    </message>
+    <message>
+        <source>LaTeX (forest, qtree or tikz-qtree code)</source>
+        <translation>LaTeX (code forest, qtree ou tikz-qtree)</translation>
+    </message>
+    <message>
+        <source>RTF (shapes to edit in a word processor)</source>
+        <translation>RTF (formes à retoucher dans un traitement de texte)</translation>
+    </message>
+    <message>
+        <source>Every clause of %1, one file each, into a folder</source>
+        <translation>Chaque proposition de %1, un fichier chacune, dans un dossier</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Natural size</source>
+        <translation>Taille naturelle</translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> ppp</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Whole document (pdflatex or xelatex), not a snippet</source>
+        <translation>Document complet (pdflatex ou xelatex), pas un extrait</translation>
+    </message>
+    <message>
+        <source>Keep the style&apos;s colours, sizes and line width (forest)</source>
+        <translation>Garder les couleurs, tailles et épaisseur de trait du style (forest)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Shrink to the line width when wider</source>
+        <translation>Réduire à la largeur de ligne si plus large</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>PNG resolution:</source>
+        <translation>Résolution PNG :</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Glosses and translation under the tree</source>
+        <translation>Gloses et traduction sous l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>LaTeX package:</source>
+        <translation>Paquet LaTeX :</translation>
+    </message>
+    <message>
+        <source>Numbered example:</source>
+        <translation>Exemple numéroté :</translation>
+    </message>
+    <message>
+        <source>Export every clause into</source>
+        <translation>Exporter chaque proposition dans</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Export diagram as</source>
+        <translation>Exporter l&apos;arbre sous</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReplace</name>
+    <message>
+        <source>&quot;%1&quot; already exists in %2. Replace it?</source>
+        <translation>« %1 » existe déjà dans %2. Le remplacer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 files already exist in %2. Replace them?</source>
+        <translation>
+            <numerusform>%n des %1 fichiers existe déjà dans %2. Le remplacer ?</numerusform>
+            <numerusform>%n des %1 fichiers existent déjà dans %2. Les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of the %1 files already exists in %2. Replace it?</source>
+        <translation>1 des %1 fichiers existe déjà dans %2. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exporter l&apos;arbre</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStyleBox</name>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Black and white (words, labels and lines black)</source>
+        <translation>Noir et blanc (mots, étiquettes et traits en noir)</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>As in the window</source>
+        <translation>Comme dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>One pixel, as in the window</source>
+        <translation>Un pixel, comme dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Tailles :</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Épaisseur de trait :</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>traits</translation>
+    </message>
+    <message>
+        <source>%1 %2 (contrast %3:1)</source>
+        <translation>%1 %2 (contraste %3:1)</translation>
+    </message>
+    <message>
+        <source>Too light for grey print, against white under 3:1: %1. Choose a darker colour or black and white.</source>
+        <translation>Trop clair pour l&apos;impression en gris, contraste avec le blanc sous 3:1 : %1. Choisissez une couleur plus foncée ou le noir et blanc.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTrees</name>
+    <message>
+        <source>Import Trees…</source>
+        <translation>Importer des arbres…</translation>
+    </message>
+    <message>
+        <source>Import Trees</source>
+        <translation>Importer des arbres</translation>
+    </message>
+    <message>
+        <source>Bracketed trees (*.txt *.mrg *.tree *.trees *.ptb);;All files (*)</source>
+        <translation>Arbres parenthésés (*.txt *.mrg *.tree *.trees *.ptb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: %2</source>
+        <translation>%1 n&apos;est pas du texte UTF-8 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Nothing was imported.</source>
+        <translation>%1, %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Name of the new language for the tree</source>
+        <translation>Nom de la nouvelle langue pour l&apos;arbre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Name of the new language for the %n trees</source>
+        <translation>
+            <numerusform>Nom de la nouvelle langue pour %n arbre</numerusform>
+            <numerusform>Nom de la nouvelle langue pour les %n arbres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Choose a new name: the trees become a language of their own.</source>
+        <translation>La langue %1 existe déjà. Choisissez un nouveau nom : les arbres deviennent une langue à part entière.</translation>
+    </message>
+    <message>
+        <source>Language name %1 cannot be used: %2</source>
+        <translation>Le nom de langue %1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>1 clause imported from %1 into %2, each with its tree as the expected parse</source>
+        <translation>1 proposition importée de %1 dans %2, avec son arbre comme analyse attendue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clauses imported from %1 into %2, each with its tree as the expected parse</source>
+        <translation>
+            <numerusform>%n proposition importée de %1 dans %2, avec son arbre comme analyse attendue</numerusform>
+            <numerusform>%n propositions importées de %1 dans %2, chacune avec son arbre comme analyse attendue</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowFolder</name>
+    <message>
+        <source>%1 was changed outside Quorvane and has been reloaded.</source>
+        <translation>%1 a été modifié hors de Quorvane et a été rechargé.</translation>
+    </message>
+    <message>
+        <source>%1 was removed outside Quorvane.</source>
+        <translation>%1 a été supprimé hors de Quorvane.</translation>
+    </message>
+    <message>
+        <source>%1 was removed outside Quorvane and has been written again.</source>
+        <translation>%1 a été supprimé hors de Quorvane et a été réécrit.</translation>
+    </message>
+    <message>
+        <source>%1 (read only)</source>
+        <translation>%1 (lecture seule)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMarks</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Index…</source>
+        <translation>Indice…</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Index (a letter or number, as i, j or 1):</source>
+        <translation>Indice (une lettre ou un chiffre, comme i, j ou 1) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be an index: use letters or digits.</source>
+        <translation>« %1 » ne peut pas être un indice : utilisez des lettres ou des chiffres.</translation>
+    </message>
+    <message>
+        <source>Arrow To…</source>
+        <translation>Flèche vers…</translation>
+    </message>
+    <message>
+        <source>Click the node or word the arrow points to.</source>
+        <translation>Cliquez sur le nœud ou le mot que vise la flèche.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Strike Through</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Dashed Line</source>
+        <translation>Trait pointillé</translation>
+    </message>
+    <message>
+        <source>Remove Marks</source>
+        <translation>Retirer les marques</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: that is not a node or a word.</source>
+        <translation>Aucune flèche n&apos;a été tracée : ce n&apos;est ni un nœud ni un mot.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowSteps</name>
+    <message>
+        <source>Parse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Steps and Why Not</source>
+        <translation>Étapes et raisons</translation>
+    </message>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: after step %1 of %2</source>
+        <translation>Arbre : après l’étape %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowWorkbench</name>
+    <message>
+        <source>Clauses</source>
+        <translation>Propositions</translation>
+    </message>
+    <message>
+        <source>Clauses Overview</source>
+        <translation>Vue d’ensemble des propositions</translation>
+    </message>
+    <message>
+        <source>Mark Current Parse as Expected</source>
+        <translation>Marquer l&apos;analyse courante comme attendue</translation>
+    </message>
+    <message>
+        <source>Mark All Complete Parses as Expected</source>
+        <translation>Marquer toutes les analyses complètes comme attendues</translation>
+    </message>
+    <message>
+        <source>Edit Expected Parse…</source>
+        <translation>Modifier l&apos;analyse attendue…</translation>
+    </message>
+    <message>
+        <source>Clear Expected Parse</source>
+        <translation>Effacer l&apos;analyse attendue</translation>
+    </message>
+    <message>
+        <source>The parse of clause %1 is now its expected parse.</source>
+        <translation>L&apos;analyse de la proposition %1 est désormais son analyse attendue.</translation>
+    </message>
+    <message>
+        <source>Mark All Complete Parses</source>
+        <translation>Marquer toutes les analyses complètes</translation>
+    </message>
+    <message>
+        <source>1 complete clause gives another parse than the expected one. Marking all complete parses replaces that expected parse as well.</source>
+        <translation>1 proposition complète donne une autre analyse que celle attendue. Marquer toutes les analyses complètes remplace aussi cette analyse attendue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete clauses give another parse than the expected one. Marking all complete parses replaces those expected parses as well.</source>
+        <translation>
+            <numerusform>%n proposition complète donne une autre analyse que celle attendue. Marquer toutes les analyses complètes remplace aussi cette analyse attendue.</numerusform>
+            <numerusform>%n propositions complètes donnent une autre analyse que celle attendue. Marquer toutes les analyses complètes remplace aussi ces analyses attendues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 complete parse is now its expected parse.</source>
+        <translation>1 analyse complète est désormais son analyse attendue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete parses are now their expected parse.</source>
+        <translation>
+            <numerusform>%n analyse complète est désormais son analyse attendue.</numerusform>
+            <numerusform>%n analyses complètes sont désormais leur analyse attendue.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit Expected Parse</source>
+        <translation>Modifier l&apos;analyse attendue</translation>
+    </message>
+    <message>
+        <source>The parse clause %1 should give, in brackets, e.g. (S(NP(Det(the))(N(dog)))(VP(V(barks)))):</source>
+        <translation>L&apos;analyse que la proposition %1 doit donner, entre parenthèses, par ex. (S(NP(Det(the))(N(dog)))(VP(V(barks)))) :</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.
+
+%2</source>
+        <translation>Non gardée : %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The expected parse of clause %1 is unchanged.</source>
+        <translation>L&apos;analyse attendue de la proposition %1 est inchangée.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has a new expected parse.</source>
+        <translation>La proposition %1 a une nouvelle analyse attendue.</translation>
+    </message>
+    <message>
+        <source>Expected parse of clause %1 not kept: %2.</source>
+        <translation>Analyse attendue de la proposition %1 non gardée : %2.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has no expected parse.</source>
+        <translation>La proposition %1 n&apos;a pas d&apos;analyse attendue.</translation>
+    </message>
+    <message>
+        <source>Clause %1 no longer has an expected parse.</source>
+        <translation>La proposition %1 n&apos;a plus d&apos;analyse attendue.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTextEdit</name>
+    <message>
+        <source>Words on the first line, their categories on the second, a Tab between each: the⇥dog over Det⇥N.</source>
+        <translation>Les mots sur la première ligne, leurs catégories sur la deuxième, une tabulation entre chacun : the⇥dog au-dessus de Det⇥N.</translation>
+    </message>
+</context>
+<context>
+    <name>NotationHelp</name>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Rules&lt;/h2&gt;
+&lt;p&gt;One rule per line: the mother, an arrow, then the daughters, separated by single spaces.
+&lt;code&gt;&amp;lt;-&lt;/code&gt; and &lt;code&gt;-&amp;gt;&lt;/code&gt; are both arrows; in a left-to-right language the arrow
+is the second word, in a right-to-left language the second-to-last.&lt;/p&gt;
+&lt;pre&gt;NP &amp;lt;- (Det) (AdjP)* N (PP)*&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;code&gt;(X)&lt;/code&gt;: X may be left out.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;(X)*&lt;/code&gt;: any number of X, none included.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;A|B&lt;/code&gt;, &lt;code&gt;(A|B)&lt;/code&gt;: either A or B.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;X[f]&lt;/code&gt;: X must carry exactly the features f, unless it carries none;
+&lt;code&gt;X[@f]&lt;/code&gt;: X must carry exactly f; &lt;code&gt;X[+f]&lt;/code&gt;: combining adds the feature f.&lt;/li&gt;
+&lt;li&gt;The head: a mother ending in P takes the daughter named by the rest (&lt;code&gt;NP&lt;/code&gt; takes
+&lt;code&gt;N&lt;/code&gt;, &lt;code&gt;S&lt;/code&gt; takes &lt;code&gt;VP&lt;/code&gt;); otherwise &lt;code&gt;C&lt;/code&gt;, then the first daughter
+that begins with the mother&apos;s name less its last letter, then the first daughter that is not
+optional. Only one rule per head: write alternatives inside one rule with &lt;code&gt;|&lt;/code&gt; and
+&lt;code&gt;( )&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;#&lt;/code&gt; starts a comment: in a left-to-right language the text after it is ignored, in a
+right-to-left language the text before it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Right to left, the same rule reads from the right:&lt;/p&gt;
+&lt;pre&gt;(PP)* N (AdjP)* (Det) -&amp;gt; NP&lt;/pre&gt;
+&lt;h2&gt;Clauses&lt;/h2&gt;
+&lt;p&gt;The words on the first line, their categories on the second, a Tab between neighbours, so that
+each word stands over its category. Brackets cannot be used in words or categories.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V&lt;/pre&gt;
+&lt;p&gt;A word without a category gets &lt;code&gt;-&lt;/code&gt;. Page Up and Page Down move between clauses.&lt;/p&gt;
+&lt;p&gt;A third line may hold a gloss under each word, a Tab between them as between the words, and a
+fourth a free translation, without quotes. Both are kept beside the clauses, in the language&apos;s
+Glosses file; a gloss or a translation may hold brackets.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V
+DEF&amp;#9;dog&amp;#9;bark-3SG
+The dog barks.&lt;/pre&gt;
+</source>
+        <translation>
+&lt;h2&gt;Règles&lt;/h2&gt;
+&lt;p&gt;Une règle par ligne : la mère, une flèche, puis les filles, séparées par des espaces simples.
+&lt;code&gt;&amp;lt;-&lt;/code&gt; et &lt;code&gt;-&amp;gt;&lt;/code&gt; sont toutes deux des flèches ; dans une langue de gauche à droite la flèche
+est le deuxième mot, dans une langue de droite à gauche l&apos;avant-dernier.&lt;/p&gt;
+&lt;pre&gt;NP &amp;lt;- (Det) (AdjP)* N (PP)*&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;code&gt;(X)&lt;/code&gt; : X peut être omis.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;(X)*&lt;/code&gt; : un nombre quelconque de X, zéro compris.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;A|B&lt;/code&gt;, &lt;code&gt;(A|B)&lt;/code&gt; : A ou B.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;X[f]&lt;/code&gt; : X doit porter exactement les traits f, sauf s&apos;il n&apos;en porte aucun ;
+&lt;code&gt;X[@f]&lt;/code&gt; : X doit porter exactement f ; &lt;code&gt;X[+f]&lt;/code&gt; : la combinaison ajoute le trait f.&lt;/li&gt;
+&lt;li&gt;La tête : une mère terminée par P prend la fille nommée par le reste (&lt;code&gt;NP&lt;/code&gt; prend
+&lt;code&gt;N&lt;/code&gt;, &lt;code&gt;S&lt;/code&gt; prend &lt;code&gt;VP&lt;/code&gt;) ; sinon &lt;code&gt;C&lt;/code&gt;, puis la première fille
+qui commence par le nom de la mère sans sa dernière lettre, puis la première fille qui n&apos;est pas
+facultative. Une seule règle par tête : écrivez les variantes dans une même règle avec &lt;code&gt;|&lt;/code&gt; et
+&lt;code&gt;( )&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;code&gt;#&lt;/code&gt; commence un commentaire : dans une langue de gauche à droite le texte qui le suit est ignoré, dans une
+langue de droite à gauche le texte qui le précède.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;De droite à gauche, la même règle se lit depuis la droite :&lt;/p&gt;
+&lt;pre&gt;(PP)* N (AdjP)* (Det) -&amp;gt; NP&lt;/pre&gt;
+&lt;h2&gt;Propositions&lt;/h2&gt;
+&lt;p&gt;Les mots sur la première ligne, leurs catégories sur la deuxième, une tabulation entre voisins, de sorte que
+chaque mot se trouve au-dessus de sa catégorie. Les parenthèses ne peuvent pas servir dans les mots ni les catégories.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V&lt;/pre&gt;
+&lt;p&gt;Un mot sans catégorie reçoit &lt;code&gt;-&lt;/code&gt;. Page précédente et Page suivante passent d&apos;une proposition à l&apos;autre.&lt;/p&gt;
+&lt;p&gt;Une troisième ligne peut porter une glose sous chaque mot, une tabulation entre elles comme entre les mots, et une
+quatrième une traduction libre, sans guillemets. Les deux sont gardées à côté des propositions, dans le fichier
+Glosses de la langue ; une glose ou une traduction peut contenir des parenthèses.&lt;/p&gt;
+&lt;pre&gt;the&amp;#9;dog&amp;#9;barks
+Det&amp;#9;N&amp;#9;V
+DEF&amp;#9;dog&amp;#9;bark-3SG
+The dog barks.&lt;/pre&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Translate this to RTL for a right-to-left language, to LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Quorvane</name>
+    <message>
+        <source>Quorvane 2020-07-08</source>
+        <translation>Quorvane 2020-07-08</translation>
+    </message>
+</context>
+<context>
+    <name>StepsView</name>
+    <message>
+        <source>head-driven</source>
+        <translation>par la tête</translation>
+    </message>
+    <message>
+        <source>forward attachment</source>
+        <translation>rattachement vers l’avant</translation>
+    </message>
+    <message>
+        <source>backward attachment</source>
+        <translation>rattachement vers l’arrière</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Final Tree</source>
+        <translation>Arbre final</translation>
+    </message>
+    <message>
+        <source>Draw the tree the parse ended with</source>
+        <translation>Dessiner l&apos;arbre auquel l&apos;analyse a abouti</translation>
+    </message>
+    <message>
+        <source>How the tree was built, one step a row</source>
+        <translation>Comment l&apos;arbre a été construit, une étape par ligne</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>Joint</translation>
+    </message>
+    <message>
+        <source>Why not</source>
+        <translation>Pourquoi pas</translation>
+    </message>
+    <message>
+        <source>Why the clause did not come to one tree</source>
+        <translation>Pourquoi la proposition n&apos;a pas abouti à un seul arbre</translation>
+    </message>
+    <message>
+        <source>Click to select line %1 in the rules pane</source>
+        <translation>Cliquez pour sélectionner la ligne %1 dans le volet des règles</translation>
+    </message>
+    <message>
+        <source>%1
+
+After this step: %2</source>
+        <translation>%1
+
+Après cette étape : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps, then %1; the clause is left in %2 constituents.</source>
+        <translation>
+            <numerusform>%n étape, puis %1 ; la proposition reste en %2 constituants.</numerusform>
+            <numerusform>%n étapes, puis %1 ; la proposition reste en %2 constituants.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps, then %1; the clause is left as one constituent.</source>
+        <translation>
+            <numerusform>%n étape, puis %1 ; la proposition reste un seul constituant.</numerusform>
+            <numerusform>%n étapes, puis %1 ; la proposition reste un seul constituant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps; the clause ends in %1 constituents.</source>
+        <translation>
+            <numerusform>%n étape ; la proposition aboutit à %1 constituants.</numerusform>
+            <numerusform>%n étapes ; la proposition aboutit à %1 constituants.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps; the clause comes to one constituent.</source>
+        <translation>
+            <numerusform>%n étape ; la proposition aboutit à un seul constituant.</numerusform>
+            <numerusform>%n étapes ; la proposition aboutit à un seul constituant.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit the Pane / Full Size</source>
+        <translation>Ajuster au volet / Taille réelle</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindow</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>À propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>PSRs</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quorvane is a tool to build grammar trees from a sentence and a set of PSRs.</source>
+        <translation>Quorvane est un outil qui construit des arbres syntaxiques à partir d’une phrase et d’un ensemble de règles de structure syntagmatique.</translation>
+    </message>
+    <message>
+        <source>Words and categories are separated by a Tab, not by spaces: &quot;%1&quot; is read as one.</source>
+        <translation>Les mots et les catégories sont séparés par une tabulation, pas par des espaces : « %1 » est lu comme un seul.</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; and the rest of this change were not saved.</source>
+        <translation>Une proposition ne peut pas contenir de parenthèses : « %1 » et le reste de cette modification n’ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: this change was not saved.</source>
+        <translation>Une proposition a quatre lignes : mots, catégories, gloses et traduction : cette modification n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: no fifth line was started.</source>
+        <translation>Une proposition a quatre lignes : mots, catégories, gloses et traduction : aucune cinquième ligne n’a été commencée.</translation>
+    </message>
+    <message>
+        <source>A clause has four lines: words, categories, glosses and a translation: &quot;%1…&quot; was not pasted.</source>
+        <translation>Une proposition a quatre lignes : mots, catégories, gloses et traduction : « %1… » n’a pas été collé.</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; was not pasted.</source>
+        <translation>Une proposition ne peut pas contenir de parenthèses : « %1 » n’a pas été collé.</translation>
+    </message>
+    <message>
+        <source>A clause cannot hold brackets: &quot;%1&quot; was not added to &quot;%2&quot;.</source>
+        <translation>Une proposition ne peut pas contenir de parenthèses : « %1 » n’a pas été ajouté à « %2 ».</translation>
+    </message>
+    <message>
+        <source>Sentence %1 of %2</source>
+        <translation>Phrase %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Clause %1 was brought back.</source>
+        <translation>La proposition %1 a été rétablie.</translation>
+    </message>
+    <message>
+        <source>Clause %1 was removed again.</source>
+        <translation>La proposition %1 a été de nouveau supprimée.</translation>
+    </message>
+    <message>
+        <source>Remove Clause</source>
+        <translation>Supprimer la proposition</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clause?</source>
+        <translation>Voulez-vous supprimer cette proposition ?</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an image</source>
+        <translation>Arbre copié comme image</translation>
+    </message>
+    <message>
+        <source>The tree could not be copied as RTF: %1</source>
+        <translation>L&apos;arbre n&apos;a pas pu être copié en RTF : %1</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an RTF drawing</source>
+        <translation>Arbre copié comme dessin RTF</translation>
+    </message>
+    <message>
+        <source>Export Diagram…</source>
+        <translation>Exporter l&apos;arbre…</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>Exportation annulée : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Diagram exported to %1</source>
+        <translation>Arbre exporté dans %1</translation>
+    </message>
+    <message>
+        <source>The diagram could not be exported: %1</source>
+        <translation>L&apos;arbre n&apos;a pas pu être exporté : %1</translation>
+    </message>
+    <message>
+        <source>The diagrams could not be exported: cannot make the folder %1</source>
+        <translation>Les arbres n&apos;ont pas pu être exportés : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Exporting the diagrams of %1…</source>
+        <translation>Exportation des arbres de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %n diagrams written to %1</source>
+        <translation>
+            <numerusform>Exportation annulée : %n arbre écrit dans %1</numerusform>
+            <numerusform>Exportation annulée : %n arbres écrits dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n diagrams to %1</source>
+        <translation>
+            <numerusform>%n arbre exporté dans %1</numerusform>
+            <numerusform>%n arbres exportés dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; not exported: %1</source>
+        <translation> ; non exportés : %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>Copy RTF fitted to %1 cm</source>
+        <translation>Copier en RTF ajusté à %1 cm</translation>
+    </message>
+    <message>
+        <source>Copy RTF</source>
+        <translation>Copier en RTF</translation>
+    </message>
+    <message>
+        <source>Diagram copied as an RTF drawing %1 cm wide</source>
+        <translation>Arbre copié comme dessin RTF de %1 cm de large</translation>
+    </message>
+    <message>
+        <source>Language changed to %1</source>
+        <translation>Langue changée pour %1</translation>
+    </message>
+    <message>
+        <source>New Language</source>
+        <translation>Nouvelle langue</translation>
+    </message>
+    <message>
+        <source>Enter language name</source>
+        <translation>Saisissez le nom de la langue</translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Choose a unique name.</source>
+        <translation>La langue %1 existe déjà. Choisissez un nom unique.</translation>
+    </message>
+    <message>
+        <source>Language name %1 cannot be used: %2</source>
+        <translation>Le nom de langue %1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The files of %1 were found and loaded: %n clauses.</source>
+        <translation>
+            <numerusform>Les fichiers de %1 ont été trouvés et chargés : %n proposition.</numerusform>
+            <numerusform>Les fichiers de %1 ont été trouvés et chargés : %n propositions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>Supprimer la langue</translation>
+    </message>
+    <message>
+        <source>Do you want to remove language %1</source>
+        <translation>Voulez-vous supprimer la langue %1</translation>
+    </message>
+    <message>
+        <source>No language left. Choose the &quot;+&quot; tab to add one.</source>
+        <translation>Plus aucune langue. Choisissez l&apos;onglet « + » pour en ajouter une.</translation>
+    </message>
+    <message>
+        <source>RTL</source>
+        <translation>DàG</translation>
+    </message>
+    <message>
+        <source>Terminal Nodes</source>
+        <translation>Nœuds terminaux</translation>
+    </message>
+    <message>
+        <source>Other Nodes</source>
+        <translation>Autres nœuds</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Previous clause</source>
+        <translation>Proposition précédente</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Next clause</source>
+        <translation>Proposition suivante</translation>
+    </message>
+    <message>
+        <source>Add a new clause</source>
+        <translation>Ajouter une proposition</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Remove the current clause</source>
+        <translation>Supprimer la proposition courante</translation>
+    </message>
+    <message>
+        <source>Copy the tree diagram</source>
+        <translation>Copier l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Copy the tree diagram as RTF object</source>
+        <translation>Copier l&apos;arbre comme objet RTF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>One tab per language; the last tab adds a language</source>
+        <translation>Un onglet par langue ; le dernier onglet ajoute une langue</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>The language&apos;s phrase-structure rules, one per line</source>
+        <translation>Les règles de structure syntagmatique de la langue, une par ligne</translation>
+    </message>
+    <message>
+        <source>Clause</source>
+        <translation>Proposition</translation>
+    </message>
+    <message>
+        <source>The words on the first line, their categories on the second, glosses on the third and a translation on the fourth</source>
+        <translation>Les mots sur la première ligne, leurs catégories sur la deuxième, les gloses sur la troisième et une traduction sur la quatrième</translation>
+    </message>
+    <message>
+        <source>Bracketed result</source>
+        <translation>Résultat parenthésé</translation>
+    </message>
+    <message>
+        <source>The clause&apos;s parse in brackets</source>
+        <translation>L&apos;analyse de la proposition entre parenthèses</translation>
+    </message>
+    <message>
+        <source>Tree diagram</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>The clause&apos;s parse drawn as a tree</source>
+        <translation>L&apos;analyse de la proposition dessinée en arbre</translation>
+    </message>
+    <message>
+        <source>Sets the colour of the %1: now %2</source>
+        <translation>Règle la couleur des %1 : actuellement %2</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Fermer %1</translation>
+    </message>
+</context>
+</TS>
