@@ -765,6 +765,13 @@ After this step: %2</source>
     </message>
 </context>
 <context>
+    <name>TreeKeyboardFocus</name>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 فوق %2</translation>
+    </message>
+</context>
+<context>
     <name>TreeView</name>
     <message>
         <source>Zoom In</source>
@@ -1098,10 +1105,6 @@ After this step: %2</source>
         <translation>قواعد بنية العبارة للغة، قاعدة في كل سطر</translation>
     </message>
     <message>
-        <source>Clause</source>
-        <translation>الجملة</translation>
-    </message>
-    <message>
         <source>The words on the first line, their categories on the second, glosses on the third and a translation on the fourth</source>
         <translation>الكلمات في السطر الأول، وفئاتها في الثاني، والشروح في الثالث، والترجمة في الرابع</translation>
     </message>
@@ -1128,6 +1131,69 @@ After this step: %2</source>
     <message>
         <source>Close %1</source>
         <translation>إغلاق %1</translation>
+    </message>
+    <message>
+        <source>Clause %1 of %2</source>
+        <translation>الجملة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Copy Tree Diagram</source>
+        <translation>نسخ مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>Copy Tree Diagram as RTF</source>
+        <translation>نسخ مخطط الشجرة بصيغة RTF</translation>
+    </message>
+    <message>
+        <source>Clauses</source>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Previous Clause</source>
+        <translation>الجملة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Clause</source>
+        <translation>الجملة التالية</translation>
+    </message>
+    <message>
+        <source>Add Clause</source>
+        <translation>إضافة جملة</translation>
+    </message>
+    <message>
+        <source>Remove Clause…</source>
+        <translation>حذف الجملة…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>تنسيق</translation>
+    </message>
+    <message>
+        <source>Font…</source>
+        <translation>الخط…</translation>
+    </message>
+    <message>
+        <source>Font Size…</source>
+        <translation>حجم الخط…</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>من اليمين إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Terminal Nodes Colour…</source>
+        <translation>لون العقد الطرفية…</translation>
+    </message>
+    <message>
+        <source>Other Nodes Colour…</source>
+        <translation>لون العقد الأخرى…</translation>
+    </message>
+    <message>
+        <source>Lines Colour…</source>
+        <translation>لون الخطوط…</translation>
     </message>
 </context>
 </TS>

@@ -729,6 +729,13 @@ Après cette étape : %2</translation>
     </message>
 </context>
 <context>
+    <name>TreeKeyboardFocus</name>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 au-dessus de %2</translation>
+    </message>
+</context>
+<context>
     <name>TreeView</name>
     <message>
         <source>Zoom In</source>
@@ -1050,10 +1057,6 @@ Après cette étape : %2</translation>
         <translation>Les règles de structure syntagmatique de la langue, une par ligne</translation>
     </message>
     <message>
-        <source>Clause</source>
-        <translation>Proposition</translation>
-    </message>
-    <message>
         <source>The words on the first line, their categories on the second, glosses on the third and a translation on the fourth</source>
         <translation>Les mots sur la première ligne, leurs catégories sur la deuxième, les gloses sur la troisième et une traduction sur la quatrième</translation>
     </message>
@@ -1080,6 +1083,69 @@ Après cette étape : %2</translation>
     <message>
         <source>Close %1</source>
         <translation>Fermer %1</translation>
+    </message>
+    <message>
+        <source>Clause %1 of %2</source>
+        <translation>Proposition %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Copy Tree Diagram</source>
+        <translation>Copier l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Copy Tree Diagram as RTF</source>
+        <translation>Copier l&apos;arbre en RTF</translation>
+    </message>
+    <message>
+        <source>Clauses</source>
+        <translation>Propositions</translation>
+    </message>
+    <message>
+        <source>Previous Clause</source>
+        <translation>Proposition précédente</translation>
+    </message>
+    <message>
+        <source>Next Clause</source>
+        <translation>Proposition suivante</translation>
+    </message>
+    <message>
+        <source>Add Clause</source>
+        <translation>Ajouter une proposition</translation>
+    </message>
+    <message>
+        <source>Remove Clause…</source>
+        <translation>Supprimer la proposition…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font…</source>
+        <translation>Police…</translation>
+    </message>
+    <message>
+        <source>Font Size…</source>
+        <translation>Taille de police…</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De droite à gauche</translation>
+    </message>
+    <message>
+        <source>Terminal Nodes Colour…</source>
+        <translation>Couleur des nœuds terminaux…</translation>
+    </message>
+    <message>
+        <source>Other Nodes Colour…</source>
+        <translation>Couleur des autres nœuds…</translation>
+    </message>
+    <message>
+        <source>Lines Colour…</source>
+        <translation>Couleur des traits…</translation>
     </message>
 </context>
 </TS>
