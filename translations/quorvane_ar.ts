@@ -998,6 +998,81 @@ After this step: %2</source>
             <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
+        <translation>حين تنتهي الجملة إلى أكثر من مكوِّن واحد، يُذكر هنا لماذا لم تركِّب القواعد المتبقية.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <source>The clauses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الجمل: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The rules could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ القواعد: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الإعدادات: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ العلامات: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The glosses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الشروح: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The expected parses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ التحاليل المتوقعة: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The clauses were not read. %1</source>
+        <translation>لم تُقرأ الجمل. %1</translation>
+    </message>
+    <message>
+        <source>The clauses were not saved. %1</source>
+        <translation>لم تُحفظ الجمل. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not read. %1</source>
+        <translation>لم تُقرأ القواعد. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not saved. %1</source>
+        <translation>لم تُحفظ القواعد. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not read. %1</source>
+        <translation>لم تُقرأ التحاليل المتوقعة. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not saved. %1</source>
+        <translation>لم تُحفظ التحاليل المتوقعة. %1</translation>
+    </message>
+    <message>
+        <source>Only part of %1 could be read (%2). The original will be kept aside before it is saved again.</source>
+        <translation>لم يُقرأ إلا جزء من %1 (%2). سيُحفظ الأصل جانبًا قبل أن يُحفظ الملف من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); the original was kept as %3.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2)؛ وحُفظ الأصل باسم %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and could not be kept aside: %3. It was not saved over.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2) وتعذّر حفظه جانبًا: %3. ولم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and there is no free name to keep it under; it was not saved over.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2) ولا يوجد اسم متاح لحفظه؛ ولم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
+        <translation>%1 السطر %2: «%3» ليست علامة؛ وتُحفظ كما هي.</translation>
+    </message>
 </context>
 <context>
     <name>TreeKeyboardFocus</name>

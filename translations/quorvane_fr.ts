@@ -962,6 +962,81 @@ Après cette étape : %2</translation>
             <numerusform>%n étapes ; la proposition aboutit à un seul constituant.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
+        <translation>Quand la proposition aboutit à plus d’un constituant, on dit ici pourquoi les règles restantes n’ont pas combiné.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <source>The clauses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les propositions n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The rules could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les règles n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les marques n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The glosses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les gloses n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The expected parses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les analyses attendues n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The clauses were not read. %1</source>
+        <translation>Les propositions n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The clauses were not saved. %1</source>
+        <translation>Les propositions n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not read. %1</source>
+        <translation>Les règles n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not saved. %1</source>
+        <translation>Les règles n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not read. %1</source>
+        <translation>Les analyses attendues n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not saved. %1</source>
+        <translation>Les analyses attendues n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>Only part of %1 could be read (%2). The original will be kept aside before it is saved again.</source>
+        <translation>Une partie seulement de %1 a pu être lue (%2). L’original sera mis de côté avant d’être enregistré de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); the original was kept as %3.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ; l’original a été gardé sous %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and could not be kept aside: %3. It was not saved over.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ni être mis de côté : %3. Il n’a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and there is no free name to keep it under; it was not saved over.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) et aucun nom libre ne permet de le garder ; il n’a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une marque ; elle est gardée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>TreeKeyboardFocus</name>

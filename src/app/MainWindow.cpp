@@ -5,7 +5,7 @@
 #include "app/AppIcon.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
-#include "app/EngineMessages.h"
+#include "app/ShownMessages.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
@@ -452,7 +452,7 @@ void Ui_MainWindow::applySplitterSizes()
 
 void Ui_MainWindow::statusBarMsg(const QString& text)
 {
-    const QString shown = engineMessageForDisplay(text);
+    const QString shown = messageForDisplay(text);
     statusbar->clearMessage();
     statusbar->showMessage(shown, 4000);
     ruleErrorShown = readingRules ? shown : QString();
@@ -462,7 +462,7 @@ void Ui_MainWindow::msg(const QString& title, const QString& text)
 {
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
-    Dialogs::current().about(this, engineMessageForDisplay(title), engineMessageForDisplay(text));
+    Dialogs::current().about(this, messageForDisplay(title), messageForDisplay(text));
 }
 
 void Ui_MainWindow::debugParse(const QString& text)

@@ -7,6 +7,7 @@
 
 #include "app/ClausesOverview.h"
 #include "app/MyTextEdit.h"
+#include "app/ShownMessages.h"
 #include "app/StepsView.h"
 #include "app/Translations.h"
 #include "app/TreeDiagram.h"
@@ -370,6 +371,41 @@ private Q_SLOTS:
         const QString trace = f.capture.text();
         QVERIFY2(trace.contains(english), qPrintable(trace.right(2000)));
         QVERIFY(!trace.contains(french));
+    }
+
+    // The English the engine and the storage send to the status bar, as the
+    // window shows it under French; the values inside are kept as they came.
+    void messagesShownTranslated_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("marks file")
+            << "EnglishMarks.txt line 2: \"bogus mark\" is not a mark; it is kept as it is."
+            << "EnglishMarks.txt ligne 2 : \u00ab bogus mark \u00bb n\u2019est pas une marque ; "
+               "elle est gard\u00e9e telle quelle.";
+        QTest::newRow("save failed")
+            << "The rules could not be saved: Permission denied. EnglishPSRs.txt was left as it "
+               "was."
+            << "Les r\u00e8gles n\u2019ont pas pu \u00eatre enregistr\u00e9es : Permission "
+               "denied. EnglishPSRs.txt est rest\u00e9 tel quel.";
+        QTest::newRow("kept aside")
+            << "EnglishPSRs.txt could not be read in full (byte 0xff at offset 3 is not valid "
+               "UTF-8); the original was kept as EnglishPSRs.txt.unreadable."
+            << "EnglishPSRs.txt n\u2019a pas pu \u00eatre lu en entier (byte 0xff at offset 3 is "
+               "not valid UTF-8) ; l\u2019original a \u00e9t\u00e9 gard\u00e9 sous "
+               "EnglishPSRs.txt.unreadable.";
+        QTest::newRow("a value that looks like a placeholder")
+            << "Invalid PSR %2 <- X not complete."
+            << "R\u00e8gle %2 <- X non valide : incompl\u00e8te.";
+        QTest::newRow("the window's own text") << "Zoom 150 %"
+                                               << "Zoom 150 %";
+    }
+    void messagesShownTranslated()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        installFrench();
+        QCOMPARE(messageForDisplay(english), french);
     }
 
     // In a mirrored window each language's tree and rules still run its own
