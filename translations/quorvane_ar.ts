@@ -811,6 +811,45 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>ParseDifference</name>
+    <message>
+        <source>word %1</source>
+        <translation>الكلمة %1</translation>
+    </message>
+    <message>
+        <source>words %1-%2</source>
+        <translation>الكلمات %1-%2</translation>
+    </message>
+    <message>
+        <source>the expected parse cannot be read as a parse</source>
+        <translation>لا يمكن قراءة التحليل المتوقع تحليلًا</translation>
+    </message>
+    <message>
+        <source>the parse ends before word %1 &quot;%2&quot; of the expected parse</source>
+        <translation>ينتهي التحليل قبل الكلمة %1 «%2» من التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the expected parse</source>
+        <translation>الكلمة %1 «%2» ليست في التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the expected parse has &quot;%3&quot;</source>
+        <translation>الكلمة %1 هي «%2»، وفي التحليل المتوقع «%3»</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) where %4 was expected</source>
+        <translation>%1 فوق «%2» (%3) حيث كان المتوقع %4</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is in the parse but not expected</source>
+        <translation>%1 فوق «%2» (%3) في التحليل لكنه غير متوقع</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is expected but not in the parse</source>
+        <translation>%1 فوق «%2» (%3) متوقع لكنه ليس في التحليل</translation>
+    </message>
+</context>
+<context>
     <name>ParseStop</name>
     <message>
         <source>stopped by the step limit</source>

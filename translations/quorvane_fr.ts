@@ -791,6 +791,45 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>ParseDifference</name>
+    <message>
+        <source>word %1</source>
+        <translation>mot %1</translation>
+    </message>
+    <message>
+        <source>words %1-%2</source>
+        <translation>mots %1-%2</translation>
+    </message>
+    <message>
+        <source>the expected parse cannot be read as a parse</source>
+        <translation>l’analyse attendue ne peut pas être lue comme une analyse</translation>
+    </message>
+    <message>
+        <source>the parse ends before word %1 &quot;%2&quot; of the expected parse</source>
+        <translation>l’analyse s’arrête avant le mot %1 « %2 » de l’analyse attendue</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the expected parse</source>
+        <translation>le mot %1 « %2 » n’est pas dans l’analyse attendue</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the expected parse has &quot;%3&quot;</source>
+        <translation>le mot %1 est « %2 », l’analyse attendue a « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) where %4 was expected</source>
+        <translation>%1 sur « %2 » (%3) là où %4 était attendu</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is in the parse but not expected</source>
+        <translation>%1 sur « %2 » (%3) est dans l’analyse mais pas attendu</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is expected but not in the parse</source>
+        <translation>%1 sur « %2 » (%3) est attendu mais absent de l’analyse</translation>
+    </message>
+</context>
+<context>
     <name>ParseStop</name>
     <message>
         <source>stopped by the step limit</source>

@@ -308,6 +308,10 @@ private Q_SLOTS:
                "apr\u00e8s V elle demande NP, mais y trouve Det."
             << "Line 1, \u201cVP <- V NP\u201d, did not combine at V (constituent 3): after V it "
                "needs NP, but finds Det there.";
+        QTest::newRow("difference from the expected parse")
+            << "expected"
+            << "est attendu mais absent de l\u2019analyse"
+            << "is expected but not in the parse";
     }
     void windowTranslatedCheckEnglish()
     {
@@ -316,6 +320,8 @@ private Q_SLOTS:
         QFETCH(QString, english);
         installFrench();
         AppFixture f;
+        f.writeFile("EnglishExpected.txt",
+            "(S(NP(Det(the))(N(dog)))(VP(V(saw))(NP(Det(the))(N(cat)))))\n\n\n\n\n\n");
         f.start();
         Ui_MainWindow& w = *f.window;
         f.window->findChild<QAction*>("actionParseSteps")->trigger();
@@ -326,6 +332,8 @@ private Q_SLOTS:
         auto* model = qobject_cast<OverviewModel*>(w.findChild<ClausesOverview*>()->table->model());
         QVERIFY(model);
         const auto windowText = [&] {
+            if (shown == "expected")
+                return model->index(0, OverviewModel::ExpectedColumn).data().toString();
             if (shown == "why not")
                 return w.findChild<StepsView*>()->whyNot->toPlainText();
             QStringList statuses;
