@@ -17,6 +17,65 @@
     </message>
 </context>
 <context>
+    <name>ClauseCheck</name>
+    <message>
+        <source>complete</source>
+        <translation>كاملة</translation>
+    </message>
+    <message>
+        <source>in %1 pieces</source>
+        <translation>في %1 قطع</translation>
+    </message>
+    <message>
+        <source>step limit reached</source>
+        <translation>بلغت حدّ الخطوات</translation>
+    </message>
+    <message>
+        <source>level limit reached</source>
+        <translation>بلغت حدّ المستويات</translation>
+    </message>
+    <message>
+        <source>rules in error</source>
+        <translation>قواعد فيها خطأ</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>بلا كلمات</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 كاملة</translation>
+    </message>
+    <message>
+        <source>%1 in pieces</source>
+        <translation>%1 في قطع</translation>
+    </message>
+    <message>
+        <source>%1 step limit reached</source>
+        <translation>%1 بلغت حدّ الخطوات</translation>
+    </message>
+    <message>
+        <source>%1 level limit reached</source>
+        <translation>%1 بلغت حدّ المستويات</translation>
+    </message>
+    <message>
+        <source>%1 rules in error</source>
+        <translation>%1 مع قواعد فيها خطأ</translation>
+    </message>
+    <message>
+        <source>%1 without words</source>
+        <translation>%1 بلا كلمات</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>expected parses: %1 match, %2 differ</source>
+        <translation>التحاليل المتوقعة: %1 تطابق، %2 تختلف</translation>
+    </message>
+</context>
+<context>
     <name>ClausesOverview</name>
     <message>
         <source>Clauses</source>
@@ -72,6 +131,53 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Invalid PSR %1 not complete.</source>
+        <translation>القاعدة %1 غير صالحة: غير كاملة.</translation>
+    </message>
+    <message>
+        <source>Invalid PSR %1 missing arrow.</source>
+        <translation>القاعدة %1 غير صالحة: ينقصها السهم.</translation>
+    </message>
+    <message>
+        <source>Invalid PSR %1 no head.</source>
+        <translation>القاعدة %1 غير صالحة: لا رأس لها.</translation>
+    </message>
+    <message>
+        <source>Already encountered PSR with head %1 in %2</source>
+        <translation>توجد من قبل قاعدة رأسها %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in PSR: could not find head in PSR %1</source>
+        <translation>خطأ في القاعدة: لم يوجد رأس في القاعدة %1</translation>
+    </message>
+    <message>
+        <source>Error in PSR: daughter constituent %1 is the same as the mother node name in PSR %2</source>
+        <translation>خطأ في القاعدة: المكوِّن الابن %1 يحمل اسم العقدة الأم في القاعدة %2</translation>
+    </message>
+    <message>
+        <source>Error: Infinite loop</source>
+        <translation>خطأ: حلقة لا تنتهي</translation>
+    </message>
+    <message>
+        <source>Error: Infinite loop. Exceeded maximum levels of %1</source>
+        <translation>خطأ: حلقة لا تنتهي. تجاوز الحدّ الأقصى البالغ %1 مستوى</translation>
+    </message>
+    <message>
+        <source>Error: failed to convert %1 to tabbed text</source>
+        <translation>خطأ: تعذّر تحويل %1 إلى نص بجدولة</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>المحلِّل</translation>
+    </message>
+    <message>
+        <source>toTabbedText</source>
+        <translation>نص بجدولة</translation>
     </message>
 </context>
 <context>
@@ -638,6 +744,131 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>OverviewModel</name>
+    <message>
+        <source>No language</source>
+        <translation>لا لغة</translation>
+    </message>
+    <message>
+        <source>; checking %1</source>
+        <translation>؛ %1 قيد الفحص</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>قيد الفحص…</translation>
+    </message>
+    <message>
+        <source>; 1 mark not placed</source>
+        <translation>؛ علامة واحدة لم توضع</translation>
+    </message>
+    <message>
+        <source>; %1 marks not placed</source>
+        <translation>؛ %1 علامات لم توضع</translation>
+    </message>
+    <message>
+        <source>differs: </source>
+        <translation>يختلف: </translation>
+    </message>
+    <message>
+        <source>matches</source>
+        <translation>يطابق</translation>
+    </message>
+    <message>
+        <source>newly broken</source>
+        <translation>تعطّلت للتو</translation>
+    </message>
+    <message>
+        <source>newly fixed</source>
+        <translation>أُصلحت للتو</translation>
+    </message>
+    <message>
+        <source>The parse gave up at a limit that grows with the clause&apos;s length: the rules may loop. The Steps view shows the limit and how far the parse came.</source>
+        <translation>توقف التحليل عند حدّ يزداد بطول الجملة: ربما تدور القواعد في حلقة. يبيّن عرض الخطوات الحدّ وإلى أين وصل التحليل.</translation>
+    </message>
+    <message>
+        <source>Expected: </source>
+        <translation>المتوقع: </translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Expected parse</source>
+        <translation>التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>Last rule edit</source>
+        <translation>آخر تعديل للقواعد</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>التحليل</translation>
+    </message>
+</context>
+<context>
+    <name>ParseDifference</name>
+    <message>
+        <source>word %1</source>
+        <translation>الكلمة %1</translation>
+    </message>
+    <message>
+        <source>words %1-%2</source>
+        <translation>الكلمات %1-%2</translation>
+    </message>
+    <message>
+        <source>the expected parse cannot be read as a parse</source>
+        <translation>لا يمكن قراءة التحليل المتوقع تحليلًا</translation>
+    </message>
+    <message>
+        <source>the parse ends before word %1 &quot;%2&quot; of the expected parse</source>
+        <translation>ينتهي التحليل قبل الكلمة %1 «%2» من التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the expected parse</source>
+        <translation>الكلمة %1 «%2» ليست في التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the expected parse has &quot;%3&quot;</source>
+        <translation>الكلمة %1 هي «%2»، وفي التحليل المتوقع «%3»</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) where %4 was expected</source>
+        <translation>%1 فوق «%2» (%3) حيث كان المتوقع %4</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is in the parse but not expected</source>
+        <translation>%1 فوق «%2» (%3) في التحليل لكنه غير متوقع</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is expected but not in the parse</source>
+        <translation>%1 فوق «%2» (%3) متوقع لكنه ليس في التحليل</translation>
+    </message>
+</context>
+<context>
+    <name>ParseStop</name>
+    <message>
+        <source>stopped by the step limit</source>
+        <translation>أوقفها حدّ الخطوات</translation>
+    </message>
+    <message>
+        <source>stopped by the level limit</source>
+        <translation>أوقفها حدّ المستويات</translation>
+    </message>
+    <message>
+        <source>stopped by the step limit of %1 steps</source>
+        <translation>أوقفها حدّ الخطوات البالغ %1 خطوة</translation>
+    </message>
+    <message>
+        <source>stopped by the level limit of %1 levels</source>
+        <translation>أوقفها حدّ المستويات البالغ %1 مستوى</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -651,6 +882,49 @@ The dog barks.&lt;/pre&gt;
     <message>
         <source>Quorvane 2020-07-08</source>
         <translation>Quorvane 2020-07-08</translation>
+    </message>
+</context>
+<context>
+    <name>RuleHelp</name>
+    <message>
+        <source>The arrow %1 is one character, and a rule&apos;s arrow is typed as two, a hyphen and an angle bracket: write %2 or %3 instead, with a space on each side, as in %4.</source>
+        <translation>السهم %1 حرف واحد، وسهم القاعدة يُكتب بحرفين، شرطة وقوس زاوية: اكتب %2 أو %3 بدلًا منه، مع مسافة على كل جانب، كما في %4.</translation>
+    </message>
+    <message>
+        <source>In a right-to-left language everything before the first # is a comment and only what follows it is read, here %1: write the comment first and end it with #, then the rule, as in %2.</source>
+        <translation>في لغة تُكتب من اليمين إلى اليسار كل ما قبل أول # تعليق ولا يُقرأ إلا ما بعده، وهو هنا %1: اكتب التعليق أولًا واختمه بـ #، ثم القاعدة، كما في %2.</translation>
+    </message>
+    <message>
+        <source>The arrow needs a space on each side, or it is read as part of the words around it: write %1.</source>
+        <translation>يحتاج السهم إلى مسافة على كل جانب، وإلا قُرئ جزءًا من الكلمات المجاورة: اكتب %1.</translation>
+    </message>
+    <message>
+        <source>Only one rule may have %1 as its head, and line %2 (%3) already has it, so this line and the lines below it are not read: write the alternatives in that one rule, a daughter that may be left out in brackets as (X) and a choice between categories as A|B, as in %4.</source>
+        <translation>لا يجوز أن يكون %1 رأسًا إلا لقاعدة واحدة، والسطر %2 (%3) فيه ذلك من قبل، فلا يُقرأ هذا السطر ولا ما تحته: اكتب البدائل في تلك القاعدة الواحدة، الابن الذي يجوز حذفه بين قوسين هكذا (X) والاختيار بين فئات هكذا A|B، كما في %4.</translation>
+    </message>
+    <message>
+        <source>This language is read right to left, so a rule is written daughters first, then the arrow, then the mother: write %1.</source>
+        <translation>هذه اللغة تُقرأ من اليمين إلى اليسار، فتُكتب القاعدة بالأبناء أولًا، ثم السهم، ثم الأم: اكتب %1.</translation>
+    </message>
+    <message>
+        <source>This language is read left to right, so a rule is written mother first, then the arrow, then the daughters: write %1.</source>
+        <translation>هذه اللغة تُقرأ من اليسار إلى اليمين، فتُكتب القاعدة بالأم أولًا، ثم السهم، ثم الأبناء: اكتب %1.</translation>
+    </message>
+    <message>
+        <source>A rule needs a mother, an arrow and at least one daughter, with spaces between them, as in %1; the lines below it are not read.</source>
+        <translation>تحتاج القاعدة إلى أم وسهم وابن واحد على الأقل، بينها مسافات، كما في %1؛ ولا تُقرأ الأسطر التي تحتها.</translation>
+    </message>
+    <message>
+        <source>The arrow, %1 or %2, must stand second to last, before the mother, with spaces around it, as in %3; the lines below it are not read.</source>
+        <translation>يجب أن يأتي السهم، %1 أو %2، قبل الأخير، قبل الأم، وحوله مسافات، كما في %3؛ ولا تُقرأ الأسطر التي تحتها.</translation>
+    </message>
+    <message>
+        <source>The arrow, %1 or %2, must stand second, after the mother, with spaces around it, as in %3; the lines below it are not read.</source>
+        <translation>يجب أن يأتي السهم، %1 أو %2، ثانيًا، بعد الأم، وحوله مسافات، كما في %3؛ ولا تُقرأ الأسطر التي تحتها.</translation>
+    </message>
+    <message>
+        <source>No daughter can be the head of this rule: the head is the daughter named like the mother less its last letter (N in NP), and a daughter named like the mother itself cannot be it; name the head so, as in %1.</source>
+        <translation>لا يصلح أي ابن رأسًا لهذه القاعدة: الرأس هو الابن المسمى باسم الأم ناقصًا حرفها الأخير (N في NP)، والابن المسمى باسم الأم نفسه لا يكون رأسًا؛ سمِّ الرأس كذلك، كما في %1.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +1036,81 @@ After this step: %2</source>
             <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
             <numerusform>%n خطوة؛ وتنتهي الجملة إلى مكون واحد.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
+        <translation>حين تنتهي الجملة إلى أكثر من مكوِّن واحد، يُذكر هنا لماذا لم تركِّب القواعد المتبقية.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <source>The clauses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الجمل: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The rules could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ القواعد: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الإعدادات: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ العلامات: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The glosses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ الشروح: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The expected parses could not be saved: %1. %2 was left as it was.</source>
+        <translation>تعذّر حفظ التحاليل المتوقعة: %1. تُرك %2 كما كان.</translation>
+    </message>
+    <message>
+        <source>The clauses were not read. %1</source>
+        <translation>لم تُقرأ الجمل. %1</translation>
+    </message>
+    <message>
+        <source>The clauses were not saved. %1</source>
+        <translation>لم تُحفظ الجمل. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not read. %1</source>
+        <translation>لم تُقرأ القواعد. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not saved. %1</source>
+        <translation>لم تُحفظ القواعد. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not read. %1</source>
+        <translation>لم تُقرأ التحاليل المتوقعة. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not saved. %1</source>
+        <translation>لم تُحفظ التحاليل المتوقعة. %1</translation>
+    </message>
+    <message>
+        <source>Only part of %1 could be read (%2). The original will be kept aside before it is saved again.</source>
+        <translation>لم يُقرأ إلا جزء من %1 (%2). سيُحفظ الأصل جانبًا قبل أن يُحفظ الملف من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); the original was kept as %3.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2)؛ وحُفظ الأصل باسم %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and could not be kept aside: %3. It was not saved over.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2) وتعذّر حفظه جانبًا: %3. ولم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and there is no free name to keep it under; it was not saved over.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2) ولا يوجد اسم متاح لحفظه؛ ولم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
+        <translation>%1 السطر %2: «%3» ليست علامة؛ وتُحفظ كما هي.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1433,97 @@ After this step: %2</source>
     <message>
         <source>Copy the tree diagram as RTF object</source>
         <translation>نسخ مخطط الشجرة ككائن RTF</translation>
+    </message>
+</context>
+<context>
+    <name>WhyNot</name>
+    <message>
+        <source>Line %1, %2,</source>
+        <translation>السطر %1، %2،</translation>
+    </message>
+    <message>
+        <source>%1 (constituent %2)</source>
+        <translation>%1 (المكوِّن %2)</translation>
+    </message>
+    <message>
+        <source> (%1 adds a feature and so takes only a label without features, and %2 has some)</source>
+        <translation> (%1 يضيف سمة فلا يقبل إلا وسمًا بلا سمات، و%2 له سمات)</translation>
+    </message>
+    <message>
+        <source> (the category fits, but %1 asks for other features than %2 has)</source>
+        <translation> (الفئة مناسبة، لكن %1 يطلب سمات غير التي لـ %2)</translation>
+    </message>
+    <message>
+        <source>a daughter it needs is missing.</source>
+        <translation>ينقصها ابن تحتاج إليه.</translation>
+    </message>
+    <message>
+        <source>before %1 it needs %2, but nothing stands before it.</source>
+        <translation>تحتاج قبل %1 إلى %2، لكن لا شيء قبله.</translation>
+    </message>
+    <message>
+        <source>after %1 it needs %2, but nothing stands after it.</source>
+        <translation>تحتاج بعد %1 إلى %2، لكن لا شيء بعده.</translation>
+    </message>
+    <message>
+        <source>before %1 it needs %2, but finds %3 there%4.</source>
+        <translation>تحتاج قبل %1 إلى %2، لكنها تجد هناك %3%4.</translation>
+    </message>
+    <message>
+        <source>after %1 it needs %2, but finds %3 there%4.</source>
+        <translation>تحتاج بعد %1 إلى %2، لكنها تجد هناك %3%4.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: a conjunction rule is chosen by the constituent before C, and nothing stands before it.</source>
+        <translation>لم تُجرَّب عند %1: قاعدة العطف يختارها المكوِّن الذي قبل C، ولا شيء قبله.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: the rule of line %2 comes first with the mother %3, the constituent before C.</source>
+        <translation>لم تُجرَّب عند %1: قاعدة السطر %2 تسبقها بالأم %3، المكوِّن الذي قبل C.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: a conjunction rule is chosen by the constituent before C, and that is %2, not %3.</source>
+        <translation>لم تُجرَّب عند %1: قاعدة العطف يختارها المكوِّن الذي قبل C، وهو %2 لا %3.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: rules are looked up by the whole label, and %2 is not %3.</source>
+        <translation>لم تُجرَّب عند %1: يُبحث عن القواعد بالوسم كاملًا، و%2 ليس %3.</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: %2</source>
+        <translation>لم تركِّب عند %1: %2</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: the parse stopped at its limit of %2 steps.</source>
+        <translation>لم تركِّب عند %1: توقف التحليل عند حدّه البالغ %2 خطوة.</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: the parse stopped when a phrase would have gone beyond %2 levels.</source>
+        <translation>لم تركِّب عند %1: توقف التحليل حين كان مركَّب سيتجاوز %2 مستوى.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: the head-driven pass stops at a C that begins the clause, so it never came to %2.</source>
+        <translation>لم تُجرَّب عند %1: المرور الموجَّه بالرؤوس يتوقف عند C تبدأ به الجملة، فلم يصل قط إلى %2.</translation>
+    </message>
+    <message>
+        <source>its open daughter %1 is required and does not accept it%2</source>
+        <translation>ابنها المفتوح %1 لازم ولا يقبله%2</translation>
+    </message>
+    <message>
+        <source>none of its open daughters, %1, accepts it</source>
+        <translation>لا يقبله أي من أبنائها المفتوحة، %1</translation>
+    </message>
+    <message>
+        <source> did not take %1 into %2: %1 stands after it, and %3.</source>
+        <translation> لم تضمّ %1 إلى %2: %1 يأتي بعده، و%3.</translation>
+    </message>
+    <message>
+        <source> did not take %1 into %2: %1 stands before it, and %3.</source>
+        <translation> لم تضمّ %1 إلى %2: %1 يأتي قبله، و%3.</translation>
+    </message>
+    <message>
+        <source>No rule has its head among the final constituents.</source>
+        <translation>لا توجد قاعدة رأسها بين المكوِّنات النهائية.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,65 @@
     </message>
 </context>
 <context>
+    <name>ClauseCheck</name>
+    <message>
+        <source>complete</source>
+        <translation>complète</translation>
+    </message>
+    <message>
+        <source>in %1 pieces</source>
+        <translation>en %1 morceaux</translation>
+    </message>
+    <message>
+        <source>step limit reached</source>
+        <translation>limite d’étapes atteinte</translation>
+    </message>
+    <message>
+        <source>level limit reached</source>
+        <translation>limite de niveaux atteinte</translation>
+    </message>
+    <message>
+        <source>rules in error</source>
+        <translation>règles en erreur</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>sans mots</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 complètes</translation>
+    </message>
+    <message>
+        <source>%1 in pieces</source>
+        <translation>%1 en morceaux</translation>
+    </message>
+    <message>
+        <source>%1 step limit reached</source>
+        <translation>%1 à la limite d’étapes</translation>
+    </message>
+    <message>
+        <source>%1 level limit reached</source>
+        <translation>%1 à la limite de niveaux</translation>
+    </message>
+    <message>
+        <source>%1 rules in error</source>
+        <translation>%1 avec règles en erreur</translation>
+    </message>
+    <message>
+        <source>%1 without words</source>
+        <translation>%1 sans mots</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>expected parses: %1 match, %2 differ</source>
+        <translation>analyses attendues : %1 concordent, %2 diffèrent</translation>
+    </message>
+</context>
+<context>
     <name>ClausesOverview</name>
     <message>
         <source>Clauses</source>
@@ -72,6 +131,53 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Invalid PSR %1 not complete.</source>
+        <translation>Règle %1 non valide : incomplète.</translation>
+    </message>
+    <message>
+        <source>Invalid PSR %1 missing arrow.</source>
+        <translation>Règle %1 non valide : flèche manquante.</translation>
+    </message>
+    <message>
+        <source>Invalid PSR %1 no head.</source>
+        <translation>Règle %1 non valide : pas de tête.</translation>
+    </message>
+    <message>
+        <source>Already encountered PSR with head %1 in %2</source>
+        <translation>Une règle de tête %1 existe déjà : %2</translation>
+    </message>
+    <message>
+        <source>Error in PSR: could not find head in PSR %1</source>
+        <translation>Erreur de règle : aucune tête trouvée dans la règle %1</translation>
+    </message>
+    <message>
+        <source>Error in PSR: daughter constituent %1 is the same as the mother node name in PSR %2</source>
+        <translation>Erreur de règle : le constituant fille %1 porte le nom du nœud mère dans la règle %2</translation>
+    </message>
+    <message>
+        <source>Error: Infinite loop</source>
+        <translation>Erreur : boucle infinie</translation>
+    </message>
+    <message>
+        <source>Error: Infinite loop. Exceeded maximum levels of %1</source>
+        <translation>Erreur : boucle infinie. Le maximum de %1 niveaux est dépassé</translation>
+    </message>
+    <message>
+        <source>Error: failed to convert %1 to tabbed text</source>
+        <translation>Erreur : %1 n’a pas pu être converti en texte à tabulations</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>Analyseur</translation>
+    </message>
+    <message>
+        <source>toTabbedText</source>
+        <translation>Texte à tabulations</translation>
     </message>
 </context>
 <context>
@@ -618,6 +724,131 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>OverviewModel</name>
+    <message>
+        <source>No language</source>
+        <translation>Aucune langue</translation>
+    </message>
+    <message>
+        <source>; checking %1</source>
+        <translation> ; %1 en vérification</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>vérification…</translation>
+    </message>
+    <message>
+        <source>; 1 mark not placed</source>
+        <translation> ; 1 marque non placée</translation>
+    </message>
+    <message>
+        <source>; %1 marks not placed</source>
+        <translation> ; %1 marques non placées</translation>
+    </message>
+    <message>
+        <source>differs: </source>
+        <translation>diffère : </translation>
+    </message>
+    <message>
+        <source>matches</source>
+        <translation>concorde</translation>
+    </message>
+    <message>
+        <source>newly broken</source>
+        <translation>nouvellement cassée</translation>
+    </message>
+    <message>
+        <source>newly fixed</source>
+        <translation>nouvellement réparée</translation>
+    </message>
+    <message>
+        <source>The parse gave up at a limit that grows with the clause&apos;s length: the rules may loop. The Steps view shows the limit and how far the parse came.</source>
+        <translation>L’analyse a abandonné à une limite qui croît avec la longueur de la proposition : les règles bouclent peut-être. La vue Étapes montre la limite et jusqu’où l’analyse est allée.</translation>
+    </message>
+    <message>
+        <source>Expected: </source>
+        <translation>Attendue : </translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Expected parse</source>
+        <translation>Analyse attendue</translation>
+    </message>
+    <message>
+        <source>Last rule edit</source>
+        <translation>Dernière modification des règles</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Analyse</translation>
+    </message>
+</context>
+<context>
+    <name>ParseDifference</name>
+    <message>
+        <source>word %1</source>
+        <translation>mot %1</translation>
+    </message>
+    <message>
+        <source>words %1-%2</source>
+        <translation>mots %1-%2</translation>
+    </message>
+    <message>
+        <source>the expected parse cannot be read as a parse</source>
+        <translation>l’analyse attendue ne peut pas être lue comme une analyse</translation>
+    </message>
+    <message>
+        <source>the parse ends before word %1 &quot;%2&quot; of the expected parse</source>
+        <translation>l’analyse s’arrête avant le mot %1 « %2 » de l’analyse attendue</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the expected parse</source>
+        <translation>le mot %1 « %2 » n’est pas dans l’analyse attendue</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the expected parse has &quot;%3&quot;</source>
+        <translation>le mot %1 est « %2 », l’analyse attendue a « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) where %4 was expected</source>
+        <translation>%1 sur « %2 » (%3) là où %4 était attendu</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is in the parse but not expected</source>
+        <translation>%1 sur « %2 » (%3) est dans l’analyse mais pas attendu</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is expected but not in the parse</source>
+        <translation>%1 sur « %2 » (%3) est attendu mais absent de l’analyse</translation>
+    </message>
+</context>
+<context>
+    <name>ParseStop</name>
+    <message>
+        <source>stopped by the step limit</source>
+        <translation>arrêtée par la limite d’étapes</translation>
+    </message>
+    <message>
+        <source>stopped by the level limit</source>
+        <translation>arrêtée par la limite de niveaux</translation>
+    </message>
+    <message>
+        <source>stopped by the step limit of %1 steps</source>
+        <translation>arrêtée par la limite de %1 étapes</translation>
+    </message>
+    <message>
+        <source>stopped by the level limit of %1 levels</source>
+        <translation>arrêtée par la limite de %1 niveaux</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -631,6 +862,49 @@ The dog barks.&lt;/pre&gt;
     <message>
         <source>Quorvane 2020-07-08</source>
         <translation>Quorvane 2020-07-08</translation>
+    </message>
+</context>
+<context>
+    <name>RuleHelp</name>
+    <message>
+        <source>The arrow %1 is one character, and a rule&apos;s arrow is typed as two, a hyphen and an angle bracket: write %2 or %3 instead, with a space on each side, as in %4.</source>
+        <translation>La flèche %1 est un seul caractère, et la flèche d’une règle se tape en deux, un tiret et un chevron : écrivez plutôt %2 ou %3, avec une espace de chaque côté, comme dans %4.</translation>
+    </message>
+    <message>
+        <source>In a right-to-left language everything before the first # is a comment and only what follows it is read, here %1: write the comment first and end it with #, then the rule, as in %2.</source>
+        <translation>Dans une langue écrite de droite à gauche, tout ce qui précède le premier # est un commentaire et seul ce qui le suit est lu, ici %1 : écrivez d’abord le commentaire, terminé par #, puis la règle, comme dans %2.</translation>
+    </message>
+    <message>
+        <source>The arrow needs a space on each side, or it is read as part of the words around it: write %1.</source>
+        <translation>La flèche demande une espace de chaque côté, sinon elle est lue comme faisant partie des mots voisins : écrivez %1.</translation>
+    </message>
+    <message>
+        <source>Only one rule may have %1 as its head, and line %2 (%3) already has it, so this line and the lines below it are not read: write the alternatives in that one rule, a daughter that may be left out in brackets as (X) and a choice between categories as A|B, as in %4.</source>
+        <translation>Une seule règle peut avoir %1 pour tête, et la ligne %2 (%3) l’a déjà ; cette ligne et les suivantes ne sont donc pas lues : écrivez les variantes dans cette seule règle, une fille facultative entre parenthèses comme (X) et un choix entre catégories comme A|B, comme dans %4.</translation>
+    </message>
+    <message>
+        <source>This language is read right to left, so a rule is written daughters first, then the arrow, then the mother: write %1.</source>
+        <translation>Cette langue se lit de droite à gauche, une règle s’écrit donc les filles d’abord, puis la flèche, puis la mère : écrivez %1.</translation>
+    </message>
+    <message>
+        <source>This language is read left to right, so a rule is written mother first, then the arrow, then the daughters: write %1.</source>
+        <translation>Cette langue se lit de gauche à droite, une règle s’écrit donc la mère d’abord, puis la flèche, puis les filles : écrivez %1.</translation>
+    </message>
+    <message>
+        <source>A rule needs a mother, an arrow and at least one daughter, with spaces between them, as in %1; the lines below it are not read.</source>
+        <translation>Une règle demande une mère, une flèche et au moins une fille, séparées par des espaces, comme dans %1 ; les lignes suivantes ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>The arrow, %1 or %2, must stand second to last, before the mother, with spaces around it, as in %3; the lines below it are not read.</source>
+        <translation>La flèche, %1 ou %2, doit venir en avant-dernier, avant la mère, entourée d’espaces, comme dans %3 ; les lignes suivantes ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>The arrow, %1 or %2, must stand second, after the mother, with spaces around it, as in %3; the lines below it are not read.</source>
+        <translation>La flèche, %1 ou %2, doit venir en deuxième, après la mère, entourée d’espaces, comme dans %3 ; les lignes suivantes ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>No daughter can be the head of this rule: the head is the daughter named like the mother less its last letter (N in NP), and a daughter named like the mother itself cannot be it; name the head so, as in %1.</source>
+        <translation>Aucune fille ne peut être la tête de cette règle : la tête est la fille nommée comme la mère sans sa dernière lettre (N dans NP), et une fille nommée comme la mère elle-même ne peut pas l’être ; nommez la tête ainsi, comme dans %1.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1000,81 @@ Après cette étape : %2</translation>
             <numerusform>%n étape ; la proposition aboutit à un seul constituant.</numerusform>
             <numerusform>%n étapes ; la proposition aboutit à un seul constituant.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
+        <translation>Quand la proposition aboutit à plus d’un constituant, on dit ici pourquoi les règles restantes n’ont pas combiné.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <source>The clauses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les propositions n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The rules could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les règles n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les marques n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The glosses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les gloses n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The expected parses could not be saved: %1. %2 was left as it was.</source>
+        <translation>Les analyses attendues n’ont pas pu être enregistrées : %1. %2 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The clauses were not read. %1</source>
+        <translation>Les propositions n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The clauses were not saved. %1</source>
+        <translation>Les propositions n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not read. %1</source>
+        <translation>Les règles n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The rules were not saved. %1</source>
+        <translation>Les règles n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not read. %1</source>
+        <translation>Les analyses attendues n’ont pas été lues. %1</translation>
+    </message>
+    <message>
+        <source>The expected parses were not saved. %1</source>
+        <translation>Les analyses attendues n’ont pas été enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>Only part of %1 could be read (%2). The original will be kept aside before it is saved again.</source>
+        <translation>Une partie seulement de %1 a pu être lue (%2). L’original sera mis de côté avant d’être enregistré de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); the original was kept as %3.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ; l’original a été gardé sous %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and could not be kept aside: %3. It was not saved over.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ni être mis de côté : %3. Il n’a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2) and there is no free name to keep it under; it was not saved over.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) et aucun nom libre ne permet de le garder ; il n’a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une marque ; elle est gardée telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1385,97 @@ Après cette étape : %2</translation>
     <message>
         <source>Copy the tree diagram as RTF object</source>
         <translation>Copier l&apos;arbre comme objet RTF</translation>
+    </message>
+</context>
+<context>
+    <name>WhyNot</name>
+    <message>
+        <source>Line %1, %2,</source>
+        <translation>Ligne %1, %2,</translation>
+    </message>
+    <message>
+        <source>%1 (constituent %2)</source>
+        <translation>%1 (constituant %2)</translation>
+    </message>
+    <message>
+        <source> (%1 adds a feature and so takes only a label without features, and %2 has some)</source>
+        <translation> (%1 ajoute un trait et ne prend donc qu’une étiquette sans traits, et %2 en a)</translation>
+    </message>
+    <message>
+        <source> (the category fits, but %1 asks for other features than %2 has)</source>
+        <translation> (la catégorie convient, mais %1 demande d’autres traits que ceux de %2)</translation>
+    </message>
+    <message>
+        <source>a daughter it needs is missing.</source>
+        <translation>il manque une fille dont elle a besoin.</translation>
+    </message>
+    <message>
+        <source>before %1 it needs %2, but nothing stands before it.</source>
+        <translation>avant %1 elle demande %2, mais rien ne le précède.</translation>
+    </message>
+    <message>
+        <source>after %1 it needs %2, but nothing stands after it.</source>
+        <translation>après %1 elle demande %2, mais rien ne le suit.</translation>
+    </message>
+    <message>
+        <source>before %1 it needs %2, but finds %3 there%4.</source>
+        <translation>avant %1 elle demande %2, mais y trouve %3%4.</translation>
+    </message>
+    <message>
+        <source>after %1 it needs %2, but finds %3 there%4.</source>
+        <translation>après %1 elle demande %2, mais y trouve %3%4.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: a conjunction rule is chosen by the constituent before C, and nothing stands before it.</source>
+        <translation>n’a pas été essayée en %1 : une règle de conjonction est choisie par le constituant qui précède C, et rien ne le précède.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: the rule of line %2 comes first with the mother %3, the constituent before C.</source>
+        <translation>n’a pas été essayée en %1 : la règle de la ligne %2 passe avant, avec la mère %3, le constituant qui précède C.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: a conjunction rule is chosen by the constituent before C, and that is %2, not %3.</source>
+        <translation>n’a pas été essayée en %1 : une règle de conjonction est choisie par le constituant qui précède C, et c’est %2, non %3.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: rules are looked up by the whole label, and %2 is not %3.</source>
+        <translation>n’a pas été essayée en %1 : les règles sont cherchées par l’étiquette entière, et %2 n’est pas %3.</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: %2</source>
+        <translation>n’a pas combiné en %1 : %2</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: the parse stopped at its limit of %2 steps.</source>
+        <translation>n’a pas combiné en %1 : l’analyse s’est arrêtée à sa limite de %2 étapes.</translation>
+    </message>
+    <message>
+        <source>did not combine at %1: the parse stopped when a phrase would have gone beyond %2 levels.</source>
+        <translation>n’a pas combiné en %1 : l’analyse s’est arrêtée quand un syntagme aurait dépassé %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>was not tried at %1: the head-driven pass stops at a C that begins the clause, so it never came to %2.</source>
+        <translation>n’a pas été essayée en %1 : le passage guidé par les têtes s’arrête à un C qui commence la proposition, il n’est donc jamais arrivé à %2.</translation>
+    </message>
+    <message>
+        <source>its open daughter %1 is required and does not accept it%2</source>
+        <translation>sa fille ouverte %1 est obligatoire et ne l’accepte pas%2</translation>
+    </message>
+    <message>
+        <source>none of its open daughters, %1, accepts it</source>
+        <translation>aucune de ses filles ouvertes, %1, ne l’accepte</translation>
+    </message>
+    <message>
+        <source> did not take %1 into %2: %1 stands after it, and %3.</source>
+        <translation> n’a pas pris %1 dans %2 : %1 le suit, et %3.</translation>
+    </message>
+    <message>
+        <source> did not take %1 into %2: %1 stands before it, and %3.</source>
+        <translation> n’a pas pris %1 dans %2 : %1 le précède, et %3.</translation>
+    </message>
+    <message>
+        <source>No rule has its head among the final constituents.</source>
+        <translation>Aucune règle n’a sa tête parmi les constituants finaux.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/AppIcon.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
+#include "app/ShownMessages.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
@@ -451,16 +452,17 @@ void Ui_MainWindow::applySplitterSizes()
 
 void Ui_MainWindow::statusBarMsg(const QString& text)
 {
+    const QString shown = messageForDisplay(text);
     statusbar->clearMessage();
-    statusbar->showMessage(text, 4000);
-    ruleErrorShown = readingRules ? text : QString();
+    statusbar->showMessage(shown, 4000);
+    ruleErrorShown = readingRules ? shown : QString();
 }
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
 {
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
-    Dialogs::current().about(this, title, text);
+    Dialogs::current().about(this, messageForDisplay(title), messageForDisplay(text));
 }
 
 void Ui_MainWindow::debugParse(const QString& text)

@@ -1,5 +1,7 @@
 #include "app/ParseStopNotice.h"
 
+#include "app/ShownMessages.h"
+
 #include "grammar/Trace.h"
 
 #include <QApplication>
@@ -86,7 +88,8 @@ void ParseStopNotice::open(const QString& title, const QString& text)
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
     closeBox();
-    box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window);
+    box = new QMessageBox(QMessageBox::NoIcon, messageForDisplay(title),
+        messageForDisplay(text), QMessageBox::Ok, &window);
     const QIcon icon = window.windowIcon();
     box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
     // Neither waits nor takes the focus: the pane keeps the keys typed next.

@@ -72,9 +72,9 @@ StepsView::StepsView(QWidget* parent)
     whyNot->setAccessibleName(tr("Why not"));
     whyNot->setAccessibleDescription(tr("Why the clause did not come to one tree"));
     whyNot->setReadOnly(true);
-    whyNot->setPlaceholderText(QStringLiteral(
-        "When the clause ends in more than one constituent, why the rules left did not "
-        "combine is told here."));
+    whyNot->setPlaceholderText(
+        tr("When the clause ends in more than one constituent, why the rules left did not "
+           "combine is told here."));
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);

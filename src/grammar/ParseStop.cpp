@@ -1,5 +1,7 @@
 #include "grammar/ParseStop.h"
 
+#include <QCoreApplication>
+
 ParseStop ParseStop::of(const Parser& parser)
 {
     ParseStop stop;
@@ -15,9 +17,9 @@ QString ParseStop::shortText() const
 {
     switch (limit) {
     case Parser::Limit::Steps:
-        return QStringLiteral("stopped by the step limit");
+        return QCoreApplication::translate("ParseStop", "stopped by the step limit");
     case Parser::Limit::Levels:
-        return QStringLiteral("stopped by the level limit");
+        return QCoreApplication::translate("ParseStop", "stopped by the level limit");
     case Parser::Limit::None:
         break;
     }
@@ -28,9 +30,11 @@ QString ParseStop::text() const
 {
     switch (limit) {
     case Parser::Limit::Steps:
-        return QStringLiteral("stopped by the step limit of %1 steps").arg(limitValue);
+        return QCoreApplication::translate("ParseStop", "stopped by the step limit of %1 steps")
+            .arg(limitValue);
     case Parser::Limit::Levels:
-        return QStringLiteral("stopped by the level limit of %1 levels").arg(limitValue);
+        return QCoreApplication::translate("ParseStop", "stopped by the level limit of %1 levels")
+            .arg(limitValue);
     case Parser::Limit::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "grammar/RuleHelp.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString leftwards[]
@@ -77,9 +79,10 @@ QString ruleLineHelp(const RuleLineError& error, const QStringList& lines, bool 
     if (!arrow.isEmpty()) {
         QString fixed = error.raw;
         fixed.replace(arrow, QLatin1Char(' ') + typed + QLatin1Char(' '));
-        return QStringLiteral("The arrow %1 is one character, and a rule's arrow is typed as two, "
-                              "a hyphen and an angle bracket: write %2 or %3 instead, with a "
-                              "space on each side, as in %4.")
+        return QCoreApplication::translate("RuleHelp",
+            "The arrow %1 is one character, and a rule's arrow is typed as two, "
+            "a hyphen and an angle bracket: write %2 or %3 instead, with a "
+            "space on each side, as in %4.")
             .arg(arrow, quoted(QStringLiteral("<-")), quoted(QStringLiteral("->")),
                 quoted(collapsed(fixed)));
     }
@@ -90,24 +93,27 @@ QString ruleLineHelp(const RuleLineError& error, const QStringList& lines, bool 
         const QString after = error.raw.mid(hash + 1).trimmed();
         const QString swapped = before.isEmpty() ? after + QStringLiteral(" #")
                                                  : after + QStringLiteral(" # ") + before;
-        return QStringLiteral("In a right-to-left language everything before the first # is a "
-                              "comment and only what follows it is read, here %1: write the "
-                              "comment first and end it with #, then the rule, as in %2.")
+        return QCoreApplication::translate("RuleHelp",
+            "In a right-to-left language everything before the first # is a "
+            "comment and only what follows it is read, here %1: write the "
+            "comment first and end it with #, then the rule, as in %2.")
             .arg(quoted(after), quoted(swapped));
     }
 
     if (arrowWithoutSpaces(cleaned))
-        return QStringLiteral("The arrow needs a space on each side, or it is read as part of "
-                              "the words around it: write %1.")
+        return QCoreApplication::translate("RuleHelp",
+            "The arrow needs a space on each side, or it is read as part of "
+            "the words around it: write %1.")
             .arg(quoted(spacedArrows(cleaned)));
 
     if (error.kind == RuleLineError::DuplicateHead) {
         const QString earlier = lines.value(error.earlierLine).trimmed();
-        return QStringLiteral("Only one rule may have %1 as its head, and line %2 (%3) already "
-                              "has it, so this line and the lines below it are not read: write "
-                              "the alternatives in that one rule, a daughter that may be left "
-                              "out in brackets as (X) and a choice between categories as A|B, "
-                              "as in %4.")
+        return QCoreApplication::translate("RuleHelp",
+            "Only one rule may have %1 as its head, and line %2 (%3) already "
+            "has it, so this line and the lines below it are not read: write "
+            "the alternatives in that one rule, a daughter that may be left "
+            "out in brackets as (X) and a choice between categories as A|B, "
+            "as in %4.")
             .arg(error.head)
             .arg(error.earlierLine + 1)
             .arg(quoted(earlier),
@@ -119,35 +125,40 @@ QString ruleLineHelp(const RuleLineError& error, const QStringList& lines, bool 
     if (pieces.size() >= 3) {
         if (rtl && isArrow(pieces.at(1)) && !isArrow(pieces.at(pieces.size() - 2))) {
             QStringList daughters = pieces.mid(2);
-            return QStringLiteral("This language is read right to left, so a rule is written "
-                                  "daughters first, then the arrow, then the mother: write %1.")
+            return QCoreApplication::translate("RuleHelp",
+                "This language is read right to left, so a rule is written "
+                "daughters first, then the arrow, then the mother: write %1.")
                 .arg(quoted(
                     daughters.join(QLatin1Char(' ')) + QStringLiteral(" -> ") + pieces.at(0)));
         }
         if (!rtl && isArrow(pieces.at(pieces.size() - 2)) && !isArrow(pieces.at(1)))
-            return QStringLiteral("This language is read left to right, so a rule is written "
-                                  "mother first, then the arrow, then the daughters: write %1.")
+            return QCoreApplication::translate("RuleHelp",
+                "This language is read left to right, so a rule is written "
+                "mother first, then the arrow, then the daughters: write %1.")
                 .arg(quoted(pieces.last() + QStringLiteral(" <- ")
                     + pieces.mid(0, pieces.size() - 2).join(QLatin1Char(' '))));
     }
 
     switch (error.kind) {
     case RuleLineError::NotComplete:
-        return QStringLiteral("A rule needs a mother, an arrow and at least one daughter, with "
-                              "spaces between them, as in %1; the lines below it are not read.")
+        return QCoreApplication::translate("RuleHelp",
+            "A rule needs a mother, an arrow and at least one daughter, with "
+            "spaces between them, as in %1; the lines below it are not read.")
             .arg(quoted(example(rtl)));
     case RuleLineError::MissingArrow:
-        return QStringLiteral("The arrow, %1 or %2, must stand %3, with spaces around it, as in "
-                              "%4; the lines below it are not read.")
-            .arg(quoted(QStringLiteral("<-")), quoted(QStringLiteral("->")),
-                rtl ? QStringLiteral("second to last, before the mother")
-                    : QStringLiteral("second, after the mother"),
-                quoted(example(rtl)));
+        return (rtl ? QCoreApplication::translate("RuleHelp",
+                    "The arrow, %1 or %2, must stand second to last, before the mother, with "
+                    "spaces around it, as in %3; the lines below it are not read.")
+                    : QCoreApplication::translate("RuleHelp",
+                        "The arrow, %1 or %2, must stand second, after the mother, with spaces "
+                        "around it, as in %3; the lines below it are not read."))
+            .arg(quoted(QStringLiteral("<-")), quoted(QStringLiteral("->")), quoted(example(rtl)));
     case RuleLineError::NoHead:
-        return QStringLiteral("No daughter can be the head of this rule: the head is the daughter "
-                              "named like the mother less its last letter (N in NP), and a "
-                              "daughter named like the mother itself cannot be it; name the head "
-                              "so, as in %1.")
+        return QCoreApplication::translate("RuleHelp",
+            "No daughter can be the head of this rule: the head is the daughter "
+            "named like the mother less its last letter (N in NP), and a "
+            "daughter named like the mother itself cannot be it; name the head "
+            "so, as in %1.")
             .arg(quoted(example(rtl)));
     case RuleLineError::DuplicateHead:
         break;

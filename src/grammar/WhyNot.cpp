@@ -2,6 +2,8 @@
 
 #include "grammar/StepRecorder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -19,12 +21,16 @@ QString quoted(const QString& text)
 
 QString ruleOn(const PSR& rule, int line, bool rtl)
 {
-    return QStringLiteral("Line %1, %2,").arg(line + 1).arg(quoted(ruleText(rule, rtl)));
+    return QCoreApplication::translate("WhyNot", "Line %1, %2,")
+        .arg(line + 1)
+        .arg(quoted(ruleText(rule, rtl)));
 }
 
 QString where(const QString& label, int position)
 {
-    return QStringLiteral("%1 (constituent %2)").arg(label).arg(position + 1);
+    return QCoreApplication::translate("WhyNot", "%1 (constituent %2)")
+        .arg(label)
+        .arg(position + 1);
 }
 
 // Why daughter `pattern` did not accept `label`, when the answer lies in
@@ -37,10 +43,12 @@ QString featureNote(const Pattern& pattern, const QString& label)
         if (categoryOf(alt.fullCompare) != categoryOf(label))
             continue;
         if (alt.hasPlusFeature)
-            return QStringLiteral(" (%1 adds a feature and so takes only a label without "
-                                  "features, and %2 has some)")
+            return QCoreApplication::translate("WhyNot",
+                " (%1 adds a feature and so takes only a label without features, and %2 has "
+                "some)")
                 .arg(alt.text, label);
-        return QStringLiteral(" (the category fits, but %1 asks for other features than %2 has)")
+        return QCoreApplication::translate(
+            "WhyNot", " (the category fits, but %1 asks for other features than %2 has)")
             .arg(alt.text, label);
     }
     return QString();
@@ -49,15 +57,21 @@ QString featureNote(const Pattern& pattern, const QString& label)
 QString failure(const PSR& rule, const HeadDecision& d)
 {
     if (d.daughter < 0 || d.daughter >= int(rule.patterns.size()))
-        return QStringLiteral("a daughter it needs is missing.");
+        return QCoreApplication::translate("WhyNot", "a daughter it needs is missing.");
     const Pattern& pattern = rule.patterns[size_t(d.daughter)];
     const QString head = d.label;
-    const QString side = d.beforeHead ? QStringLiteral("before") : QStringLiteral("after");
+    // Whole sentences per side: other languages do not put "before" where
+    // English does.
     if (d.foundNothing)
-        return QStringLiteral("%1 %2 it needs %3, but nothing stands %1 it.")
-            .arg(side, head, pattern.text);
-    return QStringLiteral("%1 %2 it needs %3, but finds %4 there%5.")
-        .arg(side, head, pattern.text, d.found, featureNote(pattern, d.found));
+        return (d.beforeHead ? QCoreApplication::translate(
+                    "WhyNot", "before %1 it needs %2, but nothing stands before it.")
+                             : QCoreApplication::translate(
+                                 "WhyNot", "after %1 it needs %2, but nothing stands after it."))
+            .arg(head, pattern.text);
+    return (d.beforeHead
+            ? QCoreApplication::translate("WhyNot", "before %1 it needs %2, but finds %3 there%4.")
+            : QCoreApplication::translate("WhyNot", "after %1 it needs %2, but finds %3 there%4."))
+        .arg(head, pattern.text, d.found, featureNote(pattern, d.found));
 }
 
 const HeadDecision* decisionAt(const StepRecorder& record, int position)
@@ -119,48 +133,56 @@ QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl)
             const PSR& rule = *p;
             if (d && d->conjunctionAtStart) {
                 say(rule, position,
-                    QStringLiteral("was not tried at %1: a conjunction rule is chosen by the "
-                                   "constituent before C, and nothing stands before it.")
+                    QCoreApplication::translate("WhyNot",
+                        "was not tried at %1: a conjunction rule is chosen by the "
+                        "constituent before C, and nothing stands before it.")
                         .arg(at));
             } else if (d && label == QLatin1String("C") && d->rule != p) {
                 const QString before = list[size_t(position - 1)]->str;
                 if (d->rule)
                     say(rule, position,
-                        QStringLiteral("was not tried at %1: the rule of line %2 comes first "
-                                       "with the mother %3, the constituent before C.")
+                        QCoreApplication::translate("WhyNot",
+                            "was not tried at %1: the rule of line %2 comes first "
+                            "with the mother %3, the constituent before C.")
                             .arg(at)
                             .arg(parser.lineOf(d->rule) + 1)
                             .arg(before));
                 else
                     say(rule, position,
-                        QStringLiteral("was not tried at %1: a conjunction rule is chosen by the "
-                                       "constituent before C, and that is %2, not %3.")
+                        QCoreApplication::translate("WhyNot",
+                            "was not tried at %1: a conjunction rule is chosen by the "
+                            "constituent before C, and that is %2, not %3.")
                             .arg(at, before, rule.PSRType));
             } else if (d && d->rule != p) {
                 // Only the whole label finds a rule.
                 say(rule, position,
-                    QStringLiteral("was not tried at %1: rules are looked up by the whole label, "
-                                   "and %2 is not %3.")
+                    QCoreApplication::translate("WhyNot",
+                        "was not tried at %1: rules are looked up by the whole label, "
+                        "and %2 is not %3.")
                         .arg(at, label, rule.headText()));
             } else if (d && d->failed) {
                 say(rule, position,
-                    QStringLiteral("did not combine at %1: %2").arg(at, failure(rule, *d)));
+                    QCoreApplication::translate("WhyNot", "did not combine at %1: %2")
+                        .arg(at, failure(rule, *d)));
             } else if (parser.limitReached == Parser::Limit::Steps) {
                 say(rule, position,
-                    QStringLiteral("did not combine at %1: the parse stopped at its limit of "
-                                   "%2 steps.")
+                    QCoreApplication::translate("WhyNot",
+                        "did not combine at %1: the parse stopped at its limit of "
+                        "%2 steps.")
                         .arg(at)
                         .arg(parser.stepLimit));
             } else if (parser.limitReached == Parser::Limit::Levels) {
                 say(rule, position,
-                    QStringLiteral("did not combine at %1: the parse stopped when a phrase "
-                                   "would have gone beyond %2 levels.")
+                    QCoreApplication::translate("WhyNot",
+                        "did not combine at %1: the parse stopped when a phrase "
+                        "would have gone beyond %2 levels.")
                         .arg(at)
                         .arg(parser.levelLimit));
             } else if (!d && conjunctionStop) {
                 say(rule, position,
-                    QStringLiteral("was not tried at %1: the head-driven pass stops at a C "
-                                   "that begins the clause, so it never came to %2.")
+                    QCoreApplication::translate("WhyNot",
+                        "was not tried at %1: the head-driven pass stops at a C "
+                        "that begins the clause, so it never came to %2.")
                         .arg(at, label));
             }
         }
@@ -172,24 +194,28 @@ QList<WhyNot> whyNot(const StepRecorder& record, const Parser& parser, bool rtl)
     for (const Refusal& r : record.lastRefusals) {
         if (!r.rule)
             continue;
-        const QString side = r.pass == ParseObserver::Pass::Forward ? QStringLiteral("after")
-                                                                    : QStringLiteral("before");
+        const bool after = r.pass == ParseObserver::Pass::Forward;
         const int line = parser.lineOf(r.rule);
         QString reason;
         if (r.daughter >= 0 && r.daughter < int(r.rule->patterns.size())) {
             const Pattern& daughter = r.rule->patterns[size_t(r.daughter)];
-            reason = QStringLiteral("its open daughter %1 is required and does not accept it%2")
+            reason = QCoreApplication::translate(
+                "WhyNot", "its open daughter %1 is required and does not accept it%2")
                          .arg(daughter.text, featureNote(daughter, r.offered));
         } else if (r.open.isEmpty()) {
             // A phrase complete on that side: nothing to explain.
             continue;
         } else {
-            reason = QStringLiteral("none of its open daughters, %1, accepts it")
+            reason = QCoreApplication::translate(
+                "WhyNot", "none of its open daughters, %1, accepts it")
                          .arg(r.open.join(QStringLiteral(", ")));
         }
         const QString sentence = ruleOn(*r.rule, line, rtl)
-            + QStringLiteral(" did not take %1 into %2: %1 stands %3 it, and %4.")
-                  .arg(r.offered, r.receiving, side, reason);
+            + (after ? QCoreApplication::translate(
+                   "WhyNot", " did not take %1 into %2: %1 stands after it, and %3.")
+                     : QCoreApplication::translate(
+                         "WhyNot", " did not take %1 into %2: %1 stands before it, and %3."))
+                  .arg(r.offered, r.receiving, reason);
         if (refusals.contains(sentence))
             continue;
         refusals << sentence;
@@ -204,6 +230,7 @@ QStringList whyNotSentences(const QList<WhyNot>& reasons, int constituents, Pars
     for (const WhyNot& w : reasons)
         text << w.sentence;
     if (constituents > 1 && text.isEmpty() && limit == Parser::Limit::None)
-        text << QStringLiteral("No rule has its head among the final constituents.");
+        text << QCoreApplication::translate(
+            "WhyNot", "No rule has its head among the final constituents.");
     return text;
 }

@@ -4,6 +4,8 @@
 #include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QStringList wordsOfPane(const QString& parsed)
@@ -56,17 +58,17 @@ QString statusText(const ClauseCheck& check)
 {
     switch (check.status) {
     case ClauseStatus::Complete:
-        return QStringLiteral("complete");
+        return QCoreApplication::translate("ClauseCheck", "complete");
     case ClauseStatus::Pieces:
-        return QStringLiteral("in %1 pieces").arg(check.pieces);
+        return QCoreApplication::translate("ClauseCheck", "in %1 pieces").arg(check.pieces);
     case ClauseStatus::StepLimit:
-        return QStringLiteral("step limit reached");
+        return QCoreApplication::translate("ClauseCheck", "step limit reached");
     case ClauseStatus::LevelLimit:
-        return QStringLiteral("level limit reached");
+        return QCoreApplication::translate("ClauseCheck", "level limit reached");
     case ClauseStatus::RulesInError:
-        return QStringLiteral("rules in error");
+        return QCoreApplication::translate("ClauseCheck", "rules in error");
     case ClauseStatus::NoWords:
-        return QStringLiteral("no words");
+        return QCoreApplication::translate("ClauseCheck", "no words");
     }
     return QString();
 }
@@ -129,22 +131,24 @@ void StatusCounts::add(const ClauseCheck& check, const QString& expected)
 
 QString statusCountsText(const StatusCounts& c)
 {
-    QStringList parts { QStringLiteral("%1 complete").arg(c.complete) };
-    auto part = [&](int n, const char* what) {
+    QStringList parts { QCoreApplication::translate("ClauseCheck", "%1 complete").arg(c.complete) };
+    auto part = [&](int n, const QString& what) {
         if (n > 0)
-            parts << QString::number(n) + QLatin1Char(' ') + QLatin1String(what);
+            parts << what.arg(n);
     };
-    part(c.pieces, "in pieces");
-    part(c.stepLimit, "step limit reached");
-    part(c.levelLimit, "level limit reached");
-    part(c.rulesInError, "rules in error");
-    part(c.noWords, "without words");
-    return parts.join(QStringLiteral(", "));
+    part(c.pieces, QCoreApplication::translate("ClauseCheck", "%1 in pieces"));
+    part(c.stepLimit, QCoreApplication::translate("ClauseCheck", "%1 step limit reached"));
+    part(c.levelLimit, QCoreApplication::translate("ClauseCheck", "%1 level limit reached"));
+    part(c.rulesInError, QCoreApplication::translate("ClauseCheck", "%1 rules in error"));
+    part(c.noWords, QCoreApplication::translate("ClauseCheck", "%1 without words"));
+    return parts.join(QCoreApplication::translate("ClauseCheck", ", "));
 }
 
 QString expectationCountsText(const StatusCounts& c)
 {
     if (c.matching + c.differing == 0)
         return QString();
-    return QStringLiteral("expected parses: %1 match, %2 differ").arg(c.matching).arg(c.differing);
+    return QCoreApplication::translate("ClauseCheck", "expected parses: %1 match, %2 differ")
+        .arg(c.matching)
+        .arg(c.differing);
 }

@@ -490,14 +490,14 @@ StatusCounts OverviewModel::counts() const
 QString OverviewModel::countsText() const
 {
     if (!loaded)
-        return QStringLiteral("No language");
+        return tr("No language");
     const StatusCounts c = counts();
     QString text = statusCountsText(c);
     const QString expectations = expectationCountsText(c);
     if (!expectations.isEmpty())
         text += QStringLiteral("; ") + expectations;
     if (c.pending > 0)
-        text += QStringLiteral("; checking %1").arg(c.pending);
+        text += tr("; checking %1").arg(c.pending);
     return text;
 }
 
@@ -541,26 +541,25 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             return row.check.words;
         case StatusColumn:
             if (!row.upToDate)
-                return QStringLiteral("checking\u2026");
+                return tr("checking…");
             if (const ParseStop stop = stopOf(row.check); stop.limit != Parser::Limit::None)
                 return stop.shortText();
             if (const int lost = marksNotPlaced(r); lost > 0)
                 return statusText(row.check)
-                    + (lost == 1 ? QStringLiteral("; 1 mark not placed")
-                                 : QStringLiteral("; %1 marks not placed").arg(lost));
+                    + (lost == 1 ? tr("; 1 mark not placed")
+                                 : tr("; %1 marks not placed").arg(lost));
             return statusText(row.check);
         case ExpectedColumn:
             if (!row.upToDate || want.isEmpty())
                 return QString();
-            return differs ? QStringLiteral("differs: ") + row.difference
-                           : QStringLiteral("matches");
+            return differs ? tr("differs: ") + row.difference : tr("matches");
         case ChangeColumn:
             if (!row.upToDate)
                 return QString();
             if (row.change == Change::NewlyBroken)
-                return QStringLiteral("newly broken");
+                return tr("newly broken");
             if (row.change == Change::NewlyFixed)
-                return QStringLiteral("newly fixed");
+                return tr("newly fixed");
             return QString();
         case ParseColumn:
             return row.upToDate ? row.check.parse : QString();
@@ -569,14 +568,14 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (column == StatusColumn && row.upToDate) {
             if (stopOf(row.check).limit != Parser::Limit::None)
-                return QStringLiteral("The parse gave up at a limit that grows with the "
-                                      "clause's length: the rules may loop. The Steps view "
-                                      "shows the limit and how far the parse came.");
+                return tr("The parse gave up at a limit that grows with the "
+                          "clause's length: the rules may loop. The Steps view "
+                          "shows the limit and how far the parse came.");
         }
         if (column == ParseColumn && row.upToDate)
             return row.check.parse;
         if (column == ExpectedColumn && !want.isEmpty())
-            return QStringLiteral("Expected: ") + want;
+            return tr("Expected: ") + want;
         break;
     case Qt::ForegroundRole:
         if (!row.upToDate)
@@ -616,15 +615,15 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
     case NumberColumn:
         return QStringLiteral("#");
     case WordsColumn:
-        return QStringLiteral("Words");
+        return tr("Words");
     case StatusColumn:
-        return QStringLiteral("Status");
+        return tr("Status");
     case ExpectedColumn:
-        return QStringLiteral("Expected parse");
+        return tr("Expected parse");
     case ChangeColumn:
-        return QStringLiteral("Last rule edit");
+        return tr("Last rule edit");
     case ParseColumn:
-        return QStringLiteral("Parse");
+        return tr("Parse");
     }
     return QVariant();
 }

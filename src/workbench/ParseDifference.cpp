@@ -2,6 +2,8 @@
 
 #include "grammar/TreeText.h"
 
+#include <QCoreApplication>
+
 #include <tuple>
 
 namespace {
@@ -142,34 +144,43 @@ ParseDifference firstDifference(const QString& parse, const QString& expected)
 
 QString describe(const ParseDifference& d)
 {
-    const QString span = d.first == d.last ? QStringLiteral("word %1").arg(d.first)
-                                           : QStringLiteral("words %1-%2").arg(d.first).arg(d.last);
-    const QString over
-        = QStringLiteral(" over \"") + d.words + QStringLiteral("\" (") + span + QLatin1Char(')');
+    const QString span = d.first == d.last
+        ? QCoreApplication::translate("ParseDifference", "word %1").arg(d.first)
+        : QCoreApplication::translate("ParseDifference", "words %1-%2").arg(d.first).arg(d.last);
     switch (d.kind) {
     case ParseDifference::None:
         return QString();
     case ParseDifference::Unreadable:
-        return QStringLiteral("the expected parse cannot be read as a parse");
+        return QCoreApplication::translate(
+            "ParseDifference", "the expected parse cannot be read as a parse");
     case ParseDifference::Words:
         if (!d.inParse)
-            return QStringLiteral("the parse ends before word %1 \"%2\" of the expected parse")
+            return QCoreApplication::translate(
+                "ParseDifference", "the parse ends before word %1 \"%2\" of the expected parse")
                 .arg(d.first)
                 .arg(d.expectedWords);
         if (!d.inExpected)
-            return QStringLiteral("word %1 \"%2\" is not in the expected parse")
+            return QCoreApplication::translate(
+                "ParseDifference", "word %1 \"%2\" is not in the expected parse")
                 .arg(d.first)
                 .arg(d.words);
-        return QStringLiteral("word %1 is \"%2\", the expected parse has \"%3\"")
+        return QCoreApplication::translate(
+            "ParseDifference", "word %1 is \"%2\", the expected parse has \"%3\"")
             .arg(d.first)
             .arg(d.words, d.expectedWords);
+    // One pass over the values: a word may hold a "%".
     case ParseDifference::Label:
-        return d.label + over + QStringLiteral(" where ") + d.expectedLabel
-            + QStringLiteral(" was expected");
+        return QCoreApplication::translate(
+            "ParseDifference", "%1 over \"%2\" (%3) where %4 was expected")
+            .arg(d.label, d.words, span, d.expectedLabel);
     case ParseDifference::OnlyInParse:
-        return d.label + over + QStringLiteral(" is in the parse but not expected");
+        return QCoreApplication::translate(
+            "ParseDifference", "%1 over \"%2\" (%3) is in the parse but not expected")
+            .arg(d.label, d.words, span);
     case ParseDifference::OnlyExpected:
-        return d.expectedLabel + over + QStringLiteral(" is expected but not in the parse");
+        return QCoreApplication::translate(
+            "ParseDifference", "%1 over \"%2\" (%3) is expected but not in the parse")
+            .arg(d.expectedLabel, d.words, span);
     }
     return QString();
 }

@@ -5,16 +5,23 @@
 
 #include "AppFixture.h"
 
+#include "app/ClausesOverview.h"
 #include "app/MyTextEdit.h"
+#include "app/ShownMessages.h"
+#include "app/StepsView.h"
 #include "app/Translations.h"
 #include "app/TreeDiagram.h"
+#include "workbench/OverviewModel.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTranslator>
@@ -76,6 +83,31 @@ QSet<QString> placeholders(const QString& text)
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found << it.next().captured();
     return found;
+}
+
+// `quorvane check` run on `folder` as a user with French for language would.
+QString checkInFrench(const QString& folder)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANGUAGE", "fr");
+    env.insert("LC_ALL", "fr_FR.UTF-8");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QUORVANE_BINARY_DIR "/quorvane", { "check", "--why" });
+    if (!program.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+void installFrench()
+{
+    QCOMPARE(
+        installTranslations({ "fr" }, translationFolders(QCoreApplication::applicationDirPath())),
+        QString("fr"));
 }
 
 void removeTranslators()
@@ -140,7 +172,10 @@ private Q_SLOTS:
             QSKIP("lupdate is not installed");
         QTemporaryDir copies;
         QStringList arguments { "-silent", "-no-obsolete", "-locations", "none", "-I",
-            QUORVANE_SOURCE_DIR "/src", QUORVANE_SOURCE_DIR "/src/app", "-ts" };
+            QUORVANE_SOURCE_DIR "/src" };
+        for (const char* folder : { "app", "grammar", "workbench", "storage", "marks", "glosses" })
+            arguments << QUORVANE_SOURCE_DIR "/src/" + QString::fromLatin1(folder);
+        arguments << "-ts";
         for (const QString& ts : shippedTs()) {
             QVERIFY(QFile::copy(QUORVANE_SOURCE_DIR "/translations/" + ts, copies.filePath(ts)));
             arguments << copies.filePath(ts);
@@ -254,6 +289,131 @@ private Q_SLOTS:
         AppFixture f;
         f.start();
         QCOMPARE(f.window->menuFile->title(), fileMenu);
+    }
+
+    // The engine's sentences and the overview's statuses are shown in French
+    // under French, while `quorvane check` on the same clause, which never
+    // loads a translation, still prints them in English.
+    void windowTranslatedCheckEnglish_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("overview status") << "status"
+                                         << "en 5 morceaux"
+                                         << "in 5 pieces";
+        QTest::newRow("why-not sentence")
+            << "why not"
+            << "Ligne 1, \u201cVP <- V NP\u201d, n\u2019a pas combin\u00e9 en V (constituant 3) : "
+               "apr\u00e8s V elle demande NP, mais y trouve Det."
+            << "Line 1, \u201cVP <- V NP\u201d, did not combine at V (constituent 3): after V it "
+               "needs NP, but finds Det there.";
+        QTest::newRow("difference from the expected parse")
+            << "expected"
+            << "est attendu mais absent de l\u2019analyse"
+            << "is expected but not in the parse";
+    }
+    void windowTranslatedCheckEnglish()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
+        installFrench();
+        AppFixture f;
+        f.writeFile("EnglishExpected.txt",
+            "(S(NP(Det(the))(N(dog)))(VP(V(saw))(NP(Det(the))(N(cat)))))\n\n\n\n\n\n");
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        f.window->findChild<QAction*>("actionParseSteps")->trigger();
+        f.window->findChild<QAction*>("actionClausesOverview")->trigger();
+        w.textEdit_psrs->setPlainText("VP <- V NP");
+        w.textEdit_sentence->setPlainText("the\tdog\tsaw\tthe\tcat\nDet\tN\tV\tDet\tN");
+
+        auto* model = qobject_cast<OverviewModel*>(w.findChild<ClausesOverview*>()->table->model());
+        QVERIFY(model);
+        const auto windowText = [&] {
+            if (shown == "expected")
+                return model->index(0, OverviewModel::ExpectedColumn).data().toString();
+            if (shown == "why not")
+                return w.findChild<StepsView*>()->whyNot->toPlainText();
+            QStringList statuses;
+            for (int r = 0; r < model->rowCount(); ++r)
+                statuses << model->index(r, OverviewModel::StatusColumn).data().toString();
+            return statuses.join('\n');
+        };
+        QTRY_VERIFY2(windowText().contains(french), qPrintable(windowText()));
+        QVERIFY(!windowText().contains(english));
+
+        f.flush();
+        const QString printed = checkInFrench(f.dir.path());
+        QVERIFY2(printed.contains(english), qPrintable(printed));
+        QVERIFY(!printed.contains(french));
+    }
+
+    // A rule line in error is told in French in the status bar, while the
+    // trace log keeps the engine's English words for it.
+    void traceStaysEnglish_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("missing arrow")
+            << "NP <- (Det) N\nVP \u2192 V NP"
+            << "R\u00e8gle VP \u2192 V NP non valide : fl\u00e8che manquante."
+            << "Invalid PSR VP \u2192 V NP missing arrow.";
+        QTest::newRow("head taken")
+            << "NP <- Det N\nNP <- N"
+            << "Une r\u00e8gle de t\u00eate N existe d\u00e9j\u00e0 : NP <- "
+            << "Already encountered PSR with head N in NP <- ";
+    }
+    void traceStaysEnglish()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
+        installFrench();
+        AppFixture f;
+        f.start();
+        f.window->textEdit_psrs->setPlainText(rules);
+        QCOMPARE(f.window->statusbar->currentMessage(), french);
+        const QString trace = f.capture.text();
+        QVERIFY2(trace.contains(english), qPrintable(trace.right(2000)));
+        QVERIFY(!trace.contains(french));
+    }
+
+    // The English the engine and the storage send to the status bar, as the
+    // window shows it under French; the values inside are kept as they came.
+    void messagesShownTranslated_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("marks file")
+            << "EnglishMarks.txt line 2: \"bogus mark\" is not a mark; it is kept as it is."
+            << "EnglishMarks.txt ligne 2 : \u00ab bogus mark \u00bb n\u2019est pas une marque ; "
+               "elle est gard\u00e9e telle quelle.";
+        QTest::newRow("save failed")
+            << "The rules could not be saved: Permission denied. EnglishPSRs.txt was left as it "
+               "was."
+            << "Les r\u00e8gles n\u2019ont pas pu \u00eatre enregistr\u00e9es : Permission "
+               "denied. EnglishPSRs.txt est rest\u00e9 tel quel.";
+        QTest::newRow("kept aside")
+            << "EnglishPSRs.txt could not be read in full (byte 0xff at offset 3 is not valid "
+               "UTF-8); the original was kept as EnglishPSRs.txt.unreadable."
+            << "EnglishPSRs.txt n\u2019a pas pu \u00eatre lu en entier (byte 0xff at offset 3 is "
+               "not valid UTF-8) ; l\u2019original a \u00e9t\u00e9 gard\u00e9 sous "
+               "EnglishPSRs.txt.unreadable.";
+        QTest::newRow("a value that looks like a placeholder")
+            << "Invalid PSR %2 <- X not complete."
+            << "R\u00e8gle %2 <- X non valide : incompl\u00e8te.";
+        QTest::newRow("the window's own text") << "Zoom 150 %"
+                                               << "Zoom 150 %";
+    }
+    void messagesShownTranslated()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        installFrench();
+        QCOMPARE(messageForDisplay(english), french);
     }
 
     // In a mirrored window each language's tree and rules still run its own
