@@ -16,6 +16,7 @@
 #include "app/OutputPane.h"
 #include "app/RuleLineTips.h"
 #include "app/RulesDocuments.h"
+#include "app/TabCloseButton.h"
 #include "app/TreeDiagram.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
@@ -212,6 +213,7 @@ void Ui_MainWindow::setupUi()
     tab = new QWidget();
     tab->setObjectName("tab_create_new");
     tabWidget->addTab(tab, QString());
+    TabCloseButton::remove(*tabWidget->tabBar(), 0); // the "+" tab adds, it closes nothing
     verticalLayout_2->addWidget(tabWidget);
 
     frameMain = new QFrame(centralwidget);

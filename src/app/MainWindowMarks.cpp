@@ -1,5 +1,6 @@
 #include "app/MainWindowMarks.h"
 
+#include "app/ArrowHeadPicking.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowWorkbench.h"
@@ -14,7 +15,12 @@
 #include <QMenu>
 
 MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
-    : marks(window.workspace.store())
+    : arrowPicking(new ArrowHeadPicking(
+        *window.treeDiagram,
+        [this](const NodeAddress& tail, const NODE* head) { drawArrow(tail, head); },
+        [&window](const QString& text) { window.statusBarMsg(text); },
+        [&window] { return window.opt.LanguageName + '\n' + QString::number(window.clauseInx); }))
+    , marks(window.workspace.store())
     , w(window)
 {
     marks.report = [this](const QString& message) { w.statusBarMsg(message); };
@@ -28,14 +34,14 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
             menu->deleteLater();
         }
     });
-    connect(w.treeDiagram, &TreeDiagram::clicked, this, &MainWindowMarks::treeClicked);
+    connect(w.treeDiagram, &TreeDiagram::clicked, arrowPicking, &ArrowHeadPicking::clicked);
     if (w.workbench)
         w.workbench->model->marksOf = [this](int row) { return marks.line(row).marks(); };
 }
 
 void MainWindowMarks::languageLoaded()
 {
-    arrowTail.reset();
+    arrowPicking->cancel();
     if (w.opt.Languages.empty()) {
         marks.clear();
         return;
@@ -46,18 +52,21 @@ void MainWindowMarks::languageLoaded()
 
 void MainWindowMarks::clauseInserted(int index)
 {
+    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
     marks.clauseInserted(index);
 }
 
 QString MainWindowMarks::clauseRemoved(int index)
 {
+    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
     return marks.clauseRemoved(index);
 }
 
 void MainWindowMarks::clauseRestored(int index, const QString& line)
 {
+    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
     marks.clauseRestored(index, line);
 }
@@ -82,7 +91,7 @@ int MainWindowMarks::notPlaced() const
 
 QMenu* MainWindowMarks::menuAt(const QPoint& pos)
 {
-    arrowTail.reset();
+    arrowPicking->cancel();
     const NODE* node = w.treeDiagram->nodeAt(pos);
     // A step's tree is not the one the marks are kept for.
     if (!node || w.textEdit_sentence->isReadOnly() || !w.treeDiagram->showsFinalTree())
@@ -133,13 +142,7 @@ QMenu* MainWindowMarks::menuAt(const QPoint& pos)
             line.set(mark);
         });
     });
-    add(tr("Arrow To…"), "actionMarkArrow", [this, node] {
-        const auto tail = TreeAddresses(w.treeDiagram->topNode.get()).addressOf(node);
-        if (!tail)
-            return;
-        arrowTail = tail;
-        w.statusBarMsg(tr("Click the node or word the arrow points to."));
-    });
+    add(tr("Arrow To…"), "actionMarkArrow", [this, node] { arrowPicking->begin(node); });
     if (word) {
         add(tr("Italic"), "actionMarkItalic", set(Mark::Italic));
         add(tr("Strike Through"), "actionMarkStrike", set(Mark::Strike));
@@ -153,17 +156,8 @@ QMenu* MainWindowMarks::menuAt(const QPoint& pos)
     return menu;
 }
 
-void MainWindowMarks::treeClicked(const QPoint& pos)
+void MainWindowMarks::drawArrow(const NodeAddress& tail, const NODE* head)
 {
-    if (!arrowTail)
-        return;
-    const NodeAddress tail = *arrowTail;
-    arrowTail.reset();
-    const NODE* head = w.treeDiagram->nodeAt(pos);
-    if (!head) {
-        w.statusBarMsg(tr("No arrow was drawn: that is not a node or a word."));
-        return;
-    }
     edit(head, [tail](MarksLine& line, const NodeAddress& at) {
         Mark mark;
         mark.kind = Mark::Arrow;

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class ArrowHeadPicking;
 class QMenu;
 class Ui_MainWindow;
 struct NODE;
@@ -43,6 +44,8 @@ public:
     bool undo();
     bool redo();
     bool canUndo() const;
+    // After "Arrow To…", until its head is picked or the picking given up.
+    ArrowHeadPicking* const arrowPicking;
 
     LanguageMarks marks;
 
@@ -54,11 +57,9 @@ private:
     };
     void edit(const NODE* node, const std::function<void(MarksLine&, const NodeAddress&)>& change);
     void put(const QString& language, int clause, const QString& line);
-    void treeClicked(const QPoint& pos);
+    void drawArrow(const NodeAddress& tail, const NODE* head);
     void forgetEdits();
 
     Ui_MainWindow& w;
     QVector<Edit> undos, redos;
-    // "Arrow To…" chosen: the next click on a node ends the arrow there.
-    std::optional<NodeAddress> arrowTail;
 };

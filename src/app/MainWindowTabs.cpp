@@ -7,6 +7,7 @@
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/RulesDocuments.h"
+#include "app/TabCloseButton.h"
 #include "storage/Clauses.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
@@ -40,6 +41,7 @@ void Ui_MainWindow::addTab(const QString& lang)
     auto* page = new QWidget();
     page->setObjectName("tab_" + QString::number(nbrTabs));
     tabWidget->insertTab(nbrTabs, page, lang);
+    TabCloseButton::give(*tabWidget->tabBar(), nbrTabs);
     ++nbrTabs;
 }
 

@@ -48,12 +48,24 @@ void TreeKeyboardFocus::setCurrent(const NODE* current)
     diagram.update();
 }
 
+void TreeKeyboardFocus::setHeld(const NODE* held)
+{
+    if (held == heldNode)
+        return;
+    heldNode = held;
+    diagram.update();
+}
+
 void TreeKeyboardFocus::treeReplaced(const NODE* oldTop, const NODE* newTop)
 {
-    std::optional<NodeAddress> address;
-    if (node && oldTop)
-        address = TreeAddresses(oldTop).addressOf(node);
-    node = address && newTop ? TreeAddresses(newTop).find(*address) : nullptr;
+    auto carried = [oldTop, newTop](const NODE* old) -> const NODE* {
+        std::optional<NodeAddress> address;
+        if (old && oldTop)
+            address = TreeAddresses(oldTop).addressOf(old);
+        return address && newTop ? TreeAddresses(newTop).find(*address) : nullptr;
+    };
+    node = carried(node);
+    heldNode = carried(heldNode);
     describe();
 }
 
@@ -128,25 +140,41 @@ const NODE* TreeKeyboardFocus::drawnStep(NodeStep step, bool rtl) const
     return next;
 }
 
-void TreeKeyboardFocus::paint(
-    QPainter& painter, const DiagramGeometry& shown, const DiagramStyle& style) const
+void TreeKeyboardFocus::ring(QPainter& painter, const DiagramGeometry& shown,
+    const DiagramStyle& style, const NODE* ringed, qreal margin) const
 {
-    if (!diagram.hasFocus())
-        return;
-    QPen pen(diagram.palette().color(QPalette::Highlight), 2);
-    pen.setCosmetic(true); // as wide at every zoom
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
     for (const DiagramItem& item : shown.items) {
-        if (item.kind != DiagramItem::Label || item.node != node || !node || item.subscript)
+        if (item.kind != DiagramItem::Label || item.node != ringed || !ringed || item.subscript)
             continue;
         const QFontMetrics m(labelFont(item, style));
         const QRect box(item.at.x(), item.at.y() - m.ascent(), std::max(item.width, 4),
             m.ascent() + m.descent());
-        painter.drawRoundedRect(QRectF(box).adjusted(-4, -2, 4, 2), 3, 3);
-        break;
+        painter.drawRoundedRect(
+            QRectF(box).adjusted(-margin, -margin / 2, margin, margin / 2), 3, 3);
+        return;
     }
+}
+
+void TreeKeyboardFocus::paint(
+    QPainter& painter, const DiagramGeometry& shown, const DiagramStyle& style) const
+{
+    QPen pen(diagram.palette().color(QPalette::Highlight), 2);
+    pen.setCosmetic(true); // as wide at every zoom
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    if (heldNode) {
+        // Wider than the current node's ring, so both show when they meet.
+        QPen dashed = pen;
+        dashed.setStyle(Qt::DashLine);
+        painter.setPen(dashed);
+        ring(painter, shown, style, heldNode, 8);
+    }
+    if (!diagram.hasFocus()) {
+        painter.restore();
+        return;
+    }
+    painter.setPen(pen);
+    ring(painter, shown, style, node, 4);
     // The pane's own frame, in the widget's pixels whatever the zoom.
     const QTransform scaled = painter.transform();
     painter.scale(1 / scaled.m11(), 1 / scaled.m22());

@@ -24,11 +24,17 @@ public:
     // the tree it was on is gone.
     const NODE* current() const { return node; }
     void setCurrent(const NODE* current);
-    // Before `newTop` replaces `oldTop`: the current node moves to the node
-    // of the new tree with the same label over the same words, if any.
+    // A node held while another is chosen (an arrow's tail while its head
+    // is picked), ringed dashed on screen; null for none.
+    const NODE* held() const { return heldNode; }
+    void setHeld(const NODE* held);
+    // Before `newTop` replaces `oldTop`: the current and the held node move
+    // to the nodes of the new tree with the same label over the same words,
+    // if any.
     void treeReplaced(const NODE* oldTop, const NODE* newTop);
     // The focus frame and the current node's ring, while the pane has the
-    // focus; the painter draws in the diagram's unzoomed coordinates.
+    // focus, and the held node's dashed ring; the painter draws in the
+    // diagram's unzoomed coordinates.
     void paint(QPainter& painter, const DiagramGeometry& shown, const DiagramStyle& style) const;
     // The marks' menu for the current node (the first one before any key),
     // at the node.
@@ -42,9 +48,12 @@ protected:
 private:
     const NODE* drawnStep(NodeStep step, bool rtl) const;
     void describe();
+    void ring(QPainter& painter, const DiagramGeometry& shown, const DiagramStyle& style,
+        const NODE* ringed, qreal margin) const;
     void bringIntoView();
 
     TreeDiagram& diagram;
     const NODE* node = nullptr;
+    const NODE* heldNode = nullptr;
     QString plainDescription; // the pane's description without a current node
 };

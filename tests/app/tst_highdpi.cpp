@@ -15,6 +15,9 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -49,6 +52,11 @@ int renderInto(const QString& folder, int argc, char* argv[])
     window.grab().save(out.filePath("window.png"));
     window.treeDiagram->grab().save(out.filePath("pane.png"));
     window.windowIcon().pixmap(QSize(64, 64)).save(out.filePath("icon.png"));
+    QTabBar* bar = window.tabWidget->tabBar();
+    const auto side = QTabBar::ButtonPosition(
+        bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    if (QWidget* close = bar->tabButton(0, side))
+        close->grab().save(out.filePath("close.png"));
 
     window.copyTreeDiagram();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -191,6 +199,7 @@ private Q_SLOTS:
         QTest::newRow("window") << "window.png";
         QTest::newRow("tree pane") << "pane.png";
         QTest::newRow("icon") << "icon.png";
+        QTest::newRow("tab close button") << "close.png";
     }
     void drawnAtTwiceThePixels()
     {
@@ -222,6 +231,16 @@ private Q_SLOTS:
             : once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::TransformationMode(enlarged));
         const QString why = notSharpBecause(twice, once);
         QVERIFY2(why.isEmpty() == sharp, qPrintable(why.isEmpty() ? "judged sharp" : why));
+    }
+
+    // The language tab's close cross too is drawn afresh, not a small
+    // bitmap enlarged.
+    void tabCloseIsSharp()
+    {
+        const QImage once = imageAt(1, "close.png");
+        QVERIFY(fullInkShare(once) > 0);
+        const QString why = notSharpBecause(imageAt(2, "close.png"), once);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     void copiesAndExportsIgnoreTheScale_data()

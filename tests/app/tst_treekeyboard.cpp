@@ -1,9 +1,11 @@
 // The tree pane from the keyboard: the arrow keys walk its nodes, a screen
 // reader hears the node reached, Shift+F10 or the menu key opens the marks'
-// menu for it, and the ring that shows it stays off every copy.
+// menu for it, an arrow's head is picked with the keys, and the ring that
+// shows it stays off every copy.
 
 #include "AppFixture.h"
 
+#include "app/ArrowHeadPicking.h"
 #include "app/MainWindowMarks.h"
 #include "app/TreeDiagram.h"
 
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -64,6 +67,33 @@ struct KeyboardWindow {
         }
         settle();
     }
+
+    // Shift+F10, then "Arrow To…" chosen in the menu with the keys.
+    bool arrowFromKeyboard() const
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* arrow = menu ? menu->findChild<QAction*>("actionMarkArrow") : nullptr;
+            if (!arrow) {
+                if (menu)
+                    menu->close();
+                return;
+            }
+            menu->setActiveAction(arrow);
+            QTest::keyClick(menu, Qt::Key_Return);
+            chosen = true;
+        });
+        QTest::keyClick(w->treeDiagram, Qt::Key_F10, Qt::ShiftModifier);
+        // Given back by the window manager, which the headless platform
+        // does not have.
+        w->activateWindow();
+        QTest::qWaitForWindowActive(w);
+        settle();
+        return chosen;
+    }
+
+    QByteArray marksFile() { return f.readFile("EnglishMarks.txt"); }
 
     QString heard() const
     {
@@ -218,6 +248,104 @@ private Q_SLOTS:
                            .arg(node.x())
                            .arg(node.y())));
         QCOMPARE(k.f.readFile("EnglishMarks.txt"), line + "\n");
+    }
+
+    // Arrow To… from the keyboard: the arrow keys go on from the tail to the
+    // head, and Return, Enter or Space draws the arrow a click on the head
+    // would have drawn.
+    void arrowDrawnFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("toTail");
+        QTest::addColumn<QString>("toHead");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("word to the subject, Return")
+            << "DRDD"
+            << "UUL" << int(Qt::Key_Return) << QByteArray("arrow 3 -> NP 1-2");
+        QTest::newRow("subject to the verb, Enter")
+            << "D"
+            << "RD" << int(Qt::Key_Enter) << QByteArray("arrow NP 1-2 -> V 3");
+        QTest::newRow("word to the next word, Space")
+            << "DDD"
+            << "URD" << int(Qt::Key_Space) << QByteArray("arrow 1 -> 2");
+    }
+    void arrowDrawnFromTheKeyboard()
+    {
+        QFETCH(QString, toTail);
+        QFETCH(QString, toHead);
+        QFETCH(int, key);
+        QFETCH(QByteArray, line);
+        KeyboardWindow k;
+        k.focusTree();
+        k.press(toTail);
+        const NODE* tail = k.w->treeDiagram->keyboard->current();
+        const QImage before = k.w->treeDiagram->grab().toImage();
+        QVERIFY(k.arrowFromKeyboard());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.w->treeDiagram));
+        QVERIFY(k.w->marks()->arrowPicking->picking());
+        QVERIFY(k.w->statusbar->currentMessage().contains("arrow keys"));
+        // The tail is ringed while its head is picked.
+        QCOMPARE(k.w->treeDiagram->keyboard->held(), tail);
+        k.settle();
+        QVERIFY(k.w->treeDiagram->grab().toImage() != before);
+        k.press(toHead);
+        const NODE* head = k.w->treeDiagram->keyboard->current();
+        QTest::keyClick(k.w->treeDiagram, Qt::Key(key));
+        k.settle();
+        QCOMPARE(k.marksFile(), line + "\n");
+        QVERIFY(!k.w->marks()->arrowPicking->picking());
+        QVERIFY(!k.w->treeDiagram->keyboard->held());
+
+        // Undone, then drawn with the mouse: the same line.
+        k.w->findChild<QAction*>("actionUndo")->trigger();
+        QCOMPARE(k.marksFile(), QByteArray("\n"));
+        std::unique_ptr<QMenu> menu(k.w->marks()->menuAt(*k.w->treeDiagram->whereIs(tail)));
+        menu->findChild<QAction*>("actionMarkArrow")->trigger();
+        QTest::mouseClick(k.w->treeDiagram, Qt::LeftButton, {}, *k.w->treeDiagram->whereIs(head));
+        QCOMPARE(k.marksFile(), line + "\n");
+    }
+
+    // Esc, another clause, or the focus gone elsewhere ends the picking:
+    // no arrow, the status bar says so, and Return later draws nothing.
+    void arrowPickingCancelled_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("next clause") << "next";
+        QTest::newRow("clause added") << "add";
+        QTest::newRow("rules pane focused") << "rules";
+    }
+    void arrowPickingCancelled()
+    {
+        QFETCH(QString, how);
+        KeyboardWindow k;
+        k.focusTree();
+        k.press("D");
+        const QImage before = k.w->treeDiagram->grab().toImage();
+        QVERIFY(k.arrowFromKeyboard());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.w->treeDiagram));
+        k.press("R");
+        if (how == "esc")
+            QTest::keyClick(k.w->treeDiagram, Qt::Key_Escape);
+        else if (how == "next")
+            k.w->clickedNextClause();
+        else if (how == "add")
+            k.w->clickedAddClause();
+        else
+            k.w->textEdit_psrs->setFocus(Qt::TabFocusReason);
+        k.settle();
+        QVERIFY(!k.w->marks()->arrowPicking->picking());
+        QVERIFY(!k.w->treeDiagram->keyboard->held());
+        QVERIFY2(k.w->statusbar->currentMessage().startsWith("No arrow was drawn"),
+            qPrintable(k.w->statusbar->currentMessage()));
+        if (how == "esc") {
+            k.press("L");
+            QCOMPARE(k.w->treeDiagram->grab().toImage(), before);
+        }
+        k.focusTree();
+        QTest::keyClick(k.w->treeDiagram, Qt::Key_Return);
+        k.settle();
+        QVERIFY(!k.marksFile().contains("arrow"));
     }
 
     // The ring shows on screen while the pane has the focus, but neither the
