@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ArrowHeadPicking</name>
+    <message>
+        <source>Click the node or word the arrow points to, or move to it with the arrow keys and press Return. Esc cancels.</source>
+        <translation>انقر العقدة أو الكلمة التي يشير إليها السهم، أو انتقل إليها بمفاتيح الأسهم ثم اضغط Return. مفتاح Esc يلغي.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: that is not a node or a word.</source>
+        <translation>لم يُرسم سهم: هذه ليست عقدة ولا كلمة.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: another clause is shown.</source>
+        <translation>لم يُرسم سهم: تُعرض جملة أخرى.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: its tail is no longer in the tree.</source>
+        <translation>لم يُرسم سهم: لم يعد مبدؤه في الشجرة.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: the tree pane was left.</source>
+        <translation>لم يُرسم سهم: غادر التركيز لوحة الشجرة.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn.</source>
+        <translation>لم يُرسم سهم.</translation>
+    </message>
+</context>
+<context>
     <name>BracketedTreeCopy</name>
     <message>
         <source>Copy as Bracketed Tree</source>
@@ -511,10 +538,6 @@
         <translation>سهم إلى…</translation>
     </message>
     <message>
-        <source>Click the node or word the arrow points to.</source>
-        <translation>انقر العقدة أو الكلمة التي يشير إليها السهم.</translation>
-    </message>
-    <message>
         <source>Italic</source>
         <translation>مائل</translation>
     </message>
@@ -531,8 +554,8 @@
         <translation>إزالة العلامات</translation>
     </message>
     <message>
-        <source>No arrow was drawn: that is not a node or a word.</source>
-        <translation>لم يُرسم سهم: هذه ليست عقدة ولا كلمة.</translation>
+        <source>No arrow was drawn: the clauses changed.</source>
+        <translation>لم يُرسم سهم: تغيّرت الجمل.</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1134,17 @@ After this step: %2</source>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
         <translation>%1 السطر %2: «%3» ليست علامة؛ وتُحفظ كما هي.</translation>
+    </message>
+</context>
+<context>
+    <name>TabCloseButton</name>
+    <message>
+        <source>Remove Language</source>
+        <translation>حذف اللغة</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>إغلاق %1</translation>
     </message>
 </context>
 <context>

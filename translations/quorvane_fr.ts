@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArrowHeadPicking</name>
+    <message>
+        <source>Click the node or word the arrow points to, or move to it with the arrow keys and press Return. Esc cancels.</source>
+        <translation>Cliquez sur le nœud ou le mot que vise la flèche, ou allez-y avec les touches fléchées et appuyez sur Entrée. Échap annule.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: that is not a node or a word.</source>
+        <translation>Aucune flèche n&apos;a été tracée : ce n&apos;est ni un nœud ni un mot.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: another clause is shown.</source>
+        <translation>Aucune flèche n&apos;a été tracée : une autre proposition est affichée.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: its tail is no longer in the tree.</source>
+        <translation>Aucune flèche n&apos;a été tracée : son point de départ n&apos;est plus dans l&apos;arbre.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn: the tree pane was left.</source>
+        <translation>Aucune flèche n&apos;a été tracée : le volet de l&apos;arbre a été quitté.</translation>
+    </message>
+    <message>
+        <source>No arrow was drawn.</source>
+        <translation>Aucune flèche n&apos;a été tracée.</translation>
+    </message>
+</context>
+<context>
     <name>BracketedTreeCopy</name>
     <message>
         <source>Copy as Bracketed Tree</source>
@@ -499,10 +526,6 @@
         <translation>Flèche vers…</translation>
     </message>
     <message>
-        <source>Click the node or word the arrow points to.</source>
-        <translation>Cliquez sur le nœud ou le mot que vise la flèche.</translation>
-    </message>
-    <message>
         <source>Italic</source>
         <translation>Italique</translation>
     </message>
@@ -519,8 +542,8 @@
         <translation>Retirer les marques</translation>
     </message>
     <message>
-        <source>No arrow was drawn: that is not a node or a word.</source>
-        <translation>Aucune flèche n&apos;a été tracée : ce n&apos;est ni un nœud ni un mot.</translation>
+        <source>No arrow was drawn: the clauses changed.</source>
+        <translation>Aucune flèche n&apos;a été tracée : les propositions ont changé.</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1098,17 @@ Après cette étape : %2</translation>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
         <translation>%1 ligne %2 : « %3 » n’est pas une marque ; elle est gardée telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>TabCloseButton</name>
+    <message>
+        <source>Remove Language</source>
+        <translation>Supprimer la langue</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Fermer %1</translation>
     </message>
 </context>
 <context>
