@@ -213,7 +213,8 @@ void Ui_MainWindow::setupUi()
     tab = new QWidget();
     tab->setObjectName("tab_create_new");
     tabWidget->addTab(tab, QString());
-    TabCloseButton::remove(*tabWidget->tabBar(), 0); // the "+" tab adds, it closes nothing
+    // The "+" tab shows a close button like every tab; closing it does nothing.
+    TabCloseButton::give(*tabWidget->tabBar(), 0);
     verticalLayout_2->addWidget(tabWidget);
 
     frameMain = new QFrame(centralwidget);

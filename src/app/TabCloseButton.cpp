@@ -97,12 +97,4 @@ void give(QTabBar& bar, int index)
         old->deleteLater();
 }
 
-void remove(QTabBar& bar, int index)
-{
-    QWidget* old = bar.tabButton(index, closeSide(bar));
-    bar.setTabButton(index, closeSide(bar), nullptr);
-    if (old)
-        old->deleteLater();
-}
-
 } // namespace TabCloseButton

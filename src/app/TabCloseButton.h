@@ -9,7 +9,5 @@ namespace TabCloseButton {
 
 // Gives the tab at `index` such a button in place of the style's.
 void give(QTabBar& bar, int index);
-// Takes the tab's close button away, for a tab that cannot be closed.
-void remove(QTabBar& bar, int index);
 
 } // namespace TabCloseButton

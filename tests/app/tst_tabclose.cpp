@@ -1,5 +1,5 @@
-// The language tabs' close buttons: one on each language's tab and none on
-// the "+" tab, each removing its own language, the cross drawn in the
+// The language tabs' close buttons: one on every tab, the "+" tab's closing
+// nothing, each language's removing its own language, the cross drawn in the
 // palette's text colour.
 
 #include "AppFixture.h"
@@ -35,7 +35,7 @@ class TestTabClose : public QObject {
 
 private Q_SLOTS:
     // Each button names and removes its own tab's language, also once a tab
-    // was added before the "+" tab; the "+" tab adds, and has none.
+    // was added before the "+" tab; the "+" tab's button removes nothing.
     void eachLanguageHasItsOwn_data()
     {
         QTest::addColumn<QString>("added");
@@ -59,7 +59,13 @@ private Q_SLOTS:
             tabs->setCurrentIndex(tabs->count() - 1);
             QCOMPARE(tabs->tabText(tabs->count() - 2), added);
         }
-        QVERIFY(!closeButtonOf(tabs, tabs->count() - 1));
+        QAbstractButton* plusButton = closeButtonOf(tabs, tabs->count() - 1);
+        QVERIFY(plusButton);
+        const QStringList before = tabTitles(tabs);
+        const int asked = f.dialogs.shown.size();
+        plusButton->click();
+        QCOMPARE(tabTitles(tabs), before);
+        QCOMPARE(f.dialogs.shown.size(), asked);
         QAbstractButton* button = closeButtonOf(tabs, tab);
         QVERIFY(button);
         QCOMPARE(button->accessibleName(), "Close " + language);
@@ -69,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(
             f.dialogs.shown.last(), "Remove Language: Do you want to remove language " + language);
         QVERIFY(!tabTitles(tabs).contains(language));
-        QVERIFY(!closeButtonOf(tabs, tabs->count() - 1));
+        QVERIFY(closeButtonOf(tabs, tabs->count() - 1));
     }
 
     // Drawn for the size asked at the button's own text colour, so it
