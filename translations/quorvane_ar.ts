@@ -181,6 +181,49 @@
     </message>
 </context>
 <context>
+    <name>ExpectedParseText</name>
+    <message>
+        <source>column %1</source>
+        <translation>العمود %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>not well formed at %1: %2</source>
+        <translation>غير سليم البناء عند %1: %2</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the clause has &quot;%3&quot;</source>
+        <translation>الكلمة %1 هي «%2»، وفي الجملة «%3»</translation>
+    </message>
+    <message>
+        <source>the parse ends after word %1; the clause goes on with &quot;%2&quot;</source>
+        <translation>ينتهي التحليل بعد الكلمة %1؛ وتستمر الجملة بـ«%2»</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 word</source>
+        <translation>الكلمة %1 «%2» ليست في الجملة، وفيها %3 كلمة</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 words</source>
+        <translation>الكلمة %1 «%2» ليست في الجملة، وفيها %3 كلمات</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; has no category of its own over it</source>
+        <translation>الكلمة %1 «%2» ليس فوقها فئة خاصة بها</translation>
+    </message>
+    <message>
+        <source>no parse was given</source>
+        <translation>لم يُعطَ أي تحليل</translation>
+    </message>
+    <message>
+        <source>a bracket without a label or word</source>
+        <translation>قوس بلا وسم ولا كلمة</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export Diagram</source>
@@ -1114,10 +1157,120 @@ After this step: %2</source>
     </message>
 </context>
 <context>
+    <name>TreeImport</name>
+    <message>
+        <source>the language name &quot;%1&quot; cannot be used: %2</source>
+        <translation>لا يمكن استعمال اسم اللغة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder is open for reading only</source>
+        <translation>المجلد مفتوح للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1</source>
+        <translation>لم يُستورد شيء: %1</translation>
+    </message>
+    <message>
+        <source>the expected parses cannot be read in full</source>
+        <translation>لا يمكن قراءة التحليلات المتوقعة كاملة</translation>
+    </message>
+    <message>
+        <source>the files could not be written: %1</source>
+        <translation>تعذّرت كتابة الملفات: %1</translation>
+    </message>
+</context>
+<context>
     <name>TreeKeyboardFocus</name>
     <message>
         <source>%1 over %2</source>
         <translation>%1 فوق %2</translation>
+    </message>
+</context>
+<context>
+    <name>TreeText</name>
+    <message>
+        <source>a closing bracket with no opening bracket before it</source>
+        <translation>قوس إغلاق لا يسبقه قوس فتح</translation>
+    </message>
+    <message>
+        <source>text outside the brackets</source>
+        <translation>نص خارج الأقواس</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; stands outside any bracket, without a category</source>
+        <translation>الكلمة «%1» خارج كل الأقواس، بلا فئة</translation>
+    </message>
+    <message>
+        <source>the bracket opened here is never closed</source>
+        <translation>القوس المفتوح هنا لا يُغلق أبدًا</translation>
+    </message>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>أقواس متداخلة بعمق يتجاوز %1</translation>
+    </message>
+    <message>
+        <source>text after a phrase&apos;s brackets, where a bracket belongs</source>
+        <translation>نص بعد أقواس مكوِّن، حيث ينبغي أن يكون قوس</translation>
+    </message>
+    <message>
+        <source>an empty bracket</source>
+        <translation>قوس فارغ</translation>
+    </message>
+    <message>
+        <source>nothing under %1: a bracket needs a word or a phrase after its label</source>
+        <translation>لا شيء تحت %1: يحتاج القوس إلى كلمة أو مكوِّن بعد وسمه</translation>
+    </message>
+    <message>
+        <source>an empty word</source>
+        <translation>كلمة فارغة</translation>
+    </message>
+    <message>
+        <source>a phrase without a label</source>
+        <translation>مكوِّن بلا وسم</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; begins or ends with a blank</source>
+        <translation>الكلمة «%1» تبدأ أو تنتهي بفراغ</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; begins or ends with a blank</source>
+        <translation>الوسم «%1» يبدأ أو ينتهي بفراغ</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>الكلمة «%1» فيها قوس هلالي لا يمكن للجملة حفظه (اكتب -LRB- أو -RRB- بدلًا منه)</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>الوسم «%1» فيه قوس هلالي لا يمكن للجملة حفظه (اكتب -LRB- أو -RRB- بدلًا منه)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>الكلمة «%1» فيها جدولة أو نهاية سطر أو محرف تحكم آخر</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>الوسم «%1» فيه جدولة أو نهاية سطر أو محرف تحكم آخر</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category of its own (%2 holds more than it)</source>
+        <translation>الكلمة «%1» ليست لها فئة خاصة بها (%2 يحوي أكثر منها)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category above it</source>
+        <translation>الكلمة «%1» ليس فوقها فئة</translation>
+    </message>
+    <message>
+        <source>no word is left in this tree once its empty elements are dropped</source>
+        <translation>لا تبقى كلمة في هذه الشجرة بعد حذف عناصرها الفارغة</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>السطر %1، العمود %2: %3</translation>
+    </message>
+    <message>
+        <source>no tree: the text holds no bracket</source>
+        <translation>لا شجرة: النص لا يحوي أي قوس</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1787,25 @@ After this step: %2</source>
     <message>
         <source>Lines Colour…</source>
         <translation>لون الخطوط…</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>العملية %1 (%2) على %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>عملية أخرى</translation>
     </message>
 </context>
 </TS>

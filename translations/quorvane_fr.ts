@@ -181,6 +181,49 @@
     </message>
 </context>
 <context>
+    <name>ExpectedParseText</name>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>not well formed at %1: %2</source>
+        <translation>mal formée à %1 : %2</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the clause has &quot;%3&quot;</source>
+        <translation>le mot %1 est « %2 », la proposition a « %3 »</translation>
+    </message>
+    <message>
+        <source>the parse ends after word %1; the clause goes on with &quot;%2&quot;</source>
+        <translation>l’analyse s’arrête après le mot %1 ; la proposition continue avec « %2 »</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 word</source>
+        <translation>le mot %1 « %2 » n’est pas dans la proposition, qui a %3 mot</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 words</source>
+        <translation>le mot %1 « %2 » n’est pas dans la proposition, qui a %3 mots</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; has no category of its own over it</source>
+        <translation>le mot %1 « %2 » n’a pas de catégorie à lui au-dessus de lui</translation>
+    </message>
+    <message>
+        <source>no parse was given</source>
+        <translation>aucune analyse n’a été donnée</translation>
+    </message>
+    <message>
+        <source>a bracket without a label or word</source>
+        <translation>une parenthèse sans étiquette ni mot</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export Diagram</source>
@@ -1078,10 +1121,120 @@ Après cette étape : %2</translation>
     </message>
 </context>
 <context>
+    <name>TreeImport</name>
+    <message>
+        <source>the language name &quot;%1&quot; cannot be used: %2</source>
+        <translation>le nom de langue « %1 » ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>the folder is open for reading only</source>
+        <translation>le dossier est ouvert en lecture seule</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1</source>
+        <translation>rien n’a été importé : %1</translation>
+    </message>
+    <message>
+        <source>the expected parses cannot be read in full</source>
+        <translation>les analyses attendues ne peuvent pas être lues en entier</translation>
+    </message>
+    <message>
+        <source>the files could not be written: %1</source>
+        <translation>les fichiers n’ont pas pu être écrits : %1</translation>
+    </message>
+</context>
+<context>
     <name>TreeKeyboardFocus</name>
     <message>
         <source>%1 over %2</source>
         <translation>%1 au-dessus de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TreeText</name>
+    <message>
+        <source>a closing bracket with no opening bracket before it</source>
+        <translation>une parenthèse fermante sans parenthèse ouvrante avant elle</translation>
+    </message>
+    <message>
+        <source>text outside the brackets</source>
+        <translation>du texte hors des parenthèses</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; stands outside any bracket, without a category</source>
+        <translation>le mot « %1 » est hors de toute parenthèse, sans catégorie</translation>
+    </message>
+    <message>
+        <source>the bracket opened here is never closed</source>
+        <translation>la parenthèse ouverte ici n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>des parenthèses imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>text after a phrase&apos;s brackets, where a bracket belongs</source>
+        <translation>du texte après les parenthèses d’un constituant, là où une parenthèse est attendue</translation>
+    </message>
+    <message>
+        <source>an empty bracket</source>
+        <translation>une parenthèse vide</translation>
+    </message>
+    <message>
+        <source>nothing under %1: a bracket needs a word or a phrase after its label</source>
+        <translation>rien sous %1 : une parenthèse demande un mot ou un constituant après son étiquette</translation>
+    </message>
+    <message>
+        <source>an empty word</source>
+        <translation>un mot vide</translation>
+    </message>
+    <message>
+        <source>a phrase without a label</source>
+        <translation>un constituant sans étiquette</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; begins or ends with a blank</source>
+        <translation>le mot « %1 » commence ou finit par un blanc</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; begins or ends with a blank</source>
+        <translation>l’étiquette « %1 » commence ou finit par un blanc</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>le mot « %1 » contient une parenthèse, qu’une proposition ne peut pas garder (écrivez -LRB- ou -RRB- à sa place)</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>l’étiquette « %1 » contient une parenthèse, qu’une proposition ne peut pas garder (écrivez -LRB- ou -RRB- à sa place)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>le mot « %1 » contient une tabulation, une fin de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>l’étiquette « %1 » contient une tabulation, une fin de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category of its own (%2 holds more than it)</source>
+        <translation>le mot « %1 » n’a pas de catégorie à lui (%2 contient plus que lui)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category above it</source>
+        <translation>le mot « %1 » n’a pas de catégorie au-dessus de lui</translation>
+    </message>
+    <message>
+        <source>no word is left in this tree once its empty elements are dropped</source>
+        <translation>il ne reste aucun mot dans cet arbre une fois ses éléments vides retirés</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>no tree: the text holds no bracket</source>
+        <translation>aucun arbre : le texte ne contient aucune parenthèse</translation>
     </message>
 </context>
 <context>
@@ -1195,7 +1348,7 @@ Après cette étape : %2</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation>Phrase %1 sur %2</translation>
+        <translation>Proposition %1 sur %2</translation>
     </message>
     <message>
         <source>Clause %1 was brought back.</source>
@@ -1586,6 +1739,25 @@ Après cette étape : %2</translation>
     <message>
         <source>Lines Colour…</source>
         <translation>Couleur des traits…</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>le processus %1 (%2) sur %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>un autre processus</translation>
     </message>
 </context>
 </TS>
