@@ -971,6 +971,69 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>%1 could not be created; changed settings will not be kept.</source>
+        <translation>تعذّر إنشاء %1؛ لن تُحفظ الإعدادات المعدّلة.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the terminal node colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون العُقد الطرفية %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the other node colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون العُقد الأخرى %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the line colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون الخطوط %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; comes before any &quot;Language=&quot; line and was ignored.</source>
+        <translation>%1 السطر %2: «%3» يأتي قبل أي سطر «Language=» وقد أُهمل.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a window position and size; %4 is used.</source>
+        <translation>%1 السطر %2: «%3» ليس موضعًا وحجمًا للنافذة؛ يُستعمل %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a pair of splitter sizes; %4 is used.</source>
+        <translation>%1 السطر %2: «%3» ليس زوجًا من أحجام الفاصل؛ يُستعمل %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a removed language and was ignored.</source>
+        <translation>%1 السطر %2: «%3» ليست لغة محذوفة وقد أُهملت.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out.</source>
+        <translation>%1 السطر %2: %3 تُركت اللغة جانبًا.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
+        <translation>%1 السطر %2: «%3» ليس حجم خط؛ تبقي %4 على الحجم %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a clause number; %4 starts at clause %5.</source>
+        <translation>%1 السطر %2: «%3» ليس رقم جملة؛ تبدأ %4 من الجملة %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: Clause number %3 is below 0; %4 starts at the first clause.</source>
+        <translation>%1 السطر %2: رقم الجملة %3 أقل من 0؛ تبدأ %4 من الجملة الأولى.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); defaults are used for the rest. The original will be kept aside before the settings are saved.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2)؛ تُستعمل القيم الافتراضية لما تبقّى. سيُحفظ الأصل جانبًا قبل حفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%1 names no language; the language English was added.</source>
+        <translation>%1 لا يسمّي أي لغة؛ أُضيفت اللغة English.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the current language instead.</source>
+        <translation>%1 %2 هي اللغة الحالية بدلًا منها.</translation>
+    </message>
+</context>
+<context>
     <name>StepsView</name>
     <message>
         <source>head-driven</source>

@@ -951,6 +951,69 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>%1 could not be created; changed settings will not be kept.</source>
+        <translation>%1 n’a pas pu être créé ; les réglages modifiés ne seront pas gardés.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the terminal node colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des nœuds terminaux reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the other node colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des autres nœuds reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the line colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des traits reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; comes before any &quot;Language=&quot; line and was ignored.</source>
+        <translation>%1 ligne %2 : « %3 » vient avant toute ligne « Language= » et a été ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a window position and size; %4 is used.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une position et une taille de fenêtre ; %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a pair of splitter sizes; %4 is used.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une paire de tailles de séparateur ; %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a removed language and was ignored.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une langue supprimée et a été ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out.</source>
+        <translation>%1 ligne %2 : %3 La langue a été laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une taille de police ; %4 garde la taille %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a clause number; %4 starts at clause %5.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas un numéro de proposition ; %4 commence à la proposition %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: Clause number %3 is below 0; %4 starts at the first clause.</source>
+        <translation>%1 ligne %2 : le numéro de proposition %3 est inférieur à 0 ; %4 commence à la première proposition.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); defaults are used for the rest. The original will be kept aside before the settings are saved.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ; les valeurs par défaut servent pour le reste. L’original sera mis de côté avant l’enregistrement des réglages.</translation>
+    </message>
+    <message>
+        <source>%1 names no language; the language English was added.</source>
+        <translation>%1 ne nomme aucune langue ; la langue English a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the current language instead.</source>
+        <translation>%1 %2 est la langue courante à la place.</translation>
+    </message>
+</context>
+<context>
     <name>StepsView</name>
     <message>
         <source>head-driven</source>
