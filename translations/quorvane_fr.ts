@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>not well formed at %1: %2</source>
-        <translation>mal formée à %1 : %2</translation>
+        <translation>mal formée (%1) : %2</translation>
     </message>
     <message>
         <source>word %1 is &quot;%2&quot;, the clause has &quot;%3&quot;</source>
