@@ -455,6 +455,21 @@ private Q_SLOTS:
         QCOMPARE(messageForDisplay(english), french);
     }
 
+    // Two problems in the settings file reach the status bar together, each
+    // in French: joined before they are matched, neither would be.
+    void settingsProblemsTranslatedOneByOne()
+    {
+        installFrench();
+        AppFixture f;
+        f.writeFile("Quorvane.opt", "Language=English\nLineColor=purplish\nFontSize=big\n");
+        f.start();
+        const QString shown = f.window->statusbar->currentMessage();
+        QVERIFY2(shown.contains("\u00ab purplish \u00bb n\u2019est pas une couleur")
+                && shown.contains("\u00ab big \u00bb n\u2019est pas une taille de police"),
+            qPrintable(shown));
+        QVERIFY2(!shown.contains("is not a"), qPrintable(shown));
+    }
+
     // In a mirrored window each language's tree and rules still run its own
     // way: English left to right, Arabic right to left.
     void treesKeepTheirLanguagesDirection_data()
