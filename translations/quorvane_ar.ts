@@ -208,6 +208,49 @@
     </message>
 </context>
 <context>
+    <name>ExpectedParseText</name>
+    <message>
+        <source>column %1</source>
+        <translation>العمود %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>not well formed at %1: %2</source>
+        <translation>غير سليم البناء عند %1: %2</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the clause has &quot;%3&quot;</source>
+        <translation>الكلمة %1 هي «%2»، وفي الجملة «%3»</translation>
+    </message>
+    <message>
+        <source>the parse ends after word %1; the clause goes on with &quot;%2&quot;</source>
+        <translation>ينتهي التحليل بعد الكلمة %1؛ وتستمر الجملة بـ«%2»</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 word</source>
+        <translation>الكلمة %1 «%2» ليست في الجملة، وفيها %3 كلمة</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 words</source>
+        <translation>الكلمة %1 «%2» ليست في الجملة، وفيها %3 كلمات</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; has no category of its own over it</source>
+        <translation>الكلمة %1 «%2» ليس فوقها فئة خاصة بها</translation>
+    </message>
+    <message>
+        <source>no parse was given</source>
+        <translation>لم يُعطَ أي تحليل</translation>
+    </message>
+    <message>
+        <source>a bracket without a label or word</source>
+        <translation>قوس بلا وسم ولا كلمة</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export Diagram</source>
@@ -951,6 +994,69 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>%1 could not be created; changed settings will not be kept.</source>
+        <translation>تعذّر إنشاء %1؛ لن تُحفظ الإعدادات المعدّلة.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the terminal node colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون العُقد الطرفية %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the other node colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون العُقد الأخرى %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the line colour stays %4.</source>
+        <translation>%1 السطر %2: «%3» ليس لونًا؛ يبقى لون الخطوط %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; comes before any &quot;Language=&quot; line and was ignored.</source>
+        <translation>%1 السطر %2: «%3» يأتي قبل أي سطر «Language=» وقد أُهمل.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a window position and size; %4 is used.</source>
+        <translation>%1 السطر %2: «%3» ليس موضعًا وحجمًا للنافذة؛ يُستعمل %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a pair of splitter sizes; %4 is used.</source>
+        <translation>%1 السطر %2: «%3» ليس زوجًا من أحجام الفاصل؛ يُستعمل %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a removed language and was ignored.</source>
+        <translation>%1 السطر %2: «%3» ليست لغة محذوفة وقد أُهملت.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out.</source>
+        <translation>%1 السطر %2: %3 تُركت اللغة جانبًا.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
+        <translation>%1 السطر %2: «%3» ليس حجم خط؛ تبقي %4 على الحجم %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a clause number; %4 starts at clause %5.</source>
+        <translation>%1 السطر %2: «%3» ليس رقم جملة؛ تبدأ %4 من الجملة %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: Clause number %3 is below 0; %4 starts at the first clause.</source>
+        <translation>%1 السطر %2: رقم الجملة %3 أقل من 0؛ تبدأ %4 من الجملة الأولى.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); defaults are used for the rest. The original will be kept aside before the settings are saved.</source>
+        <translation>تعذّرت قراءة %1 كاملًا (%2)؛ تُستعمل القيم الافتراضية لما تبقّى. سيُحفظ الأصل جانبًا قبل حفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%1 names no language; the language English was added.</source>
+        <translation>%1 لا يسمّي أي لغة؛ أُضيفت اللغة English.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the current language instead.</source>
+        <translation>%1 %2 هي اللغة الحالية بدلًا منها.</translation>
+    </message>
+</context>
+<context>
     <name>StepsView</name>
     <message>
         <source>head-driven</source>
@@ -1148,10 +1254,120 @@ After this step: %2</source>
     </message>
 </context>
 <context>
+    <name>TreeImport</name>
+    <message>
+        <source>the language name &quot;%1&quot; cannot be used: %2</source>
+        <translation>لا يمكن استعمال اسم اللغة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder is open for reading only</source>
+        <translation>المجلد مفتوح للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1</source>
+        <translation>لم يُستورد شيء: %1</translation>
+    </message>
+    <message>
+        <source>the expected parses cannot be read in full</source>
+        <translation>لا يمكن قراءة التحليلات المتوقعة كاملة</translation>
+    </message>
+    <message>
+        <source>the files could not be written: %1</source>
+        <translation>تعذّرت كتابة الملفات: %1</translation>
+    </message>
+</context>
+<context>
     <name>TreeKeyboardFocus</name>
     <message>
         <source>%1 over %2</source>
         <translation>%1 فوق %2</translation>
+    </message>
+</context>
+<context>
+    <name>TreeText</name>
+    <message>
+        <source>a closing bracket with no opening bracket before it</source>
+        <translation>قوس إغلاق لا يسبقه قوس فتح</translation>
+    </message>
+    <message>
+        <source>text outside the brackets</source>
+        <translation>نص خارج الأقواس</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; stands outside any bracket, without a category</source>
+        <translation>الكلمة «%1» خارج كل الأقواس، بلا فئة</translation>
+    </message>
+    <message>
+        <source>the bracket opened here is never closed</source>
+        <translation>القوس المفتوح هنا لا يُغلق أبدًا</translation>
+    </message>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>أقواس متداخلة بعمق يتجاوز %1</translation>
+    </message>
+    <message>
+        <source>text after a phrase&apos;s brackets, where a bracket belongs</source>
+        <translation>نص بعد أقواس مكوِّن، حيث ينبغي أن يكون قوس</translation>
+    </message>
+    <message>
+        <source>an empty bracket</source>
+        <translation>قوس فارغ</translation>
+    </message>
+    <message>
+        <source>nothing under %1: a bracket needs a word or a phrase after its label</source>
+        <translation>لا شيء تحت %1: يحتاج القوس إلى كلمة أو مكوِّن بعد وسمه</translation>
+    </message>
+    <message>
+        <source>an empty word</source>
+        <translation>كلمة فارغة</translation>
+    </message>
+    <message>
+        <source>a phrase without a label</source>
+        <translation>مكوِّن بلا وسم</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; begins or ends with a blank</source>
+        <translation>الكلمة «%1» تبدأ أو تنتهي بفراغ</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; begins or ends with a blank</source>
+        <translation>الوسم «%1» يبدأ أو ينتهي بفراغ</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>الكلمة «%1» فيها قوس هلالي لا يمكن للجملة حفظه (اكتب -LRB- أو -RRB- بدلًا منه)</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>الوسم «%1» فيه قوس هلالي لا يمكن للجملة حفظه (اكتب -LRB- أو -RRB- بدلًا منه)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>الكلمة «%1» فيها جدولة أو نهاية سطر أو محرف تحكم آخر</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>الوسم «%1» فيه جدولة أو نهاية سطر أو محرف تحكم آخر</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category of its own (%2 holds more than it)</source>
+        <translation>الكلمة «%1» ليست لها فئة خاصة بها (%2 يحوي أكثر منها)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category above it</source>
+        <translation>الكلمة «%1» ليس فوقها فئة</translation>
+    </message>
+    <message>
+        <source>no word is left in this tree once its empty elements are dropped</source>
+        <translation>لا تبقى كلمة في هذه الشجرة بعد حذف عناصرها الفارغة</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>السطر %1، العمود %2: %3</translation>
+    </message>
+    <message>
+        <source>no tree: the text holds no bracket</source>
+        <translation>لا شجرة: النص لا يحوي أي قوس</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1884,25 @@ After this step: %2</source>
     <message>
         <source>Lines Colour…</source>
         <translation>لون الخطوط…</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>العملية %1 (%2) على %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>عملية أخرى</translation>
     </message>
 </context>
 </TS>

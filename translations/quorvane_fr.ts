@@ -208,6 +208,49 @@
     </message>
 </context>
 <context>
+    <name>ExpectedParseText</name>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>not well formed at %1: %2</source>
+        <translation>mal formée (%1) : %2</translation>
+    </message>
+    <message>
+        <source>word %1 is &quot;%2&quot;, the clause has &quot;%3&quot;</source>
+        <translation>le mot %1 est « %2 », la proposition a « %3 »</translation>
+    </message>
+    <message>
+        <source>the parse ends after word %1; the clause goes on with &quot;%2&quot;</source>
+        <translation>l’analyse s’arrête après le mot %1 ; la proposition continue avec « %2 »</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 word</source>
+        <translation>le mot %1 « %2 » n’est pas dans la proposition, qui a %3 mot</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; is not in the clause, which has %3 words</source>
+        <translation>le mot %1 « %2 » n’est pas dans la proposition, qui a %3 mots</translation>
+    </message>
+    <message>
+        <source>word %1 &quot;%2&quot; has no category of its own over it</source>
+        <translation>le mot %1 « %2 » n’a pas de catégorie à lui au-dessus de lui</translation>
+    </message>
+    <message>
+        <source>no parse was given</source>
+        <translation>aucune analyse n’a été donnée</translation>
+    </message>
+    <message>
+        <source>a bracket without a label or word</source>
+        <translation>une parenthèse sans étiquette ni mot</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export Diagram</source>
@@ -931,6 +974,69 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>%1 could not be created; changed settings will not be kept.</source>
+        <translation>%1 n’a pas pu être créé ; les réglages modifiés ne seront pas gardés.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the terminal node colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des nœuds terminaux reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the other node colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des autres nœuds reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a colour; the line colour stays %4.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une couleur ; la couleur des traits reste %4.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; comes before any &quot;Language=&quot; line and was ignored.</source>
+        <translation>%1 ligne %2 : « %3 » vient avant toute ligne « Language= » et a été ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a window position and size; %4 is used.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une position et une taille de fenêtre ; %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a pair of splitter sizes; %4 is used.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une paire de tailles de séparateur ; %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a removed language and was ignored.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une langue supprimée et a été ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out.</source>
+        <translation>%1 ligne %2 : %3 La langue a été laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas une taille de police ; %4 garde la taille %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a clause number; %4 starts at clause %5.</source>
+        <translation>%1 ligne %2 : « %3 » n’est pas un numéro de proposition ; %4 commence à la proposition %5.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: Clause number %3 is below 0; %4 starts at the first clause.</source>
+        <translation>%1 ligne %2 : le numéro de proposition %3 est inférieur à 0 ; %4 commence à la première proposition.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read in full (%2); defaults are used for the rest. The original will be kept aside before the settings are saved.</source>
+        <translation>%1 n’a pas pu être lu en entier (%2) ; les valeurs par défaut servent pour le reste. L’original sera mis de côté avant l’enregistrement des réglages.</translation>
+    </message>
+    <message>
+        <source>%1 names no language; the language English was added.</source>
+        <translation>%1 ne nomme aucune langue ; la langue English a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the current language instead.</source>
+        <translation>%1 %2 est la langue courante à la place.</translation>
+    </message>
+</context>
+<context>
     <name>StepsView</name>
     <message>
         <source>head-driven</source>
@@ -1112,10 +1218,120 @@ Après cette étape : %2</translation>
     </message>
 </context>
 <context>
+    <name>TreeImport</name>
+    <message>
+        <source>the language name &quot;%1&quot; cannot be used: %2</source>
+        <translation>le nom de langue « %1 » ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>the folder is open for reading only</source>
+        <translation>le dossier est ouvert en lecture seule</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1</source>
+        <translation>rien n’a été importé : %1</translation>
+    </message>
+    <message>
+        <source>the expected parses cannot be read in full</source>
+        <translation>les analyses attendues ne peuvent pas être lues en entier</translation>
+    </message>
+    <message>
+        <source>the files could not be written: %1</source>
+        <translation>les fichiers n’ont pas pu être écrits : %1</translation>
+    </message>
+</context>
+<context>
     <name>TreeKeyboardFocus</name>
     <message>
         <source>%1 over %2</source>
         <translation>%1 au-dessus de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TreeText</name>
+    <message>
+        <source>a closing bracket with no opening bracket before it</source>
+        <translation>une parenthèse fermante sans parenthèse ouvrante avant elle</translation>
+    </message>
+    <message>
+        <source>text outside the brackets</source>
+        <translation>du texte hors des parenthèses</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; stands outside any bracket, without a category</source>
+        <translation>le mot « %1 » est hors de toute parenthèse, sans catégorie</translation>
+    </message>
+    <message>
+        <source>the bracket opened here is never closed</source>
+        <translation>la parenthèse ouverte ici n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>des parenthèses imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>text after a phrase&apos;s brackets, where a bracket belongs</source>
+        <translation>du texte après les parenthèses d’un constituant, là où une parenthèse est attendue</translation>
+    </message>
+    <message>
+        <source>an empty bracket</source>
+        <translation>une parenthèse vide</translation>
+    </message>
+    <message>
+        <source>nothing under %1: a bracket needs a word or a phrase after its label</source>
+        <translation>rien sous %1 : une parenthèse demande un mot ou un constituant après son étiquette</translation>
+    </message>
+    <message>
+        <source>an empty word</source>
+        <translation>un mot vide</translation>
+    </message>
+    <message>
+        <source>a phrase without a label</source>
+        <translation>un constituant sans étiquette</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; begins or ends with a blank</source>
+        <translation>le mot « %1 » commence ou finit par un blanc</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; begins or ends with a blank</source>
+        <translation>l’étiquette « %1 » commence ou finit par un blanc</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>le mot « %1 » contient une parenthèse, qu’une proposition ne peut pas garder (écrivez -LRB- ou -RRB- à sa place)</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a round bracket, which a clause cannot store (write -LRB- or -RRB- for it)</source>
+        <translation>l’étiquette « %1 » contient une parenthèse, qu’une proposition ne peut pas garder (écrivez -LRB- ou -RRB- à sa place)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>le mot « %1 » contient une tabulation, une fin de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a tab, a line end or another control character</source>
+        <translation>l’étiquette « %1 » contient une tabulation, une fin de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category of its own (%2 holds more than it)</source>
+        <translation>le mot « %1 » n’a pas de catégorie à lui (%2 contient plus que lui)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has no category above it</source>
+        <translation>le mot « %1 » n’a pas de catégorie au-dessus de lui</translation>
+    </message>
+    <message>
+        <source>no word is left in this tree once its empty elements are dropped</source>
+        <translation>il ne reste aucun mot dans cet arbre une fois ses éléments vides retirés</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>no tree: the text holds no bracket</source>
+        <translation>aucun arbre : le texte ne contient aucune parenthèse</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1445,7 @@ Après cette étape : %2</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation>Phrase %1 sur %2</translation>
+        <translation>Proposition %1 sur %2</translation>
     </message>
     <message>
         <source>Clause %1 was brought back.</source>
@@ -1620,6 +1836,25 @@ Après cette étape : %2</translation>
     <message>
         <source>Lines Colour…</source>
         <translation>Couleur des traits…</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>le processus %1 (%2) sur %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>un autre processus</translation>
     </message>
 </context>
 </TS>

@@ -150,8 +150,12 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new WindowKeyboard(*this);
     treeMarks->languageLoaded();
 
-    if (!opt.readProblems.isEmpty())
-        statusBarMsg(opt.readProblems.join(' '));
+    // Each problem is matched to its template alone: joined, they would not be.
+    QStringList settingsProblems;
+    for (const QString& problem : opt.readProblems)
+        settingsProblems << messageForDisplay(problem);
+    if (!settingsProblems.isEmpty())
+        statusBarMsg(settingsProblems.join(' '));
 }
 
 Ui_MainWindow::~Ui_MainWindow()

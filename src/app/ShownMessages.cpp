@@ -77,6 +77,52 @@ const Source templates[] = {
     { "StorageMessages",
         QT_TRANSLATE_NOOP(
             "StorageMessages", "%1 line %2: \"%3\" is not a mark; it is kept as it is.") },
+    // The settings file's problems, one template per colour so that none is
+    // left half English.
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP(
+            "SettingsMessages", "%1 could not be created; changed settings will not be kept.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" is not a colour; the terminal node colour stays %4.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" is not a colour; the other node colour stays %4.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP(
+            "SettingsMessages", "%1 line %2: \"%3\" is not a colour; the line colour stays %4.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" comes before any \"Language=\" line and was ignored.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" is not a window position and size; %4 is used.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" is not a pair of splitter sizes; %4 is used.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP(
+            "SettingsMessages", "%1 line %2: \"%3\" is not a removed language and was ignored.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages", "%1 line %2: %3 The language was left out.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP(
+            "SettingsMessages", "%1 line %2: \"%3\" is not a font size; %4 keeps size %5.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: \"%3\" is not a clause number; %4 starts at clause %5.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: Clause number %3 is below 0; %4 starts at the first clause.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 could not be read in full (%2); defaults are used for the rest. The original will "
+            "be kept aside before the settings are saved.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP(
+            "SettingsMessages", "%1 names no language; the language English was added.") },
+    { "SettingsMessages",
+        QT_TRANSLATE_NOOP("SettingsMessages", "%1 %2 is the current language instead.") },
 };
 
 struct Template {
@@ -120,8 +166,13 @@ QString messageForDisplay(const QString& english)
             return shown.arg(m.captured(1));
         case 2:
             return shown.arg(m.captured(1), m.captured(2));
-        default:
+        case 3:
             return shown.arg(m.captured(1), m.captured(2), m.captured(3));
+        case 4:
+            return shown.arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+        default:
+            return shown.arg(
+                m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5));
         }
     }
     return english;

@@ -1,5 +1,7 @@
 #include "grammar/TreeText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -55,14 +57,17 @@ public:
                 if (!node(result.nodes.back(), 0))
                     break;
             } else if (c == close) {
-                fail(at, QStringLiteral("a closing bracket with no opening bracket before it"));
+                fail(at,
+                    QCoreApplication::translate(
+                        "TreeText", "a closing bracket with no opening bracket before it"));
             } else if (parse) {
-                fail(at, QStringLiteral("text outside the brackets"));
+                fail(at, QCoreApplication::translate("TreeText", "text outside the brackets"));
             } else {
                 const int start = at;
                 fail(start,
-                    QStringLiteral("the word \"") + atom()
-                        + QStringLiteral("\" stands outside any bracket, without a category"));
+                    QCoreApplication::translate("TreeText",
+                        "the word \"%1\" stands outside any bracket, without a category")
+                        .arg(atom()));
             }
         }
         if (failed) {
@@ -86,7 +91,8 @@ private:
     void unclosed(int start)
     {
         failed = true;
-        error = errorAt(text, start, QStringLiteral("the bracket opened here is never closed"));
+        error = errorAt(text, start,
+            QCoreApplication::translate("TreeText", "the bracket opened here is never closed"));
     }
 
     QString atom()
@@ -112,7 +118,9 @@ private:
         const int start = at;
         out.at = start;
         if (depth > deepest) {
-            fail(start, QStringLiteral("brackets nested more than %1 deep").arg(deepest));
+            fail(start,
+                QCoreApplication::translate("TreeText", "brackets nested more than %1 deep")
+                    .arg(deepest));
             return false;
         }
         ++at;
@@ -149,7 +157,9 @@ private:
             return false;
         }
         if (text[at] != close) {
-            fail(at, QStringLiteral("text after a phrase's brackets, where a bracket belongs"));
+            fail(at,
+                QCoreApplication::translate(
+                    "TreeText", "text after a phrase's brackets, where a bracket belongs"));
             return false;
         }
         ++at;
@@ -190,9 +200,11 @@ private:
         }
         if (out.children.empty()) {
             fail(start,
-                out.label.isEmpty() ? QStringLiteral("an empty bracket")
-                                    : QStringLiteral("nothing under ") + out.label
-                        + QStringLiteral(": a bracket needs a word or a phrase after its label"));
+                out.label.isEmpty()
+                    ? QCoreApplication::translate("TreeText", "an empty bracket")
+                    : QCoreApplication::translate("TreeText",
+                        "nothing under %1: a bracket needs a word or a phrase after its label")
+                          .arg(out.label));
             return false;
         }
         return true;
@@ -228,20 +240,33 @@ QString strippedLabel(const QString& label)
 // Why the clause file or the clause pane could not keep `text` as it is.
 QString unstorable(const QString& text, bool word)
 {
-    const QString what = word ? QStringLiteral("the word \"") : QStringLiteral("the label \"");
     if (text.isEmpty())
-        return word ? QStringLiteral("an empty word") : QStringLiteral("a phrase without a label");
+        return word ? QCoreApplication::translate("TreeText", "an empty word")
+                    : QCoreApplication::translate("TreeText", "a phrase without a label");
+    // Each sentence whole for words and for labels, so that each language words it its own way.
     if (text.front().isSpace() || text.back().isSpace())
-        return what + text + QStringLiteral("\" begins or ends with a blank");
+        return (word ? QCoreApplication::translate(
+                    "TreeText", "the word \"%1\" begins or ends with a blank")
+                     : QCoreApplication::translate(
+                         "TreeText", "the label \"%1\" begins or ends with a blank"))
+            .arg(text);
     for (const QChar c : text) {
         if (c == QLatin1Char('(') || c == QLatin1Char(')'))
-            return what + text
-                + QStringLiteral("\" holds a round bracket, which a clause cannot store (write "
-                                 "-LRB- or -RRB- for it)");
+            return (word ? QCoreApplication::translate("TreeText",
+                        "the word \"%1\" holds a round bracket, which a clause cannot store (write "
+                        "-LRB- or -RRB- for it)")
+                         : QCoreApplication::translate("TreeText",
+                             "the label \"%1\" holds a round bracket, which a clause cannot store "
+                             "(write -LRB- or -RRB- for it)"))
+                .arg(text);
         if (c.category() == QChar::Other_Control || c == QChar(0x85) || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator || c == QChar(0x200F))
-            return what + text.simplified()
-                + QStringLiteral("\" holds a tab, a line end or another control character");
+            return (word
+                    ? QCoreApplication::translate("TreeText",
+                        "the word \"%1\" holds a tab, a line end or another control character")
+                    : QCoreApplication::translate("TreeText",
+                        "the label \"%1\" holds a tab, a line end or another control character"))
+                .arg(text.simplified());
     }
     return QString();
 }
@@ -290,9 +315,9 @@ bool checkPhrase(const TreeNode& node, const QString& text, TreeTextError& error
     for (const TreeNode& child : node.children) {
         if (child.isWord()) {
             error = errorAt(text, child.at,
-                QStringLiteral("the word \"") + child.label
-                    + QStringLiteral("\" has no category of its own (") + node.label
-                    + QStringLiteral(" holds more than it)"));
+                QCoreApplication::translate("TreeText",
+                    "the word \"%1\" has no category of its own (%2 holds more than it)")
+                    .arg(child.label, node.label));
             return false;
         }
         if (!checkPhrase(child, text, error))
@@ -315,8 +340,8 @@ bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, boo
             continue;
         if (node.isWord()) {
             error = errorAt(text, node.at,
-                QStringLiteral("the word \"") + node.label
-                    + QStringLiteral("\" has no category above it"));
+                QCoreApplication::translate("TreeText", "the word \"%1\" has no category above it")
+                    .arg(node.label));
             return false;
         }
         if (strip)
@@ -327,7 +352,8 @@ bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, boo
     }
     if (out.pieces.empty()) {
         error = errorAt(text, at,
-            QStringLiteral("no word is left in this tree once its empty elements are dropped"));
+            QCoreApplication::translate(
+                "TreeText", "no word is left in this tree once its empty elements are dropped"));
         return false;
     }
     return true;
@@ -382,7 +408,10 @@ QStringList BracketedTree::words() const
 
 QString TreeTextError::text() const
 {
-    return QStringLiteral("line %1, column %2: ").arg(line).arg(column) + reason;
+    return QCoreApplication::translate("TreeText", "line %1, column %2: %3")
+        .arg(line)
+        .arg(column)
+        .arg(reason);
 }
 
 TreeNotation guessNotation(const QString& text)
@@ -475,8 +504,8 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
         }
     }
     if (result.trees.isEmpty())
-        result.error
-            = errorAt(text, text.size(), QStringLiteral("no tree: the text holds no bracket"));
+        result.error = errorAt(text, text.size(),
+            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket"));
     return result;
 }
 
@@ -490,8 +519,8 @@ ClauseTreeRead readClauseTree(const QString& text, const TreeTextOptions& option
         return result;
     }
     if (read.nodes.empty()) {
-        result.error
-            = errorAt(text, text.size(), QStringLiteral("no tree: the text holds no bracket"));
+        result.error = errorAt(text, text.size(),
+            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket"));
         return result;
     }
     const int at = read.nodes.front().at;

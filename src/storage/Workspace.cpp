@@ -1,5 +1,6 @@
 #include "storage/Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -34,7 +35,8 @@ void Workspace::open(Access accessAsked)
     // A refused write is told on the writer's thread; the look at what
     // changed happens on ours.
     guard->refused = [this](const QString&) {
-        QMetaObject::invokeMethod(this, [this] { lookForOutsideChanges(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { lookForOutsideChanges(); }, Qt::QueuedConnection);
     };
     opt = std::make_unique<options>(*guard);
     psr = std::make_unique<RuleFiles>(*guard);
@@ -83,12 +85,16 @@ Workspace::Lock Workspace::lock(QString* holder)
         QString application;
         if (holder) {
             if (lockFile->getLockInfo(&pid, &host, &application))
-                *holder = QStringLiteral("process %1 (%2) on %3")
+                *holder = QCoreApplication::translate("Workspace", "process %1 (%2) on %3")
                               .arg(pid)
-                              .arg(application.isEmpty() ? QStringLiteral("unknown") : application,
-                                  host.isEmpty() ? QStringLiteral("this computer") : host);
+                              .arg(application.isEmpty()
+                                      ? QCoreApplication::translate("Workspace", "unknown")
+                                      : application,
+                                  host.isEmpty()
+                                      ? QCoreApplication::translate("Workspace", "this computer")
+                                      : host);
             else
-                *holder = QStringLiteral("another process");
+                *holder = QCoreApplication::translate("Workspace", "another process");
         }
         return Lock::HeldElsewhere;
     }

@@ -3,6 +3,7 @@
 #include "grammar/TreeText.h"
 #include "workbench/ParseDifference.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -56,9 +57,18 @@ QString placeOf(const QString& text, int index)
     const int lineStart = index > 0 ? text.lastIndexOf(QLatin1Char('\n'), index - 1) + 1 : 0;
     const int column = index - lineStart + 1;
     if (!text.contains(QLatin1Char('\n')))
-        return QStringLiteral("column %1").arg(column);
+        return QCoreApplication::translate("ExpectedParseText", "column %1").arg(column);
     const int line = text.left(index).count(QLatin1Char('\n')) + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return QCoreApplication::translate("ExpectedParseText", "line %1, column %2")
+        .arg(line)
+        .arg(column);
+}
+
+// One pass over both values: a word in the reason may hold a "%".
+QString notWellFormed(const QString& place, const QString& reason)
+{
+    return QCoreApplication::translate("ExpectedParseText", "not well formed at %1: %2")
+        .arg(place, reason);
 }
 
 ExpectedParseText refused(const QString& problem)
@@ -74,19 +84,24 @@ QString wordsProblem(const QStringList& given, const QStringList& clause)
     while (i < given.size() && i < clause.size() && given[i] == clause[i])
         ++i;
     if (i < given.size() && i < clause.size())
-        return QStringLiteral("word %1 is \"%2\", the clause has \"%3\"")
+        return QCoreApplication::translate(
+            "ExpectedParseText", "word %1 is \"%2\", the clause has \"%3\"")
             .arg(i + 1)
             .arg(given[i], clause[i]);
     if (i < clause.size())
-        return QStringLiteral("the parse ends after word %1; the clause goes on with \"%2\"")
+        return QCoreApplication::translate(
+            "ExpectedParseText", "the parse ends after word %1; the clause goes on with \"%2\"")
             .arg(i)
             .arg(clause[i]);
     if (i < given.size())
-        return QStringLiteral("word %1 \"%2\" is not in the clause, which has %3 %4")
+        // Singular and plural whole, so each language words the count its own way.
+        return (clause.size() == 1 ? QCoreApplication::translate(
+                    "ExpectedParseText", "word %1 \"%2\" is not in the clause, which has %3 word")
+                                   : QCoreApplication::translate("ExpectedParseText",
+                                       "word %1 \"%2\" is not in the clause, which has %3 words"))
             .arg(i + 1)
             .arg(given[i])
-            .arg(clause.size())
-            .arg(clause.size() == 1 ? QStringLiteral("word") : QStringLiteral("words"));
+            .arg(clause.size());
     return QString();
 }
 
@@ -106,13 +121,13 @@ QString wordWithoutCategory(const QString& tight)
         const bool underItsCategory = i > 0 && !isBracket(tight[i - 1]) && end + 1 < tight.size()
             && tight[end + 1] == QLatin1Char(')');
         if (!underItsCategory)
-            return QStringLiteral("word %1 \"%2\" has no category of its own over it")
+            return QCoreApplication::translate(
+                "ExpectedParseText", "word %1 \"%2\" has no category of its own over it")
                 .arg(word)
                 .arg(tight.mid(i + 1, end - i - 1));
     }
     return QString();
 }
-
 
 // The parser's notation has a word alone in its brackets, "(dog)", or a label
 // right against its first daughter, "NP(": Penn has neither.
@@ -134,10 +149,11 @@ ExpectedParseText readOtherNotation(const QString& text, const QStringList& clau
     const ClauseTreeRead read = readClauseTree(text, options);
     if (read.error.isError()) {
         const QString place = text.contains(QLatin1Char('\n'))
-            ? QStringLiteral("line %1, column %2").arg(read.error.line).arg(read.error.column)
-            : QStringLiteral("column %1").arg(read.error.column);
-        return refused(QStringLiteral("not well formed at ") + place + QStringLiteral(": ")
-            + read.error.reason);
+            ? QCoreApplication::translate("ExpectedParseText", "line %1, column %2")
+                  .arg(read.error.line)
+                  .arg(read.error.column)
+            : QCoreApplication::translate("ExpectedParseText", "column %1").arg(read.error.column);
+        return refused(notWellFormed(place, read.error.reason));
     }
     const QString words = wordsProblem(read.tree.words(), clauseWords);
     if (!words.isEmpty())
@@ -153,18 +169,18 @@ ExpectedParseText readExpectedParseText(const QString& text, const QStringList& 
 {
     const Tightened tight = tighten(text);
     if (tight.text.isEmpty())
-        return refused(QStringLiteral("no parse was given"));
+        return refused(QCoreApplication::translate("ExpectedParseText", "no parse was given"));
     if (!isOwnNotation(text, tight.text))
         return readOtherNotation(text, clauseWords);
     const ReadParse read = readBracketedParse(tight.text);
     if (!read.ok)
-        return refused(QStringLiteral("not well formed at ")
-            + placeOf(text, tight.origin.value(read.errorAt, text.size())) + QStringLiteral(": ")
-            + read.error);
+        return refused(notWellFormed(
+            placeOf(text, tight.origin.value(read.errorAt, text.size())), read.error));
     for (int i = 0; i + 1 < tight.text.size(); ++i) {
         if (tight.text[i] == QLatin1Char('(') && isBracket(tight.text[i + 1]))
-            return refused(QStringLiteral("not well formed at ") + placeOf(text, tight.origin[i])
-                + QStringLiteral(": a bracket without a label or word"));
+            return refused(notWellFormed(placeOf(text, tight.origin[i]),
+                QCoreApplication::translate(
+                    "ExpectedParseText", "a bracket without a label or word")));
     }
     const QString alone = wordWithoutCategory(tight.text);
     if (!alone.isEmpty())

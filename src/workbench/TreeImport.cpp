@@ -7,6 +7,8 @@
 #include "storage/options.h"
 #include "workbench/ExpectedParses.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool known(const options& opt, const QString& name)
@@ -24,12 +26,14 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     TreeImportResult result;
     QString reason;
     if (!isSafeLanguageName(request.language, &reason)) {
-        result.error = QStringLiteral("the language name \"") + request.language
-            + QStringLiteral("\" cannot be used: ") + reason;
+        result.error = QCoreApplication::translate(
+            "TreeImport", "the language name \"%1\" cannot be used: %2")
+                           .arg(request.language, reason);
         return result;
     }
     if (folder.readOnly()) {
-        result.error = QStringLiteral("the folder is open for reading only");
+        result.error
+            = QCoreApplication::translate("TreeImport", "the folder is open for reading only");
         return result;
     }
 
@@ -44,9 +48,10 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     QStringList clauses = hadFiles ? clauseFile.readClauses(request.language) : QStringList();
     const ExpectedParses::Read expected = expectedFile.read(request.language);
     if (!problems.isEmpty() || !expected.complete) {
-        result.error = QStringLiteral("nothing was imported: ")
-            + (problems.isEmpty() ? QStringLiteral("the expected parses cannot be read in full")
-                                  : problems.join(QLatin1Char(' ')));
+        result.error = QCoreApplication::translate("TreeImport", "nothing was imported: %1")
+                           .arg(problems.isEmpty() ? QCoreApplication::translate(
+                                    "TreeImport", "the expected parses cannot be read in full")
+                                                   : problems.join(QLatin1Char(' ')));
         return result;
     }
     // The one empty clause a new language starts with gives way.
@@ -68,7 +73,8 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     if (!clauseFile.writeClauses(request.language)
         || !expectedFile.write(request.language, expectedLines)) {
         result.error
-            = QStringLiteral("the files could not be written: ") + problems.join(QLatin1Char(' '));
+            = QCoreApplication::translate("TreeImport", "the files could not be written: %1")
+                  .arg(problems.join(QLatin1Char(' ')));
         return result;
     }
     RuleFiles rules(folder.store());

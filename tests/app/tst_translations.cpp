@@ -85,8 +85,9 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
-// `quorvane check` run on `folder` as a user with French for language would.
-QString checkInFrench(const QString& folder)
+// `quorvane` run with `arguments` in `folder` as a user with French for
+// language would; what it prints on either channel.
+QString runInFrench(const QString& folder, const QStringList& arguments)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -97,7 +98,8 @@ QString checkInFrench(const QString& folder)
     env.remove("QT_QPA_PLATFORM");
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder);
-    program.start(QUORVANE_BINARY_DIR "/quorvane", { "check", "--why" });
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
     if (!program.waitForFinished(60000))
         return QString();
     return QString::fromUtf8(program.readAllStandardOutput());
@@ -291,9 +293,10 @@ private Q_SLOTS:
         QCOMPARE(f.window->menuFile->title(), fileMenu);
     }
 
-    // The engine's sentences and the overview's statuses are shown in French
-    // under French, while `quorvane check` on the same clause, which never
-    // loads a translation, still prints them in English.
+    // The engine's sentences, the overview's statuses and the bracket
+    // readers' reasons are shown in French under French, while `quorvane
+    // check` on the same clause, or `quorvane import` of the same tree, which
+    // never load a translation, still print them in English.
     void windowTranslatedCheckEnglish_data()
     {
         QTest::addColumn<QString>("shown");
@@ -312,6 +315,16 @@ private Q_SLOTS:
             << "expected"
             << "est attendu mais absent de l\u2019analyse"
             << "is expected but not in the parse";
+        // Edit Expected Parse refuses the tree; import refuses the same tree.
+        QTest::newRow("bracket never closed")
+            << "(S (NP (Det the) (N dog)) (VP (V saw) (NP (Det the) (N cat)))"
+            << "la parenth\u00e8se ouverte ici n\u2019est jamais ferm\u00e9e"
+            << "the bracket opened here is never closed";
+        QTest::newRow("two words under one category")
+            << "(S (NP the dog) (VP (V saw) (NP (Det the) (N cat))))"
+            << "le mot \u00ab the \u00bb n\u2019a pas de cat\u00e9gorie \u00e0 lui (NP "
+               "contient plus que lui)"
+            << "the word \"the\" has no category of its own (NP holds more than it)";
     }
     void windowTranslatedCheckEnglish()
     {
@@ -331,7 +344,18 @@ private Q_SLOTS:
 
         auto* model = qobject_cast<OverviewModel*>(w.findChild<ClausesOverview*>()->table->model());
         QVERIFY(model);
+        // Any other `shown` is a tree typed into Edit Expected Parse; the
+        // reason it is refused comes back above the text to mend.
+        const bool typedTree = shown.startsWith('(');
+        if (typedTree) {
+            QTRY_VERIFY(model->rowCount() > 0);
+            w.findChild<ClausesOverview*>()->table->selectRow(0);
+            f.dialogs.texts << shown;
+            f.window->findChild<QAction*>("actionEditExpectedParse")->trigger();
+        }
         const auto windowText = [&] {
+            if (typedTree)
+                return f.dialogs.editLabels.value(1);
             if (shown == "expected")
                 return model->index(0, OverviewModel::ExpectedColumn).data().toString();
             if (shown == "why not")
@@ -345,7 +369,18 @@ private Q_SLOTS:
         QVERIFY(!windowText().contains(english));
 
         f.flush();
-        const QString printed = checkInFrench(f.dir.path());
+        QTemporaryDir importFolder; // the window holds its own folder's lock
+        const auto importInFrench = [&] {
+            QFile trees(importFolder.filePath("trees.txt"));
+            if (!trees.open(QIODevice::WriteOnly))
+                return QString();
+            trees.write(shown.toUtf8() + '\n');
+            trees.close();
+            return runInFrench(importFolder.path(),
+                { "import", "--language", "Cats", "--trees", trees.fileName() });
+        };
+        const QString printed
+            = typedTree ? importInFrench() : runInFrench(f.dir.path(), { "check", "--why" });
         QVERIFY2(printed.contains(english), qPrintable(printed));
         QVERIFY(!printed.contains(french));
     }
@@ -402,6 +437,10 @@ private Q_SLOTS:
             << "EnglishPSRs.txt n\u2019a pas pu \u00eatre lu en entier (byte 0xff at offset 3 is "
                "not valid UTF-8) ; l\u2019original a \u00e9t\u00e9 gard\u00e9 sous "
                "EnglishPSRs.txt.unreadable.";
+        QTest::newRow("settings line with four values")
+            << "options.txt line 3: \"purplish\" is not a colour; the line colour stays #000000."
+            << "options.txt ligne 3 : \u00ab purplish \u00bb n\u2019est pas une couleur ; la "
+               "couleur des traits reste #000000.";
         QTest::newRow("a value that looks like a placeholder")
             << "Invalid PSR %2 <- X not complete."
             << "R\u00e8gle %2 <- X non valide : incompl\u00e8te.";
@@ -414,6 +453,21 @@ private Q_SLOTS:
         QFETCH(QString, french);
         installFrench();
         QCOMPARE(messageForDisplay(english), french);
+    }
+
+    // Two problems in the settings file reach the status bar together, each
+    // in French: joined before they are matched, neither would be.
+    void settingsProblemsTranslatedOneByOne()
+    {
+        installFrench();
+        AppFixture f;
+        f.writeFile("Quorvane.opt", "Language=English\nLineColor=purplish\nFontSize=big\n");
+        f.start();
+        const QString shown = f.window->statusbar->currentMessage();
+        QVERIFY2(shown.contains("\u00ab purplish \u00bb n\u2019est pas une couleur")
+                && shown.contains("\u00ab big \u00bb n\u2019est pas une taille de police"),
+            qPrintable(shown));
+        QVERIFY2(!shown.contains("is not a"), qPrintable(shown));
     }
 
     // In a mirrored window each language's tree and rules still run its own
