@@ -536,6 +536,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageNameMessages</name>
+    <message>
+        <source>The language name is empty.</source>
+        <translation>اسم اللغة فارغ.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds a path separator.</source>
+        <translation>اسم اللغة «%1» يحتوي على فاصل مسار.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>اسم اللغة «%1» يحتوي على «..».</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds a colon.</source>
+        <translation>اسم اللغة «%1» يحتوي على نقطتين رأسيتين.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds %2, which file names cannot hold.</source>
+        <translation>اسم اللغة «%1» يحتوي على %2، وهو ما لا تقبله أسماء الملفات.</translation>
+    </message>
+    <message>
+        <source>The language name holds a control character.</source>
+        <translation>اسم اللغة يحتوي على محرف تحكم.</translation>
+    </message>
+    <message>
+        <source>The language name holds a broken character.</source>
+        <translation>اسم اللغة يحتوي على محرف تالف.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; ends with white space.</source>
+        <translation>اسم اللغة «%1» ينتهي بمسافة بيضاء.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; is a reserved device name.</source>
+        <translation>اسم اللغة «%1» اسم جهاز محجوز.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowFolder</name>
     <message>
         <source>%1 was changed outside Quorvane and has been reloaded.</source>

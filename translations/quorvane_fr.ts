@@ -524,6 +524,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageNameMessages</name>
+    <message>
+        <source>The language name is empty.</source>
+        <translation>Le nom de langue est vide.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds a path separator.</source>
+        <translation>Le nom de langue « %1 » contient un séparateur de chemin.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>Le nom de langue « %1 » contient « .. ».</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds a colon.</source>
+        <translation>Le nom de langue « %1 » contient un deux-points.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; holds %2, which file names cannot hold.</source>
+        <translation>Le nom de langue « %1 » contient %2, qu’un nom de fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The language name holds a control character.</source>
+        <translation>Le nom de langue contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The language name holds a broken character.</source>
+        <translation>Le nom de langue contient un caractère invalide.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; ends with white space.</source>
+        <translation>Le nom de langue « %1 » se termine par une espace.</translation>
+    </message>
+    <message>
+        <source>The language name &quot;%1&quot; is a reserved device name.</source>
+        <translation>Le nom de langue « %1 » est un nom de périphérique réservé.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowFolder</name>
     <message>
         <source>%1 was changed outside Quorvane and has been reloaded.</source>

@@ -9,6 +9,7 @@
 #include "app/RulesDocuments.h"
 #include "app/TabCloseButton.h"
 #include "storage/Clauses.h"
+#include "app/ShownMessages.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/options.h"
@@ -146,7 +147,7 @@ void Ui_MainWindow::addLanguage()
     // The name becomes part of two file names in the working directory.
     QString reason;
     if (!isSafeLanguageName(name, &reason)) {
-        msg(tr("New Language"), tr("Language name %1 cannot be used: %2").arg(name, reason));
+        msg(tr("New Language"), tr("Language name %1 cannot be used: %2").arg(name, languageNameReasonForDisplay(reason)));
         return;
     }
 

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <functional>
+
 namespace {
 
 // Kept word for word as the engine and the storage build them: a template
@@ -125,17 +127,44 @@ const Source templates[] = {
         QT_TRANSLATE_NOOP("SettingsMessages", "%1 %2 is the current language instead.") },
 };
 
+// Why a language name was refused: these come inside other messages (a
+// settings line, a clause file), so they are matched in the values too.
+const Source languageNameReasons[] = {
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages", "The language name is empty.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP(
+            "LanguageNameMessages", "The language name \"%1\" holds a path separator.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages", "The language name \"%1\" holds \"..\".") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages", "The language name \"%1\" holds a colon.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages",
+            "The language name \"%1\" holds %2, which file names cannot hold.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages", "The language name holds a control character.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages", "The language name holds a broken character.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP(
+            "LanguageNameMessages", "The language name \"%1\" ends with white space.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP(
+            "LanguageNameMessages", "The language name \"%1\" is a reserved device name.") },
+};
+
 struct Template {
     Source source;
     QRegularExpression pattern;
 };
 
 // "%1" and "%2" become captures; the rest must match to the letter.
-QVector<Template> compiled()
+template <size_t N> QVector<Template> compiled(const Source (&sources)[N])
 {
     QVector<Template> out;
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
-    for (const Source& source : templates) {
+    for (const Source& source : sources) {
         const QStringList pieces = QString::fromUtf8(source.text).split(placeholder);
         QStringList escaped;
         for (const QString& piece : pieces)
@@ -148,32 +177,49 @@ QVector<Template> compiled()
     return out;
 }
 
-} // namespace
-
-QString messageForDisplay(const QString& english)
+// The template's translation with the values filled in, each value first
+// passed through `value`; the English itself when no template matches.
+QString translated(const QVector<Template>& known, const QString& english,
+    const std::function<QString(const QString&)>& value)
 {
-    static const QVector<Template> known = compiled();
     for (const Template& t : known) {
         const QRegularExpressionMatch m = t.pattern.match(english);
         if (!m.hasMatch())
             continue;
         const QString shown = QCoreApplication::translate(t.source.context, t.source.text);
+        auto v = [&m, &value](int i) { return value(m.captured(i)); };
         // One pass over all values, so a value holding "%2" stays as typed.
         switch (m.lastCapturedIndex()) {
         case 0:
             return shown;
         case 1:
-            return shown.arg(m.captured(1));
+            return shown.arg(v(1));
         case 2:
-            return shown.arg(m.captured(1), m.captured(2));
+            return shown.arg(v(1), v(2));
         case 3:
-            return shown.arg(m.captured(1), m.captured(2), m.captured(3));
+            return shown.arg(v(1), v(2), v(3));
         case 4:
-            return shown.arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+            return shown.arg(v(1), v(2), v(3), v(4));
         default:
-            return shown.arg(
-                m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5));
+            return shown.arg(v(1), v(2), v(3), v(4), v(5));
         }
     }
     return english;
+}
+
+} // namespace
+
+QString languageNameReasonForDisplay(const QString& english)
+{
+    static const QVector<Template> known = compiled(languageNameReasons);
+    // The values are the name and a character, as typed.
+    return translated(known, english, [](const QString& typed) { return typed; });
+}
+
+QString messageForDisplay(const QString& english)
+{
+    static const QVector<Template> known = compiled(templates);
+    // A value is a user's text (a rule, a name) or a refusal's reason; only
+    // the reasons are looked up, so a name that reads like a message stays.
+    return translated(known, english, languageNameReasonForDisplay);
 }

@@ -8,3 +8,6 @@
 // template a message was made from and gives its translation with the same
 // values filled in. A text no template matches is shown as it came.
 QString messageForDisplay(const QString& english);
+
+// A language name's refusal reason in the user's language.
+QString languageNameReasonForDisplay(const QString& english);

@@ -444,6 +444,17 @@ private Q_SLOTS:
         QTest::newRow("a value that looks like a placeholder")
             << "Invalid PSR %2 <- X not complete."
             << "R\u00e8gle %2 <- X non valide : incompl\u00e8te.";
+        QTest::newRow("a refused language name inside a settings line")
+            << "options.txt line 4: The language name \"a:b\" holds a colon. The language was "
+               "left out."
+            << "options.txt ligne 4 : Le nom de langue \u00ab a:b \u00bb contient un "
+               "deux-points. La langue a \u00e9t\u00e9 laiss\u00e9e de c\u00f4t\u00e9.";
+        // A name is the user's text: one that reads like a message stays.
+        QTest::newRow("a name that reads like a message")
+            << "The language name \"CON\" is a reserved device name. Parser is the current "
+               "language instead."
+            << "Le nom de langue \u00ab CON \u00bb est un nom de p\u00e9riph\u00e9rique "
+               "r\u00e9serv\u00e9. Parser est la langue courante \u00e0 la place.";
         QTest::newRow("the window's own text") << "Zoom 150 %"
                                                << "Zoom 150 %";
     }
