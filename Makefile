@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
 	install package check-package check-windows soak soak-short soak-monkey \
-	translations-update
+	translations-update check-fresh
 
 all: build
 
@@ -81,6 +81,12 @@ check-package: package
 check-windows:
 	@QUORVANE_WITH_WINDOWS_CHECK=1 scripts/install-deps.sh
 	scripts/check-windows.sh
+
+# `make test` on a Debian root made afresh, as a newcomer's machine is:
+# Debian 12 by default, SUITE=trixie for Debian 13. Needs root.
+check-fresh:
+	@QUORVANE_WITH_FRESH_ROOT=1 scripts/install-deps.sh
+	scripts/check-fresh.sh
 
 # Each fuzz target for FUZZ_SECONDS (default 60); fuzz-short is CI's 20 s.
 fuzz:

@@ -33,8 +33,13 @@ if [ "${QUORVANE_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev)
 # The kill test: a virtual screen and a typist.
 if [ "${QUORVANE_WITH_SOAK:-0}" = 1 ]; then packages+=(xvfb xdotool); fi
 if [ "${QUORVANE_WITH_LINTIAN:-0}" = 1 ]; then packages+=(lintian); fi
+# A clean Debian root for make check-fresh.
+if [ "${QUORVANE_WITH_FRESH_ROOT:-0}" = 1 ]; then packages+=(mmdebstrap); fi
 # The posix thread model: the win32 one has no std::thread.
 if [ "${QUORVANE_WITH_WINDOWS_CHECK:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix); fi
+
+# --list prints the packages instead (the tests read their fonts from it).
+if [ "${1:-}" = --list ]; then printf '%s\n' "${packages[@]}"; exit 0; fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,9 @@
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -338,10 +341,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("zoom");
         QTest::addColumn<QRect>("exposed"); // in device pixels
-        QTest::newRow("full size") << 1.0 << QRect(613, 17, 257, 131);
-        QTest::newRow("zoomed out") << 0.5 << QRect(201, 11, 199, 99);
-        QTest::newRow("zoomed in") << 2.0 << QRect(1503, 40, 411, 333);
-        QTest::newRow("odd zoom, thin strip") << 1.37 << QRect(700, 61, 1300, 5);
+        // A thin strip is laid across the middle of the tree's first line,
+        // wherever the fonts put it (its y is left to the test).
+        QTest::addColumn<bool>("acrossFirstLine");
+        QTest::newRow("full size") << 1.0 << QRect(613, 17, 257, 131) << false;
+        QTest::newRow("zoomed out") << 0.5 << QRect(201, 11, 199, 99) << false;
+        QTest::newRow("zoomed in") << 2.0 << QRect(1503, 40, 411, 333) << false;
+        QTest::newRow("odd zoom, thin strip") << 1.37 << QRect(0, 0, 1300, 5) << true;
     }
     void skippedItemsLeaveNoPixelMissing()
     {
@@ -356,6 +362,14 @@ private Q_SLOTS:
         {
             trace::Capture quiet;
             g = layOutDiagram(top.get(), top->width + 20, f, false, {});
+        }
+        QFETCH(bool, acrossFirstLine);
+        if (acrossFirstLine) {
+            const auto line = std::find_if(g.items.begin(), g.items.end(),
+                [](const DiagramItem& item) { return item.kind == DiagramItem::Line; });
+            QVERIFY(line != g.items.end());
+            const QPointF middle = QPointF(line->from + line->to) / 2 * zoom;
+            exposed.moveCenter(middle.toPoint());
         }
         const QSize size(int((top->width + 20) * zoom), int(400 * zoom));
         const auto draw = [&](bool onlyExposed) {
@@ -392,5 +406,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTreeDiagram)
+// Not QTEST_MAIN: it makes every font measured without a device 96 dpi while
+// the widget keeps the screen's own, so the window under test would lay out
+// and paint at two sizes, which the program never does.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TestTreeDiagram test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_treediagram.moc"

@@ -37,14 +37,32 @@ description=$(field Description)
   || fail "the description's first line is \"$(head -1 <<<"$description")\""
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "the description has no long part"
 
+# The package that holds a shared library on this system, as dpkg-shlibdeps
+# finds it: each release names its own (libqt5core5a on Debian 12,
+# libqt5core5t64 on Debian 13).
+owner_of() {
+  local path real
+  path=$(ldconfig -p | awk -v lib="$1" '$1 == lib {print $NF; exit}')
+  [ -n "$path" ] || fail "no $1 on this system"
+  real=$(readlink -f "$path")
+  # Merged /usr: the package may list the file under /lib.
+  { dpkg -S "$real" 2>/dev/null || dpkg -S "${real#/usr}"; } | head -1 | cut -d: -f1
+}
+
 # Depends: the Qt libraries the program links (found by dpkg-shlibdeps, so
 # they come with versions) and the fonts the example languages name.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
-for need in libqt5core5a libqt5gui5 libqt5widgets5 libqt5svg5 libc6 libstdc++6 \
-            fonts-liberation fonts-hosny-amiri; do
+needs=(fonts-liberation fonts-hosny-amiri)
+for library in libQt5Core.so.5 libQt5Gui.so.5 libQt5Widgets.so.5 libQt5Svg.so.5 libc.so.6 libstdc++.so.6; do
+  owner=$(owner_of "$library")
+  [ -n "$owner" ] || fail "no package holds $library"
+  needs+=("$owner")
+done
+widgets=${needs[4]}
+for need in "${needs[@]}"; do
   grep -qx "$need" <<<"$depends" || fail "Depends lacks $need: $(field Depends)"
 done
-field Depends | grep -Eq 'libqt5widgets5 \(>= 5\.[0-9]' || fail "libqt5widgets5 has no version: $(field Depends)"
+field Depends | grep -Eq "$widgets \\(>= 5\\.[0-9]" || fail "$widgets has no version: $(field Depends)"
 
 # (Read whole before grep: grep -q leaving early would fail the pipe.)
 info=$(dpkg-deb -I "$deb")
