@@ -30,7 +30,7 @@ mkdir -p "$cache"
 if [ ! -s "$base" ] || [ -n "$(find "$base" -mtime +6)" ]; then
   echo "check-fresh: making a $suite root from $mirror"
   # git and make: what a newcomer has who clones and runs make.
-  mmdebstrap --quiet --variant=apt --include=git,make,ca-certificates \
+  mmdebstrap --quiet --variant=apt --format=tar --include=git,make,ca-certificates \
     "$suite" "$base.new" "$mirror" || fail "mmdebstrap could not make the $suite root"
   mv "$base.new" "$base"
 fi
