@@ -46,8 +46,17 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone --quiet --no-hardlinks "$source_dir" "$root/root/quorvane"
 git -C "$root/root/quorvane" checkout --quiet --detach "$commit"
 
+# The README's two commands: make test, then make run, which must open the
+# window on the examples (offscreen here; it is still running after half a
+# minute, and its trace shows the example clauses read and parsed).
+newcomer='cd /root/quorvane && make test && echo "check-fresh: make run" &&
+  { QT_QPA_PLATFORM=offscreen timeout 30 make run; [ $? -eq 124 ]; } &&
+  grep -Eq "clauses file\. [1-9][0-9]* clauses read" workspace/Quorvane.stdout.log.txt &&
+  grep -q -- "--------- DoBuild ---------" workspace/Quorvane.stdout.log.txt &&
+  echo "check-fresh: make run opened the window on the examples"'
+
 start=$(date +%s)
-echo "check-fresh: make test on a fresh $suite root, commit ${commit:0:12} (log: $log)"
+echo "check-fresh: make test and make run on a fresh $suite root, commit ${commit:0:12} (log: $log)"
 set +e
 unshare --mount --pid --fork --propagation private -- bash -c '
   set -e
@@ -57,16 +66,16 @@ unshare --mount --pid --fork --propagation private -- bash -c '
   mount -t tmpfs tmpfs "$root/dev/shm"
   exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c "cd /root/quorvane && make test"
-' check-fresh "$root" >"$log" 2>&1
+    bash -c "$2"
+' check-fresh "$root" "$newcomer" >"$log" 2>&1
 status=$?
 set -e
 seconds=$(( $(date +%s) - start ))
 
-grep -E '^[0-9]+% tests passed|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - ' "$log" || true
+grep -E '^[0-9]+% tests passed|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - |^check-fresh: make run opened' "$log" || true
 if [ "$status" -ne 0 ]; then
   echo "--- the last lines of $log:"
   tail -n 40 "$log"
-  fail "make test failed on a fresh $suite root (exit $status) after ${seconds} s"
+  fail "make test or make run failed on a fresh $suite root (exit $status) after ${seconds} s"
 fi
-echo "check-fresh: $suite: make test passed in ${seconds} s (packages, build and tests)"
+echo "check-fresh: $suite: make test and make run passed in ${seconds} s (packages, build, tests)"
