@@ -39,6 +39,10 @@ public:
     // keyboard, direction and clause index, separated by tabs. A reader that
     // does not know the key passes over the line.
     std::vector<Language> removedLanguages;
+    // The lines of each language record the reader refused, as they were
+    // read: the user mends a record by hand, and a save must not drop it.
+    // They are written after the language records.
+    QStringList refusedRecordLines;
 
     // Fills the record from the file; writes the default file when there is
     // none. What cannot be read keeps its default and adds a line to
