@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(!w.pushButton_prevClause->isEnabled());
         QTest::keyClick(w.textEdit_sentence, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(w.clauseInx, 1);
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 2 of 6"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 2 of 6"));
         QVERIFY(w.pushButton_prevClause->isEnabled());
         QCOMPARE(f.opt->Languages[0].currentClause, 1);
         QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=1\nLanguage=Arabic"));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(f.clauses->clauses[0], QString());
         QCOMPARE(f.clauses->clauses[1], first);
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("\n"));
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 7"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 7"));
         QVERIFY(f.readFile("EnglishClauses.txt").startsWith("\xc3\xaf\xc2\xbb\xc2\xbf\n("));
     }
 

@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(w.tabWidget->widget(1)->objectName(), QString("tab_create_new"));
         QCOMPARE(w.pos(), QPoint(16, 16));
         QCOMPARE(w.size(), QSize(1280, 600));
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 0"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 0"));
         QVERIFY(w.doingSave);
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(w.textEdit_parsed->toPlainText(),
                  QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
         QVERIFY(w.treeDiagram->topNode);
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 6"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 6"));
     }
 
     void typingIntoClausePaneFillsOutputPane()
