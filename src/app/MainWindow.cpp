@@ -150,12 +150,8 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new WindowKeyboard(*this);
     treeMarks->languageLoaded();
 
-    // Each problem is matched to its template alone: joined, they would not be.
-    QStringList settingsProblems;
-    for (const QString& problem : opt.readProblems)
-        settingsProblems << messageForDisplay(problem);
-    if (!settingsProblems.isEmpty())
-        statusBarMsg(settingsProblems.join(' '));
+    if (const QString notes = startNotes.release(opt.readProblems); !notes.isEmpty())
+        statusBarMsg(notes);
 }
 
 Ui_MainWindow::~Ui_MainWindow()
@@ -467,6 +463,8 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
 {
+    if (startNotes.keep(text))
+        return;
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
     Dialogs::current().about(this, messageForDisplay(title), messageForDisplay(text));

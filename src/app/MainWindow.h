@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RemovalHistory.h"
+#include "app/StartNotes.h"
 #include "grammar/ParserHost.h"
 
 #include <QFont>
@@ -245,6 +246,7 @@ private:
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
     std::unique_ptr<ParseStopNotice> parseStops; // the parser's boxes, once per state
+    StartNotes startNotes; // the boxes asked for before the window stands
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;
