@@ -3,6 +3,7 @@
 #include "app/MainWindowMarks.h"
 
 #include "app/AppIcon.h"
+#include "app/AppendClause.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/ShownMessages.h"
@@ -148,6 +149,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);
+    new AppendClause(*this);
     treeMarks->languageLoaded();
 
     if (const QString notes = startNotes.release(opt.readProblems); !notes.isEmpty())

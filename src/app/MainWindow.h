@@ -63,6 +63,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowMarks; // the marks' glue
     friend class MainWindowGlosses; // the glosses' glue
     friend class ImportTrees; // File > Import Trees…
+    friend class AppendClause; // Clauses > Append Clause
 
 public:
     // Works on the folder `workspace` owns.
