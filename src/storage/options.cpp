@@ -181,6 +181,8 @@ void options::readOptions()
             colour(*v, lineColor, "line");
         } else if (auto v = valueOf("DisplayBuild=")) {
             DisplayBuild = isTrue(*v);
+        } else if (auto v = valueOf("OpenDocks=")) {
+            openDocks = v->split(u',', Qt::SkipEmptyParts);
         } else if (auto v = valueOf("CurrentFolder=")) {
             currentFolder = *v;
         } else if (auto v = valueOf("RemovedLanguage=")) {
@@ -288,6 +290,8 @@ QString options::toText() const
         "LineColor=" + lineColor.name(),
         "DisplayBuild=" + boolText(DisplayBuild),
     };
+    if (!openDocks.isEmpty())
+        lines << "OpenDocks=" + openDocks.join(u',');
     for (const Language& lang : Languages) {
         lines << "Language=" + lang.LanguageName << "FontName=" + lang.FontName
               << "FontSize=" + QString::number(lang.FontSize) << "Keyboard=" + lang.Keyboard

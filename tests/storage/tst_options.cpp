@@ -342,6 +342,40 @@ private Q_SLOTS:
         QCOMPARE(again.toText(), fileText(expected));
     }
 
+    // The docks open at the last close are one line among the window's
+    // places, there only while a dock is open, so that a file without docks
+    // is byte for byte what earlier versions wrote and read.
+    void openDocksKeptWithTheWindowPlace_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("docks");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("none") << QString() << QStringList() << QString();
+        QTest::newRow("both") << "OpenDocks=clauses,steps" << QStringList { "clauses", "steps" }
+                              << "OpenDocks=clauses,steps";
+        QTest::newRow("empty") << "OpenDocks=" << QStringList() << QString();
+        QTest::newRow("a name not known here is kept")
+            << "OpenDocks=later,steps" << QStringList { "later", "steps" }
+            << "OpenDocks=later,steps";
+    }
+    void openDocksKeptWithTheWindowPlace()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, docks);
+        QFETCH(QString, written);
+        FakeFileStore store;
+        QStringList lines = header;
+        if (!line.isEmpty())
+            lines << line;
+        auto opt = readText(store, fileText(lines + englishRecord));
+        QVERIFY(opt->readProblems.isEmpty());
+        QCOMPARE(opt->openDocks, docks);
+        QStringList expected = header;
+        if (!written.isEmpty())
+            expected << written;
+        QCOMPARE(opt->toText(), fileText(expected + englishRecord));
+    }
+
     // A record whose name cannot be used stays out of the tabs, but its
     // lines stay in the file as they were, however often it is saved, so
     // that the user can mend the name by hand. Each read says once which
