@@ -6,6 +6,7 @@
 #include "app/AppendClause.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
+#include "app/DockMemory.h"
 #include "app/ShownMessages.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
@@ -21,6 +22,7 @@
 #include "app/TreeDiagram.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
+#include "app/WindowRoom.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
@@ -150,6 +152,8 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);
     new AppendClause(*this);
+    new DockMemory(*this, opt, *workbench, *steps);
+    new WindowRoom(*this);
     treeMarks->languageLoaded();
 
     if (const QString notes = startNotes.release(opt.readProblems); !notes.isEmpty())
@@ -427,17 +431,6 @@ void Ui_MainWindow::fitOutputPaneToOneLine()
     textEdit_parsed->setMinimumHeight(oneLine);
     for (int i = 0; i < splitterVertical->count(); ++i)
         splitterVertical->setCollapsible(i, false);
-}
-
-void Ui_MainWindow::showEvent(QShowEvent* event)
-{
-    // Only a shown window has the sizes its style and fonts give it. The
-    // layout counts the toolbar at its minimum height, but a toolbar that
-    // cannot grow or shrink always takes its preferred one.
-    const int height = menubar->sizeHint().height() + toolBar->sizeHint().height()
-        + centralwidget->minimumSizeHint().height() + statusbar->sizeHint().height();
-    setMinimumSize(minimumSizeHint().width(), height);
-    QMainWindow::showEvent(event);
 }
 
 void Ui_MainWindow::applySplitterSizes()
