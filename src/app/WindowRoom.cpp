@@ -17,8 +17,8 @@ WindowRoom::WindowRoom(Ui_MainWindow& window)
     , w(window)
 {
     w.installEventFilter(this);
-    // The docks are made after the window's own widgets; they are watched
-    // as they are added.
+    // The docks made so far; one made later is watched once it is polished
+    // (when added, it is not yet a dock).
     for (QDockWidget* dock : w.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
         dock->installEventFilter(this);
 }
@@ -53,7 +53,7 @@ QSize WindowRoom::least() const
 bool WindowRoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &w) {
-        if (event->type() == QEvent::ChildAdded) {
+        if (event->type() == QEvent::ChildPolished) {
             auto* child = static_cast<QChildEvent*>(event)->child();
             if (auto* dock = qobject_cast<QDockWidget*>(child))
                 dock->installEventFilter(this);
