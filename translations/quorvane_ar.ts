@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppendClause</name>
+    <message>
+        <source>Append Clause</source>
+        <translation>إضافة جملة في النهاية</translation>
+    </message>
+</context>
+<context>
     <name>ArrowHeadPicking</name>
     <message>
         <source>Click the node or word the arrow points to, or move to it with the arrow keys and press Return. Esc cancels.</source>
@@ -1067,10 +1074,6 @@ The dog barks.&lt;/pre&gt;
         <translation>%1 السطر %2: «%3» ليست لغة محذوفة وقد أُهملت.</translation>
     </message>
     <message>
-        <source>%1 line %2: %3 The language was left out.</source>
-        <translation>%1 السطر %2: %3 تُركت اللغة جانبًا.</translation>
-    </message>
-    <message>
         <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
         <translation>%1 السطر %2: «%3» ليس حجم خط؛ تبقي %4 على الحجم %5.</translation>
     </message>
@@ -1093,6 +1096,10 @@ The dog barks.&lt;/pre&gt;
     <message>
         <source>%1 %2 is the current language instead.</source>
         <translation>%1 %2 هي اللغة الحالية بدلًا منها.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out; its lines stay in the file as they are.</source>
+        <translation>%1 السطر %2: %3 تُركت اللغة جانبًا؛ تبقى أسطرها في الملف كما هي.</translation>
     </message>
 </context>
 <context>
@@ -1519,10 +1526,6 @@ After this step: %2</source>
         <translation>لا يمكن أن تحوي الجملة أقواسًا: لم يُضف «%1» إلى «%2».</translation>
     </message>
     <message>
-        <source>Sentence %1 of %2</source>
-        <translation>الجملة %1 من %2</translation>
-    </message>
-    <message>
         <source>Clause %1 was brought back.</source>
         <translation>أُعيدت الجملة %1.</translation>
     </message>
@@ -1722,6 +1725,10 @@ After this step: %2</source>
     <message>
         <source>Copy the tree diagram as RTF object</source>
         <translation>نسخ مخطط الشجرة ككائن RTF</translation>
+    </message>
+    <message>
+        <source>Clause %1 of %2</source>
+        <translation>الجملة %1 من %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppendClause</name>
+    <message>
+        <source>Append Clause</source>
+        <translation>Ajouter une proposition à la fin</translation>
+    </message>
+</context>
+<context>
     <name>ArrowHeadPicking</name>
     <message>
         <source>Click the node or word the arrow points to, or move to it with the arrow keys and press Return. Esc cancels.</source>
@@ -1047,10 +1054,6 @@ The dog barks.&lt;/pre&gt;
         <translation>%1 ligne %2 : « %3 » n’est pas une langue supprimée et a été ignoré.</translation>
     </message>
     <message>
-        <source>%1 line %2: %3 The language was left out.</source>
-        <translation>%1 ligne %2 : %3 La langue a été laissée de côté.</translation>
-    </message>
-    <message>
         <source>%1 line %2: &quot;%3&quot; is not a font size; %4 keeps size %5.</source>
         <translation>%1 ligne %2 : « %3 » n’est pas une taille de police ; %4 garde la taille %5.</translation>
     </message>
@@ -1073,6 +1076,10 @@ The dog barks.&lt;/pre&gt;
     <message>
         <source>%1 %2 is the current language instead.</source>
         <translation>%1 %2 est la langue courante à la place.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3 The language was left out; its lines stay in the file as they are.</source>
+        <translation>%1 ligne %2 : %3 La langue a été laissée de côté ; ses lignes restent telles quelles dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1483,10 +1490,6 @@ Après cette étape : %2</translation>
         <translation>Une proposition ne peut pas contenir de parenthèses : « %1 » n’a pas été ajouté à « %2 ».</translation>
     </message>
     <message>
-        <source>Sentence %1 of %2</source>
-        <translation>Proposition %1 sur %2</translation>
-    </message>
-    <message>
         <source>Clause %1 was brought back.</source>
         <translation>La proposition %1 a été rétablie.</translation>
     </message>
@@ -1674,6 +1677,10 @@ Après cette étape : %2</translation>
     <message>
         <source>Copy the tree diagram as RTF object</source>
         <translation>Copier l&apos;arbre comme objet RTF</translation>
+    </message>
+    <message>
+        <source>Clause %1 of %2</source>
+        <translation>Proposition %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -119,8 +119,9 @@ ExportChoice proposedExportChoice(const QString& language, int clauseNumber, int
     ExportChoice c = loadExportChoice();
     c.language = language;
     QString folder = exportSettings().value(QStringLiteral("lastFolder")).toString();
+    // The figures belong with the grammar they were drawn from.
     if (folder.isEmpty())
-        folder = QDir::homePath();
+        folder = QDir::currentPath();
     c.path = QDir(folder).filePath(
         exportFileName(language, clauseNumber, clauseCount, c.options.format));
     if (c.folder.isEmpty())

@@ -3,8 +3,10 @@
 #include "app/MainWindowMarks.h"
 
 #include "app/AppIcon.h"
+#include "app/AppendClause.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
+#include "app/DockMemory.h"
 #include "app/ShownMessages.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
@@ -20,6 +22,7 @@
 #include "app/TreeDiagram.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
+#include "app/WindowRoom.h"
 #include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
@@ -148,14 +151,13 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);
+    new AppendClause(*this);
+    new DockMemory(*this, opt, *workbench, *steps);
+    new WindowRoom(*this);
     treeMarks->languageLoaded();
 
-    // Each problem is matched to its template alone: joined, they would not be.
-    QStringList settingsProblems;
-    for (const QString& problem : opt.readProblems)
-        settingsProblems << messageForDisplay(problem);
-    if (!settingsProblems.isEmpty())
-        statusBarMsg(settingsProblems.join(' '));
+    if (const QString notes = startNotes.release(opt.readProblems); !notes.isEmpty())
+        statusBarMsg(notes);
 }
 
 Ui_MainWindow::~Ui_MainWindow()
@@ -431,17 +433,6 @@ void Ui_MainWindow::fitOutputPaneToOneLine()
         splitterVertical->setCollapsible(i, false);
 }
 
-void Ui_MainWindow::showEvent(QShowEvent* event)
-{
-    // Only a shown window has the sizes its style and fonts give it. The
-    // layout counts the toolbar at its minimum height, but a toolbar that
-    // cannot grow or shrink always takes its preferred one.
-    const int height = menubar->sizeHint().height() + toolBar->sizeHint().height()
-        + centralwidget->minimumSizeHint().height() + statusbar->sizeHint().height();
-    setMinimumSize(minimumSizeHint().width(), height);
-    QMainWindow::showEvent(event);
-}
-
 void Ui_MainWindow::applySplitterSizes()
 {
     QList<int> sizes;
@@ -467,6 +458,8 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
 {
+    if (startNotes.keep(text))
+        return;
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
     Dialogs::current().about(this, messageForDisplay(title), messageForDisplay(text));

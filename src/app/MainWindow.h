@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RemovalHistory.h"
+#include "app/StartNotes.h"
 #include "grammar/ParserHost.h"
 
 #include <QFont>
@@ -62,6 +63,7 @@ class Ui_MainWindow : public QMainWindow, public ParserHost {
     friend class MainWindowMarks; // the marks' glue
     friend class MainWindowGlosses; // the glosses' glue
     friend class ImportTrees; // File > Import Trees…
+    friend class AppendClause; // Clauses > Append Clause
 
 public:
     // Works on the folder `workspace` owns.
@@ -195,7 +197,6 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUi();
@@ -245,6 +246,7 @@ private:
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
     std::unique_ptr<ParseStopNotice> parseStops; // the parser's boxes, once per state
+    StartNotes startNotes; // the boxes asked for before the window stands
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;
     std::unique_ptr<MainWindowSteps> steps;

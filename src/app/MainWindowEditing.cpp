@@ -170,7 +170,7 @@ void Ui_MainWindow::fillClausePane(const QString& text)
 void Ui_MainWindow::setLabel()
 {
     groupBox_sentence->setTitle(
-        tr("Sentence %1 of %2").arg(clauseInx + 1).arg(clauses.clauses.size()));
+        tr("Clause %1 of %2").arg(clauseInx + 1).arg(clauses.clauses.size()));
     WindowAccessibility::nameClausePane(textEdit_sentence, clauseInx + 1, clauses.clauses.size());
 }
 

@@ -106,7 +106,9 @@ const Source templates[] = {
         QT_TRANSLATE_NOOP(
             "SettingsMessages", "%1 line %2: \"%3\" is not a removed language and was ignored.") },
     { "SettingsMessages",
-        QT_TRANSLATE_NOOP("SettingsMessages", "%1 line %2: %3 The language was left out.") },
+        QT_TRANSLATE_NOOP("SettingsMessages",
+            "%1 line %2: %3 The language was left out; its lines stay in the file as they "
+            "are.") },
     { "SettingsMessages",
         QT_TRANSLATE_NOOP(
             "SettingsMessages", "%1 line %2: \"%3\" is not a font size; %4 keeps size %5.") },

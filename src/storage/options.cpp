@@ -104,6 +104,7 @@ void options::readOptions()
 {
     trace::writeLine("Reading options");
     readProblems.clear();
+    refusedRecordLines.clear();
     const FileStore::ReadResult file = files.read(path);
     if (file.status == FileStore::ReadResult::Missing) {
         trace::writeLine("Options file doesn't exist");
@@ -144,7 +145,9 @@ void options::readOptions()
         auto target = [&]() -> Language* {
             if (record >= 0)
                 return &Languages[size_t(record)];
-            if (!refusedRecord)
+            if (refusedRecord)
+                refusedRecordLines << lines[n];
+            else
                 problem("\"" + line + "\" comes before any \"Language=\" line and was ignored.");
             return nullptr;
         };
@@ -178,6 +181,8 @@ void options::readOptions()
             colour(*v, lineColor, "line");
         } else if (auto v = valueOf("DisplayBuild=")) {
             DisplayBuild = isTrue(*v);
+        } else if (auto v = valueOf("OpenDocks=")) {
+            openDocks = v->split(u',', Qt::SkipEmptyParts);
         } else if (auto v = valueOf("CurrentFolder=")) {
             currentFolder = *v;
         } else if (auto v = valueOf("RemovedLanguage=")) {
@@ -195,7 +200,9 @@ void options::readOptions()
                 refusedRecord = false;
                 current = *v == LanguageName;
             } else {
-                problem(reason + " The language was left out.");
+                problem(
+                    reason + " The language was left out; its lines stay in the file as they are.");
+                refusedRecordLines << lines[n];
                 record = -1;
                 refusedRecord = true;
                 current = false;
@@ -283,12 +290,15 @@ QString options::toText() const
         "LineColor=" + lineColor.name(),
         "DisplayBuild=" + boolText(DisplayBuild),
     };
+    if (!openDocks.isEmpty())
+        lines << "OpenDocks=" + openDocks.join(u',');
     for (const Language& lang : Languages) {
         lines << "Language=" + lang.LanguageName << "FontName=" + lang.FontName
               << "FontSize=" + QString::number(lang.FontSize) << "Keyboard=" + lang.Keyboard
               << "RTL=" + boolText(lang.rtl)
               << "CurrentClause=" + QString::number(lang.currentClause);
     }
+    lines << refusedRecordLines;
     for (const Language& lang : removedLanguages)
         lines << "RemovedLanguage=" + removedLanguageLine(lang);
     QString text;

@@ -33,12 +33,20 @@ public:
     QColor terminalNodeColor { 0, 0, 255 };
     QColor otherNodeColor { 0, 255, 0 };
     QColor lineColor { 0, 0, 0 };
+    // The docks open when the window last closed, by name. Kept with the
+    // window's place as one "OpenDocks=" line, written only while one is
+    // open; a reader that does not know the key passes over the line.
+    QStringList openDocks;
     // The languages removed from the tabs, each as it was, so that adding one
     // again brings back its direction, font and size. Each is one
     // "RemovedLanguage=" line after the language records: name, font, size,
     // keyboard, direction and clause index, separated by tabs. A reader that
     // does not know the key passes over the line.
     std::vector<Language> removedLanguages;
+    // The lines of each language record the reader refused, as they were
+    // read: the user mends a record by hand, and a save must not drop it.
+    // They are written after the language records.
+    QStringList refusedRecordLines;
 
     // Fills the record from the file; writes the default file when there is
     // none. What cannot be read keeps its default and adds a line to

@@ -3,10 +3,13 @@
 
 #include "AppFixture.h"
 
+#include "app/AppendClause.h"
 #include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
 
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -101,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(!w.pushButton_prevClause->isEnabled());
         QTest::keyClick(w.textEdit_sentence, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(w.clauseInx, 1);
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 2 of 6"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 2 of 6"));
         QVERIFY(w.pushButton_prevClause->isEnabled());
         QCOMPARE(f.opt->Languages[0].currentClause, 1);
         QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=1\nLanguage=Arabic"));
@@ -121,8 +124,71 @@ private Q_SLOTS:
         QCOMPARE(f.clauses->clauses[0], QString());
         QCOMPARE(f.clauses->clauses[1], first);
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("\n"));
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 7"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 7"));
         QVERIFY(f.readFile("EnglishClauses.txt").startsWith("\xc3\xaf\xc2\xbb\xc2\xbf\n("));
+    }
+
+    // Clauses > Append Clause puts the empty clause after the last one,
+    // whichever is shown, and shows it; what is typed then is that clause.
+    void appendPutsEmptyClauseAfterTheLast_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("first shown") << 0;
+        QTest::newRow("middle shown") << 2;
+        QTest::newRow("last shown") << 5;
+    }
+    void appendPutsEmptyClauseAfterTheLast()
+    {
+        QFETCH(int, shown);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        QMenu* menu = w.menubar->findChild<QMenu*>("menuClauses");
+        QAction* append = w.findChild<QAction*>("actionAppendClause");
+        QVERIFY(append);
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(
+            entries.indexOf(append), entries.indexOf(w.findChild<QAction*>("actionAddClause")) + 1);
+        for (int i = 0; i < shown; ++i)
+            w.clickedNextClause();
+        const QStringList before = f.clauses->clauses;
+
+        append->trigger();
+        QCOMPARE(f.clauses->clauses, before + QStringList(QString()));
+        QCOMPARE(w.clauseInx, 6);
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 7 of 7"));
+        QVERIFY(w.textEdit_sentence->holdsNoClause());
+        QVERIFY(!w.pushButton_nextClause->isEnabled());
+        QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=6\n"));
+
+        QTest::keyClicks(w.textEdit_sentence, "cats");
+        QCOMPARE(f.clauses->clauses.mid(0, 6), before);
+        QVERIFY(f.readFile("EnglishClauses.txt").endsWith("(-(cats))\n"));
+    }
+
+    // A clause removed before the append comes back by undo to its own
+    // place; a window that may not add appends nothing.
+    void appendKeepsUndoAndReadOnly()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        const QStringList before = f.clauses->clauses;
+        f.dialogs.okAnswers << true;
+        w.clickedRemClause();
+        w.findChild<QAction*>("actionAppendClause")->trigger();
+        w.restoreRemovedClause();
+        QCOMPARE(f.clauses->clauses, before + QStringList(QString()));
+        QCOMPARE(w.clauseInx, 0);
+
+        f.start(Workspace::Access::ReadOnly);
+        const QStringList stored = f.clauses->clauses;
+        QAction* append = f.window->findChild<QAction*>("actionAppendClause");
+        Q_EMIT f.window->menubar->findChild<QMenu*>("menuClauses")->aboutToShow();
+        QVERIFY(!append->isEnabled());
+        append->trigger();
+        f.window->findChild<AppendClause*>()->append();
+        QCOMPARE(f.clauses->clauses, stored);
     }
 
     // A click anywhere in a new, empty clause starts its words line: typed

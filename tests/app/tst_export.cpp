@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -406,6 +407,24 @@ private Q_SLOTS:
         w.exportTreeDiagram();
         QCOMPARE(f.dialogs.exportOffered.last().path, out.filePath("Arabic-2.pdf"));
         QCOMPARE(f.dialogs.exportOffered.last().language, QStringLiteral("Arabic"));
+    }
+
+    // Before anything was exported, the dialog proposes the working folder,
+    // beside the grammar, for one file and for every clause.
+    void firstExportProposesTheWorkingFolder()
+    {
+        {
+            QSettings remembered(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Export");
+            remembered.remove("lastFolder");
+            remembered.remove("folder");
+        }
+        AppFixture f;
+        f.start();
+        f.window->exportTreeDiagram();
+        const ExportChoice offered = f.dialogs.exportOffered.last();
+        QCOMPARE(QFileInfo(offered.path).absolutePath(), QDir::currentPath());
+        QCOMPARE(offered.folder, QDir::currentPath());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(f.dir.path()).canonicalPath());
     }
 
     // A file that exists is replaced only when the user says so; export all

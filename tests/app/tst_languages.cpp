@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(f.opt->Languages.back().FontSize, 10);
         QCOMPARE(f.readFile("UrduPSRs.txt"), QByteArray());
         QCOMPARE(f.readFile("UrduClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf\n"));
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 1"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 1"));
         QVERIFY(f.readFile("Quorvane.opt").contains("\nLanguage=Urdu\nFontName=Times New Roman\n"
                                                     "FontSize=10\nKeyboard=\nRTL=false\n"));
         QCOMPARE(w.tabWidget->widget(2)->objectName(), QString("tab_2"));

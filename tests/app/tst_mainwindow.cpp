@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -59,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(w.tabWidget->widget(1)->objectName(), QString("tab_create_new"));
         QCOMPARE(w.pos(), QPoint(16, 16));
         QCOMPARE(w.size(), QSize(1280, 600));
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 0"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 0"));
         QVERIFY(w.doingSave);
     }
 
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(w.textEdit_parsed->toPlainText(),
                  QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
         QVERIFY(w.treeDiagram->topNode);
-        QCOMPARE(w.groupBox_sentence->title(), QString("Sentence 1 of 6"));
+        QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 6"));
     }
 
     void typingIntoClausePaneFillsOutputPane()
@@ -261,6 +262,42 @@ private Q_SLOTS:
         }
         // The clause pane stays below its group's title.
         QVERIFY(w.textEdit_sentence->y() >= w.groupBox_sentence->fontMetrics().height());
+    }
+
+    // A clause line the notation cannot show, met as the window is built:
+    // a box then stands over no window (off screen, where nobody can close
+    // it, the start waits for ever). It is told in the status bar instead;
+    // met again once the window stands, it gets its box as before.
+    void malformedClauseAtStartOpensNoBox()
+    {
+        AppFixture f;
+        f.writeFile("EnglishClauses.txt",
+            "\xc3\xaf\xc2\xbb\xc2\xbf(Det(the)) (N(dog(s))) (V(bark))\n(N(cat))\n");
+        // The real boxes, as the program opens them; one left open is
+        // recorded and closed, so that the test cannot wait for ever.
+        Dialogs::install(nullptr);
+        QStringList boxes;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&boxes] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxes << box->windowTitle();
+                box->close();
+            }
+        });
+        watch.start(20);
+        f.start();
+        watch.stop();
+        Dialogs::install(&f.dialogs);
+        QCOMPARE(boxes, QStringList());
+        Ui_MainWindow& w = *f.window;
+        QCOMPARE(w.textEdit_sentence->toPlainText(), QString("the\tbark\nDet\tV"));
+        QVERIFY2(w.statusbar->currentMessage().contains("failed to convert"),
+            qPrintable(w.statusbar->currentMessage()));
+
+        w.clickedNextClause();
+        w.clickedPrevClause();
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(f.dialogs.shown.first().contains("failed to convert"));
     }
 
     void outputPaneIsReadOnlyButCopyable()

@@ -103,7 +103,7 @@ private Q_SLOTS:
             QCOMPARE(f.readFile(clauses), clausesBefore);
             QCOMPARE(f.clauseWrites(language), 0);
             QCOMPARE(w.groupBox_sentence->title(),
-                "Sentence 1 of " + QString::number(clausesBefore.count('\n')));
+                "Clause 1 of " + QString::number(clausesBefore.count('\n')));
         }
         // Right to left again, so the lines begin with the direction mark.
         QVERIFY2(w.textEdit_sentence->toPlainText().remove(QChar(0x200F)).startsWith(paneStart),

@@ -446,9 +446,10 @@ private Q_SLOTS:
             << "R\u00e8gle %2 <- X non valide : incompl\u00e8te.";
         QTest::newRow("a refused language name inside a settings line")
             << "options.txt line 4: The language name \"a:b\" holds a colon. The language was "
-               "left out."
+               "left out; its lines stay in the file as they are."
             << "options.txt ligne 4 : Le nom de langue \u00ab a:b \u00bb contient un "
-               "deux-points. La langue a \u00e9t\u00e9 laiss\u00e9e de c\u00f4t\u00e9.";
+               "deux-points. La langue a \u00e9t\u00e9 laiss\u00e9e de c\u00f4t\u00e9 ; ses "
+               "lignes restent telles quelles dans le fichier.";
         // A name is the user's text: one that reads like a message stays.
         QTest::newRow("a name that reads like a message")
             << "The language name \"CON\" is a reserved device name. Parser is the current "

@@ -151,7 +151,7 @@ private Q_SLOTS:
             QStringList({ "Clauses Overview", "|", "Mark Current Parse as Expected",
                 "Mark All Complete Parses as Expected", "Edit Expected Parse\u2026",
                 "Clear Expected Parse", "|", "Previous Clause", "Next Clause", "Add Clause",
-                "Remove Clause\u2026" }));
+                "Append Clause", "Remove Clause\u2026" }));
 
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -1,5 +1,5 @@
-#include "common/TempWorkingDir.h"
 #include "FakeFileStore.h"
+#include "common/TempWorkingDir.h"
 #include "grammar/Trace.h"
 #include "storage/TextCodec.h"
 #include "storage/options.h"
@@ -321,10 +321,6 @@ private Q_SLOTS:
             << with(4, "SplitterPosnHorizontal=1,x") << sound << 1;
         QTest::newRow("unknown colour") << with(5, "TerminalNodeColor=bluish") << sound << 1;
         QTest::newRow("empty colour") << with(7, "LineColor=") << sound << 1;
-        QTest::newRow("unsafe language among others")
-            << sound + record("../../etc/x", "Evil", 30) << sound << 1;
-        QTest::newRow("only language unsafe")
-            << header + record("C:evil") << header + englishRecord << 2;
         QTest::newRow("unsafe current language") << with(0, "CurrentLanguage=..\\x") << sound << 1;
     }
 
@@ -344,6 +340,94 @@ private Q_SLOTS:
         again.readOptions();
         QVERIFY2(again.readProblems.isEmpty(), qPrintable(again.readProblems.join('\n')));
         QCOMPARE(again.toText(), fileText(expected));
+    }
+
+    // The docks open at the last close are one line among the window's
+    // places, there only while a dock is open, so that a file without docks
+    // is byte for byte what earlier versions wrote and read.
+    void openDocksKeptWithTheWindowPlace_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("docks");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("none") << QString() << QStringList() << QString();
+        QTest::newRow("both") << "OpenDocks=clauses,steps" << QStringList { "clauses", "steps" }
+                              << "OpenDocks=clauses,steps";
+        QTest::newRow("empty") << "OpenDocks=" << QStringList() << QString();
+        QTest::newRow("a name not known here is kept")
+            << "OpenDocks=later,steps" << QStringList { "later", "steps" }
+            << "OpenDocks=later,steps";
+    }
+    void openDocksKeptWithTheWindowPlace()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, docks);
+        QFETCH(QString, written);
+        FakeFileStore store;
+        QStringList lines = header;
+        if (!line.isEmpty())
+            lines << line;
+        auto opt = readText(store, fileText(lines + englishRecord));
+        QVERIFY(opt->readProblems.isEmpty());
+        QCOMPARE(opt->openDocks, docks);
+        QStringList expected = header;
+        if (!written.isEmpty())
+            expected << written;
+        QCOMPARE(opt->toText(), fileText(expected + englishRecord));
+    }
+
+    // A record whose name cannot be used stays out of the tabs, but its
+    // lines stay in the file as they were, however often it is saved, so
+    // that the user can mend the name by hand. Each read says once which
+    // record it is and why.
+    void refusedRecordsAreKept_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("problems");
+
+        const QStringList sound = header + record("English");
+        const QStringList evil = record("../../etc/x", "Evil", 30);
+        QTest::newRow("unsafe language among others")
+            << sound + evil << sound + evil
+            << QStringList { "Quorvane.opt line 16: The language name \"../../etc/x\" holds a "
+                             "path separator. The language was left out; its lines stay in the "
+                             "file as they are." };
+        QTest::newRow("only language unsafe")
+            << header + record("C:evil") << header + englishRecord + record("C:evil")
+            << QStringList { "Quorvane.opt line 10: The language name \"C:evil\" holds a colon. "
+                             "The language was left out; its lines stay in the file as they are.",
+                   "Quorvane.opt names no language; the language English was added." };
+        // Written after the records that were read, each line as it stood.
+        const QStringList odd = { "Language=a|b", "  FontSize=oops  ", "Keyboard=" };
+        QTest::newRow("between two records, with an odd line")
+            << sound + odd + record("Urdu") << sound + record("Urdu") + odd
+            << QStringList { "Quorvane.opt line 16: The language name \"a|b\" holds |, which "
+                             "file names cannot hold. The language was left out; its lines stay "
+                             "in the file as they are." };
+    }
+    void refusedRecordsAreKept()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, problems);
+
+        FakeFileStore store;
+        auto opt = readText(store, fileText(lines));
+        QCOMPARE(opt->toText(), fileText(expected));
+        QCOMPARE(opt->readProblems, problems);
+        // A change saved, read back and saved again keeps the record.
+        opt->setFontSize(14);
+        options again(store);
+        again.readOptions();
+        // Told again, as the record is still refused, wherever it now stands.
+        const QString why = problems.first().section(QStringLiteral(": "), 1);
+        QCOMPARE(again.readProblems.size(), 1);
+        QVERIFY2(again.readProblems.first().endsWith(": " + why),
+            qPrintable(again.readProblems.first()));
+        QVERIFY(again.writeOptions());
+        QCOMPARE(again.toText(), opt->toText());
+        QVERIFY(again.toText().contains(eol + "FontSize=14" + eol));
     }
 
     void unreadableSettingsFallBackAndKeepTheOriginal()
