@@ -270,8 +270,7 @@ private Q_SLOTS:
             << "IOException writing clauses file:  XClauses.txt" + full + "\n"
             << diskFull("XClauses.txt");
         QTest::newRow("settings, through the event loop")
-            << Kind::Settings << false << QString()
-            << diskFull("X.opt");
+            << Kind::Settings << false << QString() << diskFull("X.opt");
     }
     void failureReachesOwnerThread()
     {
