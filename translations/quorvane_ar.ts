@@ -582,6 +582,32 @@
     </message>
 </context>
 <context>
+    <name>LanguageWriteAccess</name>
+    <message>
+        <source>%1 is a link to a file outside the working folder and is never written: the rules of %2 are read only.</source>
+        <translation>%1 رابط إلى ملف خارج مجلد العمل ولا يُكتب فيه أبدًا: قواعد %2 للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is not written: the rules of %2 are read only.</source>
+        <translation>%1 للقراءة فقط ولا يُكتب فيه: قواعد %2 للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file outside the working folder and is never written: the clauses of %2 are read only.</source>
+        <translation>%1 رابط إلى ملف خارج مجلد العمل ولا يُكتب فيه أبدًا: جمل %2 للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is not written: the clauses of %2 are read only.</source>
+        <translation>%1 للقراءة فقط ولا يُكتب فيه: جمل %2 للقراءة فقط.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSpace</name>
+    <message>
+        <source>The disk is nearly full: the logs are no longer written, so that your files can still be saved.</source>
+        <translation>القرص ممتلئ تقريبًا: لم تعد السجلات تُكتب، حتى يمكن حفظ ملفاتك.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowFolder</name>
     <message>
         <source>%1 was changed outside Quorvane and has been reloaded.</source>
@@ -1287,6 +1313,10 @@ After this step: %2</source>
         <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
         <translation>%1 السطر %2: «%3» ليست علامة؛ وتُحفظ كما هي.</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 could not be saved. What you typed stays in the window and is saved with the next change.</source>
+        <translation>القرص ممتلئ: تعذّر حفظ %1. ما كتبته يبقى في النافذة ويُحفظ مع التغيير التالي.</translation>
+    </message>
 </context>
 <context>
     <name>TabCloseButton</name>
@@ -1320,6 +1350,14 @@ After this step: %2</source>
     <message>
         <source>the files could not be written: %1</source>
         <translation>تعذّرت كتابة الملفات: %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 is a link to a file outside the working folder, which is never written</source>
+        <translation>لم يُستورد شيء: %1 رابط إلى ملف خارج مجلد العمل، ولا يُكتب فيه أبدًا</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 is read-only</source>
+        <translation>لم يُستورد شيء: %1 للقراءة فقط</translation>
     </message>
 </context>
 <context>

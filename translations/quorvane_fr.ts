@@ -570,6 +570,32 @@
     </message>
 </context>
 <context>
+    <name>LanguageWriteAccess</name>
+    <message>
+        <source>%1 is a link to a file outside the working folder and is never written: the rules of %2 are read only.</source>
+        <translation>%1 est un lien vers un fichier hors du dossier de travail et n’est jamais écrit : les règles de %2 sont en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is not written: the rules of %2 are read only.</source>
+        <translation>%1 est en lecture seule et n’est pas écrit : les règles de %2 sont en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file outside the working folder and is never written: the clauses of %2 are read only.</source>
+        <translation>%1 est un lien vers un fichier hors du dossier de travail et n’est jamais écrit : les propositions de %2 sont en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is not written: the clauses of %2 are read only.</source>
+        <translation>%1 est en lecture seule et n’est pas écrit : les propositions de %2 sont en lecture seule.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSpace</name>
+    <message>
+        <source>The disk is nearly full: the logs are no longer written, so that your files can still be saved.</source>
+        <translation>Le disque est presque plein : les journaux ne sont plus écrits, afin que vos fichiers puissent encore être enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowFolder</name>
     <message>
         <source>%1 was changed outside Quorvane and has been reloaded.</source>
@@ -1251,6 +1277,10 @@ Après cette étape : %2</translation>
         <source>%1 line %2: &quot;%3&quot; is not a mark; it is kept as it is.</source>
         <translation>%1 ligne %2 : « %3 » n’est pas une marque ; elle est gardée telle quelle.</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 could not be saved. What you typed stays in the window and is saved with the next change.</source>
+        <translation>Le disque est plein : %1 n’a pas pu être enregistré. Ce que vous avez saisi reste dans la fenêtre et sera enregistré à la prochaine modification.</translation>
+    </message>
 </context>
 <context>
     <name>TabCloseButton</name>
@@ -1284,6 +1314,14 @@ Après cette étape : %2</translation>
     <message>
         <source>the files could not be written: %1</source>
         <translation>les fichiers n’ont pas pu être écrits : %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 is a link to a file outside the working folder, which is never written</source>
+        <translation>rien n’a été importé : %1 est un lien vers un fichier hors du dossier de travail, qui n’est jamais écrit</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 is read-only</source>
+        <translation>rien n’a été importé : %1 est en lecture seule</translation>
     </message>
 </context>
 <context>

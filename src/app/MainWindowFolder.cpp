@@ -1,13 +1,13 @@
 #include "app/MainWindowFolder.h"
 
+#include "app/LanguageWriteAccess.h"
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
-#include "storage/Workspace.h"
-#include "workbench/ExpectedParses.h"
 #include "glosses/LanguageGlosses.h"
 #include "marks/LanguageMarks.h"
+#include "storage/Workspace.h"
+#include "workbench/ExpectedParses.h"
 
-#include <QPushButton>
 #include <QTextEdit>
 
 MainWindowFolder::MainWindowFolder(Ui_MainWindow& window, Workspace& workspace)
@@ -17,7 +17,7 @@ MainWindowFolder::MainWindowFolder(Ui_MainWindow& window, Workspace& workspace)
     connect(&workspace, &Workspace::changedOutside, this, &MainWindowFolder::changedOutside);
     connect(&workspace, &Workspace::removedOutside, this, &MainWindowFolder::removedOutside);
     if (workspace.readOnly())
-        showReadOnly();
+        showFolderReadOnly(w);
     languageLoaded();
 }
 
@@ -33,6 +33,7 @@ void MainWindowFolder::languageLoaded()
         return;
     }
     const QString language = w.opt.LanguageName;
+    showLanguageWriteAccess(w, language, workspace.readOnly());
     workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
         ExpectedParses::fileName(language), LanguageMarks::fileName(language),
         LanguageGlosses::fileName(language) });
@@ -72,14 +73,4 @@ void MainWindowFolder::removedOutside(const QString& name)
         return;
     }
     w.statusBarMsg(tr("%1 was removed outside Quorvane and has been written again.").arg(name));
-}
-
-void MainWindowFolder::showReadOnly()
-{
-    w.setWindowTitle(tr("%1 (read only)").arg(w.windowTitle()));
-    // Nothing typed here could be kept: offer no typing.
-    w.textEdit_psrs->setReadOnly(true);
-    w.textEdit_sentence->setReadOnly(true);
-    w.pushButton_addClause->setEnabled(false);
-    w.pushButton_remClause->setEnabled(false);
 }

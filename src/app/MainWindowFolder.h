@@ -24,7 +24,6 @@ public:
 private:
     void changedOutside(const QString& name);
     void removedOutside(const QString& name);
-    void showReadOnly();
 
     Ui_MainWindow& w;
     Workspace& workspace;

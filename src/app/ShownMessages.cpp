@@ -53,6 +53,11 @@ const Source templates[] = {
     { "StorageMessages",
         QT_TRANSLATE_NOOP("StorageMessages",
             "The expected parses could not be saved: %1. %2 was left as it was.") },
+    { "StorageMessages",
+        QT_TRANSLATE_NOOP("StorageMessages",
+            "The disk is full: %1 could not be saved. What you typed stays in the window and is "
+            "saved "
+            "with the next change.") },
     { "StorageMessages", QT_TRANSLATE_NOOP("StorageMessages", "The clauses were not read. %1") },
     { "StorageMessages", QT_TRANSLATE_NOOP("StorageMessages", "The clauses were not saved. %1") },
     { "StorageMessages", QT_TRANSLATE_NOOP("StorageMessages", "The rules were not read. %1") },

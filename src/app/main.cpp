@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
+#include "app/platform/LogSpace.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QStringList>
 
 #include <cstdio>
@@ -86,11 +88,13 @@ int main(int argc, char* argv[])
     // A read-only window leaves even the logs of the window that has the
     // folder alone.
     std::optional<RollingLog> stdoutLog;
+    LogSpace logSpace(LogSpace::defaultReserve, LogSpace::freeBytesHere);
     if (*access == Workspace::Access::ReadWrite) {
         redirectStandardStreams("Quorvane.stdout.log.txt", "Quorvane.stderr.log.txt");
         stdoutLog.emplace(stdout, "Quorvane.stdout.log.txt", "Quorvane.stdout.log.old.txt",
             RollingLog::defaultLimit);
         RollingLog::standardOutput = &*stdoutLog;
+        logSpace.install();
     }
     Parser parser;
     setApplicationIdentity("vhmo.quorvane.1");
@@ -98,6 +102,11 @@ int main(int argc, char* argv[])
     Ui_MainWindow mainWindow(workspace, parser);
     mainWindow.applySplitterSizes();
     mainWindow.show();
+    logSpace.onStop([&mainWindow] {
+        QMetaObject::invokeMethod(
+            &mainWindow, [&mainWindow] { mainWindow.statusBarMsg(LogSpace::stoppedMessage()); },
+            Qt::QueuedConnection);
+    });
     if (QFile::exists("icon.png")) {
         Ui_MainWindow::debugParse("Setting application icon");
         const QIcon icon("icon.png");
@@ -105,6 +114,7 @@ int main(int argc, char* argv[])
         mainWindow.setWindowIcon(icon);
     }
     const int result = app.exec();
+    logSpace.onStop({});
     // Nothing typed is lost when the window closes.
     workspace.flush();
     return result;

@@ -5,6 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 void setError(QString* error, const QString& path, const QString& reason)
@@ -12,6 +20,44 @@ void setError(QString* error, const QString& path, const QString& reason)
     if (error)
         *error = path + " (" + reason + ")";
 }
+
+bool outOfSpace(int errorNumber)
+{
+#ifdef EDQUOT
+    if (errorNumber == EDQUOT)
+        return true;
+#endif
+    return errorNumber == ENOSPC;
+}
+
+// Why the temporary file could not be written in full; `errorNumber` is the
+// system's error of the step that failed.
+QString writeFailure(const QSaveFile& file, int errorNumber)
+{
+    if (file.error() == QFileDevice::ResourceError || outOfSpace(errorNumber))
+        return FileStore::noSpaceReason();
+    return file.errorString();
+}
+
+#ifdef Q_OS_UNIX
+// The new file takes the old one's owner, group and mode, so that a file
+// written by an administrator stays its owner's, and a mode the user chose
+// (private, group-writable) stays as chosen.
+void keepOwnerAndMode(const QString& path, int handle)
+{
+    struct stat old;
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return;
+    // Only an administrator may give a file away; for anyone else this is
+    // the owner the file has already.
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0) {
+        // Kept as made: the mode below still holds.
+    }
+    if (::fchmod(handle, old.st_mode & 07777) != 0) {
+        // QSaveFile has given it the old permissions already.
+    }
+}
+#endif
 
 } // namespace
 
@@ -75,13 +121,39 @@ bool DiskFileStore::writeAfterOpen(const QString& path, const QByteArray& bytes,
     }
     if (opened)
         opened();
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, path, file.errorString());
+    // The writes are buffered, and on a full disk commit() has been seen to
+    // put a temporary file that holds nothing in the original's place: so
+    // each step is checked, and the size on disk, before the file may
+    // replace the old one.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError) {
+        setError(error, path, writeFailure(file, errno));
         file.cancelWriting();
         return false;
     }
+    if (file.size() != bytes.size()) {
+        setError(error, path,
+            QStringLiteral("only %1 of %2 bytes could be written")
+                .arg(file.size())
+                .arg(bytes.size()));
+        file.cancelWriting();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    keepOwnerAndMode(path, file.handle());
+    // Some file systems find out that the space is gone only when the data
+    // goes to the device.
+    if (::fsync(file.handle()) != 0) {
+        const int failure = errno;
+        setError(error, path,
+            outOfSpace(failure) ? noSpaceReason() : QString::fromLocal8Bit(std::strerror(failure)));
+        file.cancelWriting();
+        return false;
+    }
+#endif
     if (!file.commit()) {
-        setError(error, path, file.errorString());
+        setError(error, path, writeFailure(file, errno));
         return false;
     }
     return true;

@@ -35,9 +35,19 @@ public:
 
     // The real file system, relative to the working directory.
     static FileStore& disk();
+
+    // The reason a write failed for want of space (a full disk or quota), in
+    // the same words whatever the system's language, so that the one fault
+    // the user can mend by freeing space is told apart from the others.
+    static QString noSpaceReason() { return QStringLiteral("No space left on device"); }
+    static bool isNoSpace(const QString& error)
+    {
+        return error.endsWith(QLatin1String(" (") + noSpaceReason() + QLatin1Char(')'));
+    }
 };
 
-// The real file system; rewrites go through QSaveFile.
+// The real file system; rewrites go through QSaveFile, and the file replaced
+// keeps its mode and, where the system allows, its owner.
 class DiskFileStore : public FileStore {
 public:
     ReadResult read(const QString& path) override;

@@ -32,8 +32,19 @@ FileStore::ReadResult GuardedFiles::read(const QString& path)
 {
     // Everything typed before the read is in the file read, and a language
     // switch or removal starts from files that hold it all.
+    if (writer)
+        writer->retryUnsaved();
     finishSaves();
-    return store.read(path);
+    FileStore::ReadResult file = store.read(path);
+    // Still no room for it: what was typed is still the file's text, not
+    // what the disk kept.
+    QByteArray typed;
+    if (writer && writer->unsaved(path, &typed)) {
+        file.status = FileStore::ReadResult::Ok;
+        file.bytes = typed;
+        file.error.clear();
+    }
+    return file;
 }
 
 bool GuardedFiles::exists(const QString& path) const
@@ -104,6 +115,16 @@ void GuardedFiles::failed(const QString& path, const QString& error)
 {
     if (!traceLead.isEmpty())
         trace::writeLine(traceLead + error);
+    if (FileStore::isNoSpace(error)) {
+        // Every file still waiting for room, whichever pane it belongs to.
+        QStringList names = writer ? writer->unsavedPaths() : QStringList();
+        if (!names.contains(path))
+            names << path;
+        tell("The disk is full: " + names.join(", ")
+            + " could not be saved. What you typed stays in the window and is saved with the next "
+              "change.");
+        return;
+    }
     tell("The " + what + " could not be saved: " + error + ". " + path + " was left as it was.");
 }
 

@@ -16,6 +16,8 @@ SaveQueue::~SaveQueue()
 {
     {
         std::lock_guard<std::mutex> lock(mutex);
+        // A last try: space may have been freed since.
+        requeueUnsaved();
         stopping = true;
     }
     wake.notify_one();
@@ -26,6 +28,11 @@ void SaveQueue::save(const QString& path, const QByteArray& bytes, const void* o
 {
     {
         std::lock_guard<std::mutex> lock(mutex);
+        // The newer text replaces the one kept after a full disk.
+        unsavedJobs.erase(std::remove_if(unsavedJobs.begin(), unsavedJobs.end(),
+                              [&](const Job& job) { return job.path == path; }),
+            unsavedJobs.end());
+        requeueUnsaved();
         const auto same = std::find_if(
             waiting.begin(), waiting.end(), [&](const Job& job) { return job.path == path; });
         if (same != waiting.end()) {
@@ -60,6 +67,13 @@ void SaveQueue::run()
 
         lock.lock();
         busy = false;
+        if (!written && FileStore::isNoSpace(error)) {
+            // Kept unless a newer save of the file came meanwhile.
+            const bool newer = std::any_of(
+                waiting.begin(), waiting.end(), [&](const Job& job) { return job.path == path; });
+            if (!newer)
+                unsavedJobs.push_back(Job { path, bytes, running.owner, running.failed });
+        }
         // forget() may have taken the report away while the file was written.
         bool post = false;
         if (!written && running.failed) {
@@ -101,6 +115,46 @@ void SaveQueue::deliver()
         report.failed(report.error);
 }
 
+void SaveQueue::requeueUnsaved()
+{
+    for (Job& job : unsavedJobs) {
+        const bool newer = std::any_of(
+            waiting.begin(), waiting.end(), [&](const Job& w) { return w.path == job.path; });
+        if (!newer)
+            waiting.push_back(std::move(job));
+    }
+    if (!unsavedJobs.empty())
+        wake.notify_one();
+    unsavedJobs.clear();
+}
+
+void SaveQueue::retryUnsaved()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    requeueUnsaved();
+}
+
+bool SaveQueue::unsaved(const QString& path, QByteArray* bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const Job& job : unsavedJobs) {
+        if (job.path == path) {
+            *bytes = job.bytes;
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList SaveQueue::unsavedPaths()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    QStringList paths;
+    for (const Job& job : unsavedJobs)
+        paths << job.path;
+    return paths;
+}
+
 bool SaveQueue::isWaiting(const QString& path)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -119,6 +173,10 @@ void SaveQueue::forget(const void* owner)
     }
     if (busy && running.owner == owner)
         running.failed = nullptr;
+    for (Job& job : unsavedJobs) {
+        if (job.owner == owner)
+            job.failed = nullptr;
+    }
     reports.erase(std::remove_if(reports.begin(), reports.end(),
                       [&](const Report& r) { return r.owner == owner; }),
         reports.end());

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
@@ -19,6 +20,10 @@
 // takes the newer text of a later save of the same file, so a burst of
 // keystrokes costs one write. Failures come back to the thread that made the
 // queue, through its event loop or the next flush().
+//
+// A save that failed for want of space is kept and tried again with the next
+// save asked for, before a file is read back and when the queue goes: one
+// freed megabyte later, what was typed while the disk was full reaches it.
 //
 // Paths are resolved against the working directory when they are written.
 class SaveQueue {
@@ -46,8 +51,16 @@ public:
     // saves are still written.
     void forget(const void* owner);
 
-    // Whether a save of `path` is waiting or being written.
+    // Whether a save of `path` is waiting or being written; a save kept
+    // after a full disk is neither.
     bool isWaiting(const QString& path);
+
+    // Queues the saves kept after a full disk again.
+    void retryUnsaved();
+    // The text of the save of `path` kept after a full disk, if there is one.
+    bool unsaved(const QString& path, QByteArray* bytes);
+    // The files of the saves kept after a full disk, in the order they failed.
+    QStringList unsavedPaths();
 
     FileStore& store() const { return files; }
 
@@ -66,6 +79,8 @@ private:
 
     void run();
     void deliver();
+    // With the mutex held.
+    void requeueUnsaved();
 
     FileStore& files;
     const std::thread::id ownerThread;
@@ -80,6 +95,7 @@ private:
     bool busy = false;
     bool stopping = false;
     std::vector<Report> reports;
+    std::vector<Job> unsavedJobs; // failed for want of space, at most one per path
     bool deliveryPosted = false;
 
     std::thread worker;

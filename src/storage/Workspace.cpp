@@ -17,6 +17,7 @@ Workspace::Workspace(FileStore& files, MakeWriter makeWriter)
     : files(files)
     , makeWriter(std::move(makeWriter))
     , readOnlyFiles(files)
+    , folderFiles(files)
 {
     settle.setSingleShot(true);
     settle.setInterval(150);
@@ -28,7 +29,7 @@ void Workspace::open(Access accessAsked)
     Q_ASSERT(!guard);
     access = accessAsked;
     guard = std::make_unique<OutsideChangeGuard>(
-        access == Access::ReadOnly ? static_cast<FileStore&>(readOnlyFiles) : files);
+        access == Access::ReadOnly ? static_cast<FileStore&>(readOnlyFiles) : folderFiles);
     // The settings are the window's own; a change to them from outside is
     // not guarded against (the folder's lock keeps a second window out).
     guard->unguarded = settingsFileName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Clauses.h"
+#include "storage/FolderBound.h"
 #include "storage/OutsideChangeGuard.h"
 #include "storage/ReadOnlyFileStore.h"
 #include "storage/RuleFiles.h"
@@ -84,6 +85,8 @@ private:
     const MakeWriter makeWriter;
     Access access = Access::ReadOnly;
     ReadOnlyFileStore readOnlyFiles;
+    FolderBoundStore
+        folderFiles; // what the window may write: `files` less links out and read-only files
     std::unique_ptr<OutsideChangeGuard> guard;
     std::unique_ptr<SaveQueue> saves;
     std::unique_ptr<options> opt;

@@ -1,6 +1,7 @@
 #include "workbench/TreeImport.h"
 
 #include "storage/Clauses.h"
+#include "storage/FolderBound.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
@@ -35,6 +36,26 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
         result.error
             = QCoreApplication::translate("TreeImport", "the folder is open for reading only");
         return result;
+    }
+
+    // Refused before anything is read: half an import is worse than none.
+    for (const QString& name : { Clauses::fileName(request.language),
+             ExpectedParses::fileName(request.language), RuleFiles::fileName(request.language) }) {
+        switch (writeRefusal(name)) {
+        case WriteRefusal::None:
+            continue;
+        case WriteRefusal::LinkOutOfFolder:
+            result.error = QCoreApplication::translate("TreeImport",
+                "nothing was imported: %1 is a link to a file outside the working folder, "
+                "which is never written")
+                               .arg(name);
+            return result;
+        case WriteRefusal::ReadOnly:
+            result.error
+                = QCoreApplication::translate("TreeImport", "nothing was imported: %1 is read-only")
+                      .arg(name);
+            return result;
+        }
     }
 
     // Stores of their own: the window's hold its current language in memory.

@@ -113,8 +113,9 @@ private Q_SLOTS:
 
         makeRewrite(f, what);
 
-        QVERIFY2(f.status().startsWith(failureOf(what)), qPrintable(f.status()));
-        QVERIFY(f.status().contains("No space left on device"));
+        // Said as the one fault the user can mend, naming the file.
+        QVERIFY2(f.status().startsWith("The disk is full: ") && f.status().contains(fileOf(what)),
+            qPrintable(f.status()));
         QCOMPARE(snapshot(f.dir.path()), before);
         // Still running: the rebuild after the failed save went ahead, and
         // once there is room again the next change is saved.

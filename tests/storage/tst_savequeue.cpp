@@ -254,19 +254,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("trace");
         QTest::addColumn<QString>("report");
         const QString full = " (No space left on device)";
+        // A full disk is the one fault the user mends, by freeing space.
+        const auto diskFull = [](const QString& name) {
+            return "The disk is full: " + name
+                + " could not be saved. What you typed stays in the window and is saved with the "
+                  "next change.";
+        };
         QTest::newRow("rules, at the flush")
             << Kind::Rules << true
             << "Writing PSRs\nFinished writing PSRs\nIOException writing PSRs file:  XPSRs.txt"
                 + full + "\n"
-            << "The rules could not be saved: XPSRs.txt" + full + ". XPSRs.txt was left as it was.";
+            << diskFull("XPSRs.txt");
         QTest::newRow("clauses, through the event loop")
             << Kind::Clauses << false
             << "IOException writing clauses file:  XClauses.txt" + full + "\n"
-            << "The clauses could not be saved: XClauses.txt" + full
-                + ". XClauses.txt was left as it was.";
+            << diskFull("XClauses.txt");
         QTest::newRow("settings, through the event loop")
-            << Kind::Settings << false << QString()
-            << "The settings could not be saved: X.opt" + full + ". X.opt was left as it was.";
+            << Kind::Settings << false << QString() << diskFull("X.opt");
     }
     void failureReachesOwnerThread()
     {

@@ -124,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(!file.write("English", { "(N(b))" }));
         QCOMPARE(store.files.value("EnglishExpected.txt"), QByteArray("(N(a))\n"));
         QCOMPARE(reports.size(), 1);
-        QVERIFY(reports[0].startsWith("The expected parses could not be saved"));
+        QVERIFY2(reports[0].startsWith("The disk is full: EnglishExpected.txt could not be saved"),
+            qPrintable(reports[0]));
     }
 
     void refusedLanguageName_data()
