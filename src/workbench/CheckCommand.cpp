@@ -93,8 +93,13 @@ bool readable(FileStore& store, const QString& path, bool codePage, QString* pro
 CheckReport runCheck(const CheckParameters& p, FileStore& disk)
 {
     CheckReport report;
+    // What the settings could not use often explains the trouble: a language
+    // left out for its name leaves its files looking missing.
+    const QStringList* settingsProblems = nullptr;
     auto trouble = [&](const QString& line) {
         report.errors << line;
+        if (settingsProblems)
+            report.errors << *settingsProblems;
         report.exitStatus = CheckReport::Trouble;
         return report;
     };
@@ -113,6 +118,7 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     Workspace folder(store);
     folder.open(Workspace::Access::ReadOnly);
     const options& opt = folder.settings();
+    settingsProblems = &opt.readProblems;
     const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
     // Such a name has no files, whatever the settings hold.
     QString unsafe;

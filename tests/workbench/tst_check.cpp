@@ -215,6 +215,13 @@ private Q_SLOTS:
         QTest::newRow("settings in UTF-16 without a mark")
             << "Quorvane.opt" << QByteArray("L\0a\0", 4) << "Mini"
             << "Quorvane.opt cannot be read: byte 0x00 at offset 1 is a NUL byte";
+        const QByteArray longName(229, 'x');
+        QTest::newRow("settings naming a language too long for a file name")
+            << "Quorvane.opt" << QByteArray(settings).replace("=Mini\n", "=" + longName + "\n")
+            << QString()
+            << "EnglishPSRs.txt does not exist in the working directory\nQuorvane.opt line 10: "
+               "The language name is too long for the file names made from it. The language "
+               "was left out.";
         QTest::newRow("language name too long for a file name")
             << QString() << QByteArray() << QString(300, 'x')
             << "The language name is too long for the file names made from it.";
@@ -238,8 +245,8 @@ private Q_SLOTS:
         const CheckReport r = runCheck(p);
         QCOMPARE(r.exitStatus, 2);
         QCOMPARE(r.output, QString());
-        QCOMPARE(r.errors.size(), 1);
-        QVERIFY2(r.errors[0].startsWith(error), qPrintable(r.errors[0]));
+        QVERIFY2(r.errors.join('\n').startsWith(error), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.errors.size() > 1, error.contains('\n'));
         QCOMPARE(snapshot(dir->path()), before);
     }
 
