@@ -168,8 +168,8 @@ QByteArray encode(const QString& text)
 Decoded decode(const QByteArray& bytes)
 {
     Decoded result;
-    // Every byte of these reads as some letter of the code page, NULs
-    // included, so they would pass for text; the file is not this program's.
+    // Read in the code page, such a file would pass for text, its NULs
+    // included, and be saved over as if it had been read.
     if (const char* wide = wideEncodingMark(bytes)) {
         result.complete = false;
         result.error = QStringLiteral("it begins with a %1 byte-order mark, and only UTF-8 and %2 "
