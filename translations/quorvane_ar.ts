@@ -580,6 +580,10 @@
         <source>The language name &quot;%1&quot; is a reserved device name.</source>
         <translation>اسم اللغة «%1» اسم جهاز محجوز.</translation>
     </message>
+    <message>
+        <source>The language name is too long for the file names made from it.</source>
+        <translation>اسم اللغة أطول مما تحتمله أسماء الملفات المأخوذة منه.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWriteAccess</name>

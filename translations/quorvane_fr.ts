@@ -568,6 +568,10 @@
         <source>The language name &quot;%1&quot; is a reserved device name.</source>
         <translation>Le nom de langue « %1 » est un nom de périphérique réservé.</translation>
     </message>
+    <message>
+        <source>The language name is too long for the file names made from it.</source>
+        <translation>Le nom de langue est trop long pour les noms de fichiers que l’on en tire.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWriteAccess</name>

@@ -159,6 +159,9 @@ const Source languageNameReasons[] = {
     { "LanguageNameMessages",
         QT_TRANSLATE_NOOP(
             "LanguageNameMessages", "The language name \"%1\" is a reserved device name.") },
+    { "LanguageNameMessages",
+        QT_TRANSLATE_NOOP("LanguageNameMessages",
+            "The language name is too long for the file names made from it.") },
 };
 
 struct Template {

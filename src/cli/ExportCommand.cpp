@@ -6,11 +6,12 @@
 #include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
 #include "glosses/Glosses.h"
-#include "marks/LanguageMarks.h"
 #include "grammar/Trace.h"
+#include "marks/LanguageMarks.h"
 #include "storage/ClauseSidecar.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
+#include "storage/TextCodec.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,16 @@ int runExport(const ExportParameters& p, QStringList& errors)
         ~Back() { QDir::setCurrent(dir); }
     } back { previous };
 
+    // A file that is there but cannot be read in full would give a figure
+    // of other rules or clauses than the user's.
+    const auto unreadable = [](const QString& path, auto decoder) {
+        return textcodec::readProblem(FileStore::disk().read(path), path, decoder);
+    };
+    if (const QString why = unreadable(QStringLiteral("Quorvane.opt"), textcodec::decode);
+        !why.isEmpty()) {
+        errors << why;
+        return 2;
+    }
     Workspace folder;
     folder.open(Workspace::Access::ReadOnly);
     const options& opt = folder.settings();
@@ -114,6 +126,13 @@ int runExport(const ExportParameters& p, QStringList& errors)
         return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
             + languageList(opt) + QLatin1Char(')'));
 
+    for (const auto& [path, decoder] :
+        { std::make_pair(RuleFiles::fileName(name), textcodec::decode),
+            std::make_pair(Clauses::fileName(name), textcodec::decodeUtf8) })
+        if (const QString why = unreadable(path, decoder); !why.isEmpty()) {
+            errors << why;
+            return 2;
+        }
     RuleFiles& psr = folder.rules();
     Clauses& clauses = folder.clauses();
     LanguageExport language;

@@ -36,7 +36,11 @@ QStringList Clauses::readClauses(const QString& lang)
         files.save(path, textcodec::mangledBom().toUtf8());
         return QStringList();
     }
-    const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
+    textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decodeUtf8);
+    // Editors save UTF-8 behind a real mark, and some add one on every save
+    // without looking; it is no part of the first clause.
+    while (decoded.text.startsWith(QChar(0xFEFF)))
+        decoded.text.remove(0, 1);
 
     QStringList result;
     const QString bom = textcodec::mangledBom();

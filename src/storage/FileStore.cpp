@@ -9,6 +9,7 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -78,27 +79,59 @@ FileStore& FileStore::disk()
 FileStore::ReadResult DiskFileStore::read(const QString& path)
 {
     ReadResult result;
+    auto failed = [&](const QString& error) {
+        result.status = ReadResult::Failed;
+        result.error = error;
+        return result;
+    };
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a named pipe in a file's place would hold the
+    // open until something writes to it, and the window or the command line
+    // with it. What is opened is then looked at, not the name, which may
+    // have changed meanwhile.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT && !QFileInfo(path).isSymLink()) {
+            result.status = ReadResult::Missing;
+            return result;
+        }
+        return failed(path + " (" + qt_error_string(error) + ")");
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(path + " (" + qt_error_string(error) + ")");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failed(
+            S_ISDIR(info.st_mode) ? path + " (Is a folder)" : path + " is not a regular file");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(path + " (" + file.errorString() + ")");
+    }
+#else
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         result.status = ReadResult::Missing;
         return result;
     }
-    if (info.isDir()) {
-        result.status = ReadResult::Failed;
-        result.error = path + " (Is a folder)";
-        return result;
-    }
+    if (info.isDir())
+        return failed(path + " (Is a folder)");
+    if (info.exists() && !info.isFile())
+        return failed(path + " is not a regular file");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = ReadResult::Failed;
-        result.error = path + " (" + file.errorString() + ")";
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(path + " (" + file.errorString() + ")");
+#endif
     result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = ReadResult::Failed;
-        result.error = path + " (" + file.errorString() + ")";
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failed(path + " (" + file.errorString() + ")");
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/LanguageName.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -22,6 +23,22 @@ bool isDeviceName(const QString& stem)
     const QChar digit = upper[3];
     return (digit >= u'1' && digit <= u'9') || digit == QChar(0x00B9) || digit == QChar(0x00B2)
         || digit == QChar(0x00B3);
+}
+
+// The longest name the folder gets from a language name: its expected
+// parses, kept aside under the last free name.
+const char longestEnding[] = "Expected.txt.unreadable.999";
+
+// Common file systems (ext4, XFS, Btrfs, NTFS, APFS) hold names of up to
+// 255 units: bytes of the name's encoding on disk, or UTF-16 on Windows.
+bool fitsInAFileName(const QString& name)
+{
+    const QString longest = name + QLatin1String(longestEnding);
+#ifdef Q_OS_WIN
+    return longest.size() <= 255;
+#else
+    return QFile::encodeName(longest).size() <= 255;
+#endif
 }
 
 } // namespace
@@ -48,6 +65,8 @@ bool isSafeLanguageName(const QString& name, QString* reason)
         return refuse(reason, "The language name holds a broken character.");
     if (name.back().isSpace())
         return refuse(reason, "The language name \"" + name + "\" ends with white space.");
+    if (!fitsInAFileName(name))
+        return refuse(reason, "The language name is too long for the file names made from it.");
     QString stem = name.section(u'.', 0, 0);
     while (!stem.isEmpty() && stem.back().isSpace())
         stem.chop(1);

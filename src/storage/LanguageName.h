@@ -10,6 +10,8 @@
 //  - holds a control character (C0, DEL, C1) or a lone surrogate, which
 //    would break the settings file or the file name;
 //  - ends with white space, which the settings file would lose on reading;
+//  - is too long for the file names made from it, kept-aside copies
+//    included, to fit the file system's limit on a name;
 //  - begins, up to its first dot, with a Windows device name (CON, PRN, AUX,
 //    NUL, COM1-9, LPT1-9, CONIN$, CONOUT$), any letter case.
 // A name ending with a dot is allowed: the suffix follows it, so no file name

@@ -31,12 +31,15 @@ QString RuleFiles::readPSRs(const QString& LanguageName)
     }
     const QString path = fileName(LanguageName);
     const FileStore::ReadResult file = files.read(path);
+    readAsUtf8.remove(path);
     if (file.status == FileStore::ReadResult::Missing) {
         trace::writeLine("PSRs don't exist. Creating...");
         writePSRs(QString(), LanguageName);
         return QString();
     }
     const textcodec::Decoded decoded = textcodec::decodeRead(file, textcodec::decode);
+    if (decoded.utf8)
+        readAsUtf8.insert(path);
 
     QString result;
     const QString bom = textcodec::mangledBom();
@@ -76,7 +79,9 @@ bool RuleFiles::writePSRs(const QString& psrs, const QString& LanguageName)
     text.replace("\n", "\r\n");
     // Queued, the save is on its way once handed over; its failure is
     // traced and reported when the writer has tried it.
-    if (!files.save(fileName(LanguageName), textcodec::encode(text),
+    const QString path = fileName(LanguageName);
+    if (!files.save(path,
+            readAsUtf8.contains(path) ? textcodec::encodeUtf8(text) : textcodec::encode(text),
             [] { trace::writeLine("Writing PSRs"); }))
         return false;
     trace::writeLine("Finished writing PSRs");

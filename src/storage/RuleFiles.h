@@ -3,13 +3,15 @@
 #include "storage/FileStore.h"
 #include "storage/GuardedFile.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
 
 // The rule file of a language: the rules pane's text, CR LF line ends, in the
 // 8-bit code page (UTF-8 behind a byte-order mark when the code page cannot
-// hold it).
+// hold it). A file read as UTF-8 is written back as UTF-8, behind the mark,
+// so that the editor it came from reads it as it wrote it.
 class RuleFiles {
 public:
     explicit RuleFiles(FileStore& store = FileStore::disk());
@@ -35,4 +37,5 @@ private:
     void tell(const QString& message) const;
 
     GuardedFiles files;
+    QSet<QString> readAsUtf8;
 };

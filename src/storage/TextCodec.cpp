@@ -65,6 +65,60 @@ QString utf8Text(const QByteArray& bytes)
     return utf8->toUnicode(bytes.constData(), bytes.size(), &state);
 }
 
+// Whether the bytes hold letters beyond ASCII. Byte-order marks do not
+// count: read in the code page they are the mangled mark the readers drop,
+// as they always were.
+bool holdsLettersBeyondAscii(const QByteArray& bytes)
+{
+    const int n = bytes.size();
+    for (int i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) <= 0x7F)
+            continue;
+        if (i + 2 < n && bytes[i] == utf8Bom[0] && bytes[i + 1] == utf8Bom[1]
+            && bytes[i + 2] == utf8Bom[2]) {
+            i += 2;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool readsAsUtf8(const QByteArray& bytes)
+{
+    return bytes.startsWith(utf8Bom)
+        || (holdsLettersBeyondAscii(bytes) && firstInvalidUtf8(bytes) < 0);
+}
+
+// The wide encoding whose byte-order mark starts `bytes`, or null.
+const char* wideEncodingMark(const QByteArray& bytes)
+{
+    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4))
+        || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return "UTF-16";
+    return nullptr;
+}
+
+QString nulError(int offset)
+{
+    return QStringLiteral("byte 0x00 at offset %1 is a NUL byte, not text").arg(offset);
+}
+
+// A NUL is well-formed UTF-8 but no text of ours; what follows it is not read.
+Decoded stopAtNul(Decoded decoded, const QByteArray& bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const int bad = decoded.complete ? -1 : firstInvalidUtf8(bytes);
+    if (nul < 0 || (bad >= 0 && bad < nul))
+        return decoded;
+    decoded.complete = false;
+    decoded.text = utf8Text(bytes.left(nul));
+    decoded.error = nulError(nul);
+    return decoded;
+}
+
 bool isLineEnd(char16_t c, LineEnds ends)
 {
     if (c == u'\n' || c == u'\r')
@@ -92,26 +146,53 @@ QString mangledBom()
     return QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF");
 }
 
+QByteArray encodeUtf8(const QString& text)
+{
+    return QByteArray(utf8Bom) + text.toUtf8();
+}
+
 QByteArray encode(const QString& text)
 {
     QTextCodec* codec = codePage();
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
-    // A code-page file that happened to start with EF BB BF would read back as UTF-8.
-    const bool fits = state.invalidChars == 0 && !bytes.startsWith(utf8Bom)
-        && firstUndefinedByte(codec, bytes) < 0 && codec->toUnicode(bytes) == text;
+    // Code-page bytes that start with EF BB BF, or that happen to be UTF-8,
+    // would read back as UTF-8: they must read back as they were written.
+    const bool fits = state.invalidChars == 0 && firstUndefinedByte(codec, bytes) < 0
+        && codec->toUnicode(bytes) == text && !readsAsUtf8(bytes);
     if (fits)
         return bytes;
-    return QByteArray(utf8Bom) + text.toUtf8();
+    return encodeUtf8(text);
 }
 
 Decoded decode(const QByteArray& bytes)
 {
-    if (bytes.startsWith(utf8Bom))
-        return decodeUtf8(bytes.mid(3));
     Decoded result;
+    // Read in the code page, such a file would pass for text, its NULs
+    // included, and be saved over as if it had been read.
+    if (const char* wide = wideEncodingMark(bytes)) {
+        result.complete = false;
+        result.error = QStringLiteral("it begins with a %1 byte-order mark, and only UTF-8 and %2 "
+                                      "are read")
+                           .arg(QString::fromLatin1(wide), QString::fromLatin1(codePage()->name()));
+        return result;
+    }
+    if (readsAsUtf8(bytes)) {
+        const QByteArray text = bytes.startsWith(utf8Bom) ? bytes.mid(3) : bytes;
+        result = stopAtNul(decodeUtf8(text), text);
+        result.utf8 = true;
+        return result;
+    }
     QTextCodec* codec = codePage();
-    const int bad = firstUndefinedByte(codec, bytes);
+    const int nul = bytes.indexOf('\0');
+    const int undefined = firstUndefinedByte(codec, nul < 0 ? bytes : bytes.left(nul));
+    if (nul >= 0 && (undefined < 0 || undefined >= nul)) {
+        result.complete = false;
+        result.text = codec->toUnicode(bytes.left(nul));
+        result.error = nulError(nul);
+        return result;
+    }
+    const int bad = undefined;
     if (bad < 0) {
         result.text = codec->toUnicode(bytes);
         return result;
@@ -217,6 +298,19 @@ Decoded decodeRead(const FileStore::ReadResult& file, Decoded (*decoder)(const Q
     decoded.complete = false;
     decoded.error = file.error;
     return decoded;
+}
+
+QString readProblem(
+    const FileStore::ReadResult& file, const QString& path, Decoded (*decoder)(const QByteArray&))
+{
+    // The store's reason names the file.
+    if (file.status == FileStore::ReadResult::Failed)
+        return file.error;
+    if (file.status == FileStore::ReadResult::Missing)
+        return QString();
+    const Decoded decoded = decoder(file.bytes);
+    return decoded.complete ? QString()
+                            : path + QStringLiteral(" cannot be read: ") + decoded.error;
 }
 
 } // namespace textcodec

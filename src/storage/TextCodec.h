@@ -11,7 +11,8 @@ class QTextCodec;
 // Text of the stored files. Rule and settings files use the 8-bit code page
 // (the ANSI code page on Windows, windows-1252 elsewhere) so they move between
 // systems byte for byte; text the code page cannot hold goes out as UTF-8
-// behind a byte-order mark instead. Clause files are always UTF-8.
+// behind a byte-order mark instead. Read, such a file may also be UTF-8
+// without the mark, as editors save it. Clause files are always UTF-8.
 namespace textcodec {
 
 QTextCodec* codePage();
@@ -24,18 +25,32 @@ struct Decoded {
     QString text; // everything before the first byte that could not be read
     bool complete = true;
     QString error; // why decoding stopped, when it did
+    bool utf8 = false; // read as UTF-8, not in the code page
 };
 
 // A rule or settings file: UTF-8 when it starts with EF BB BF (the mark is
-// dropped), otherwise the code page. Stops at a byte the code page leaves
-// undefined or at malformed UTF-8.
+// dropped), or when it holds bytes above 0x7F and all of it is well-formed
+// UTF-8 (text in the code page with such letters almost never is); otherwise
+// the code page. Stops at a byte the code page leaves undefined, at malformed
+// UTF-8 and at a NUL byte; a UTF-16 or UTF-32 byte-order mark stops it before
+// anything is read.
 Decoded decode(const QByteArray& bytes);
+
+// The bytes of a text read as UTF-8 and written back as UTF-8: the
+// byte-order mark and the text, as encode() writes what the code page cannot
+// hold.
+QByteArray encodeUtf8(const QString& text);
 
 // Strict UTF-8: stops at the first malformed sequence.
 Decoded decodeUtf8(const QByteArray& bytes);
 
 // What a read gave: the decoded bytes, or nothing read with the read's error.
 Decoded decodeRead(const FileStore::ReadResult& file, Decoded (*decoder)(const QByteArray&));
+
+// Why a file that is there cannot be read in full, naming it; empty when it
+// can be, or when it is missing.
+QString readProblem(
+    const FileStore::ReadResult& file, const QString& path, Decoded (*decoder)(const QByteArray&));
 
 // Offset of the first malformed UTF-8 sequence, or -1.
 int firstInvalidUtf8(const QByteArray& bytes);

@@ -7,6 +7,7 @@
 #include "grammar/Trace.h"
 #include "grammar/WhyNot.h"
 #include "storage/Clauses.h"
+#include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/TextCodec.h"
 #include "storage/Workspace.h"
@@ -82,13 +83,9 @@ bool readable(FileStore& store, const QString& path, bool codePage, QString* pro
         *problem = path + QStringLiteral(" does not exist");
         return false;
     }
-    const textcodec::Decoded decoded
-        = textcodec::decodeRead(file, codePage ? textcodec::decode : textcodec::decodeUtf8);
-    if (!decoded.complete) {
-        *problem = path + QStringLiteral(" cannot be read: ") + decoded.error;
-        return false;
-    }
-    return true;
+    *problem
+        = textcodec::readProblem(file, path, codePage ? textcodec::decode : textcodec::decodeUtf8);
+    return problem->isEmpty();
 }
 
 } // namespace
@@ -96,8 +93,13 @@ bool readable(FileStore& store, const QString& path, bool codePage, QString* pro
 CheckReport runCheck(const CheckParameters& p, FileStore& disk)
 {
     CheckReport report;
+    // What the settings could not use often explains the trouble: a language
+    // left out for its name leaves its files looking missing.
+    const QStringList* settingsProblems = nullptr;
     auto trouble = [&](const QString& line) {
         report.errors << line;
+        if (settingsProblems)
+            report.errors << *settingsProblems;
         report.exitStatus = CheckReport::Trouble;
         return report;
     };
@@ -116,7 +118,12 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     Workspace folder(store);
     folder.open(Workspace::Access::ReadOnly);
     const options& opt = folder.settings();
+    settingsProblems = &opt.readProblems;
     const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
+    // Such a name has no files, whatever the settings hold.
+    QString unsafe;
+    if (!isSafeLanguageName(name, &unsafe))
+        return trouble(unsafe);
     const Language* record = nullptr;
     QStringList known;
     for (const Language& lang : opt.Languages) {

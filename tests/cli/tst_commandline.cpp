@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Every file under `root` with its bytes, by relative path.
@@ -136,8 +140,9 @@ private Q_SLOTS:
             << "quorvane: Broken clause 1: its parse cannot be read back into a tree";
         QTest::newRow("no output")
             << QStringList { "export" } << 2 << "quorvane: no --output given";
-        QTest::newRow("unknown command") << QStringList { "exprt", "--output",
-            "%1/t.svg" } << 2 << "quorvane: unknown command \"exprt\"; the commands are export and check";
+        QTest::newRow("unknown command")
+            << QStringList { "exprt", "--output", "%1/t.svg" } << 2
+            << "quorvane: unknown command \"exprt\"; the commands are export and check";
         QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
             "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
         QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",
@@ -383,6 +388,52 @@ private Q_SLOTS:
 
     // --dir reads another folder; outputs are named from where the command
     // was given.
+    // Files the export cannot read are named, and nothing is written: a
+    // named pipe is not even opened, so the export does not wait for a
+    // writer; the run's time limit makes a hang a failure.
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // null: a named pipe
+        QTest::addColumn<QString>("error");
+        QTest::newRow("rules as a named pipe")
+            << "EnglishPSRs.txt" << QByteArray() << "EnglishPSRs.txt is not a regular file";
+        QTest::newRow("clauses as a named pipe")
+            << "EnglishClauses.txt" << QByteArray() << "EnglishClauses.txt is not a regular file";
+        QTest::newRow("settings as a named pipe")
+            << "Quorvane.opt" << QByteArray() << "Quorvane.opt is not a regular file";
+        QTest::newRow("settings in UTF-16")
+            << "Quorvane.opt" << QByteArray("\xFF\xFEL\0a\0", 6)
+            << "Quorvane.opt cannot be read: it begins with a UTF-16 byte-order mark, and only "
+               "UTF-8 and windows-1252 are read";
+    }
+
+    void unreadableFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        Workspace w;
+        const QString path = w.dir.filePath(file);
+        QVERIFY(QFile::remove(path));
+        if (bytes.isNull()) {
+#ifndef Q_OS_UNIX
+            QSKIP("named pipes live in the folder only on POSIX systems");
+#else
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
+        } else {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(bytes);
+        }
+        const Result r = w.run(
+            { "export", "--language", "English", "--clause", "1", "--output", w.out("t.svg") });
+        QCOMPARE(r.status, 2);
+        QCOMPARE(QString::fromLocal8Bit(r.err), "quorvane: " + error + "\n");
+        QVERIFY(!QFile::exists(w.out("t.svg")));
+    }
+
     void otherFolder()
     {
         const Workspace w;

@@ -1,5 +1,5 @@
-#include "common/TempWorkingDir.h"
 #include "FakeFileStore.h"
+#include "common/TempWorkingDir.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
 
@@ -112,14 +112,21 @@ private Q_SLOTS:
                                                  "c\xE2\x80\xA9"
                                                  "d")
                                    << QStringList { "a", "b", "c", "d" };
-        QTest::newRow("real byte-order mark stays") << QByteArray(
-            "\xEF\xBB\xBF(N(a))") << QStringList { QChar(0xFEFF) + QString("(N(a))") };
+        // As editors save UTF-8; one that adds a mark to this program's file
+        // puts it before the mangled one.
+        QTest::newRow("real byte-order mark")
+            << QByteArray("\xEF\xBB\xBF(N(a))\n(N(b))") << QStringList { "(N(a))", "(N(b))" };
+        QTest::newRow("real mark before the mangled one") << QByteArray("\xEF\xBB\xBF") + mangledBom
+                + "(N(a))\n" << QStringList { "(N(a))" };
+        QTest::newRow("real mark on a later line is text")
+            << QByteArray("(N(a))\n\xEF\xBB\xBF(N(b))")
+            << QStringList { "(N(a))", QChar(0xFEFF) + QString("(N(b))") };
         QTest::newRow("mangled mark on a later line")
             << mangledBom + "a\n" + mangledBom + "b" << QStringList { "a", "b" };
         // Blanks before the mark, or a second mark after it, would leave it
         // at the clause's start once saved, to be dropped at the next read.
-        QTest::newRow("mangled mark after blanks, twice")
-            << mangledBom + "a\n  " + mangledBom + " " + mangledBom + "b" << QStringList { "a", "b" };
+        QTest::newRow("mangled mark after blanks, twice") << mangledBom + "a\n  " + mangledBom + " "
+                + mangledBom + "b" << QStringList { "a", "b" };
         QTest::newRow("right-to-left mark stays") << QByteArray(
             "\xE2\x80\x8F(N(a)) \n") << QStringList { QChar(0x200F) + QString("(N(a))") };
     }

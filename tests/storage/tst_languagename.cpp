@@ -1,5 +1,6 @@
 #include "storage/LanguageName.h"
 
+#include <QFile>
 #include <QtTest>
 
 class TestLanguageName : public QObject {
@@ -38,6 +39,12 @@ private Q_SLOTS:
         QTest::newRow("LPT9 with extension") << "LPT9.x" << false;
         QTest::newRow("AUX then blank and dot") << "AUX .x" << false;
         QTest::newRow("COM0 is no device") << "COM0" << true;
+        // Its longest file, the expected parses kept aside, must fit in 255.
+        QTest::newRow("longest") << QString(228, 'a') << true;
+        QTest::newRow("too long") << QString(229, 'a') << false;
+        // Where file names are UTF-8, as on Linux, the limit is in bytes.
+        if (QFile::encodeName(QString(QChar(0x00E9))).size() == 2)
+            QTest::newRow("too long in UTF-8 bytes") << QString(115, QChar(0x00E9)) << false;
     }
 
     void names()

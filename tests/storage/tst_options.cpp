@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -450,6 +451,51 @@ private Q_SLOTS:
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports[0].contains("Quorvane.opt.unreadable"));
         QCOMPARE(store.files["Quorvane.opt"], fileText(header + englishRecord).toLatin1());
+    }
+
+    // Saved by an editor in a wide encoding, the file would read as code-page
+    // text, NULs and all, and be written over with the defaults; it is
+    // unreadable instead, and kept aside before the first save.
+    void wideEncodingIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("UTF-16 with mark") << "UTF-16LE"
+                                          << "a UTF-16 byte-order mark";
+        QTest::newRow("UTF-16 without mark") << "UTF-16LE!"
+                                             << "byte 0x00 at offset 1";
+        QTest::newRow("UTF-16 big-endian") << "UTF-16BE"
+                                           << "a UTF-16 byte-order mark";
+        QTest::newRow("UTF-32") << "UTF-32LE"
+                                << "a UTF-32 byte-order mark";
+    }
+
+    void wideEncodingIsKeptAside()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QString, reason);
+        const bool withMark = !encoding.endsWith('!');
+        encoding.remove('!');
+        const QString text
+            = fileText(QStringList { "CurrentLanguage=Arabic", "WindowRect=40,40,900,500" }
+                + record("Arabic", "Amiri", 16, "ar", true));
+        QTextCodec* codec = QTextCodec::codecForName(encoding.toLatin1());
+        QVERIFY(codec);
+        const QString all = withMark ? QChar(0xFEFF) + text : text;
+        QTextCodec::ConverterState noMarkAdded(QTextCodec::IgnoreHeader);
+        const QByteArray bytes = codec->fromUnicode(all.constData(), all.size(), &noMarkAdded);
+        FakeFileStore store;
+        store.files["Quorvane.opt"] = bytes;
+        options opt(store);
+        opt.readOptions();
+
+        QVERIFY2(opt.readProblems.join('\n').startsWith(
+                     QString("Quorvane.opt could not be read in full (")
+                     + (withMark ? "it begins with " : "") + reason),
+            qPrintable(opt.readProblems.join('\n')));
+        QCOMPARE(opt.LanguageName, QString("English"));
+        QVERIFY(opt.writeOptions());
+        QCOMPARE(store.files["Quorvane.opt.unreadable"], bytes);
     }
 
     void undefinedByteKeepsWhatCameBefore()

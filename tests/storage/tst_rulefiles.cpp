@@ -1,5 +1,5 @@
-#include "common/TempWorkingDir.h"
 #include "FakeFileStore.h"
+#include "common/TempWorkingDir.h"
 #include "grammar/Trace.h"
 #include "storage/RuleFiles.h"
 
@@ -110,6 +110,51 @@ private Q_SLOTS:
         QCOMPARE(psr.readPSRs("X"), text);
     }
 
+    // Saved by an editor as UTF-8 without a mark: read as UTF-8, without a
+    // word said, and saved again as UTF-8 behind the mark. A file in the
+    // code page reads and saves as it always has.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("UTF-8 letter")
+            << QByteArray("NP <- (D\xC3\xA9t) N") << QString::fromUtf8("NP <- (Dét) N")
+            << mark + "NP <- (D\xC3\xA9t) N";
+        QTest::newRow("UTF-8 arrow")
+            << QByteArray("NP \xE2\x86\x90 N\r\nS <- NP") << QString::fromUtf8("NP ← N\nS <- NP")
+            << mark + "NP \xE2\x86\x90 N\r\nS <- NP";
+        QTest::newRow("UTF-8 with mark stays UTF-8")
+            << mark + "NP <- (D\xC3\xA9t) N" << QString::fromUtf8("NP <- (Dét) N")
+            << mark + "NP <- (D\xC3\xA9t) N";
+        QTest::newRow("code page letter")
+            << QByteArray("NP <- (D\xE9t) N") << QString::fromUtf8("NP <- (Dét) N")
+            << QByteArray("NP <- (D\xE9t) N");
+        QTest::newRow("code page letters that are not UTF-8")
+            << QByteArray("N <- \xC3\xA9\xE9") << QString::fromUtf8("N <- Ã©é")
+            << QByteArray("N <- \xC3\xA9\xE9");
+        QTest::newRow("ASCII") << QByteArray("S <- NP VP") << "S <- NP VP"
+                               << QByteArray("S <- NP VP");
+    }
+
+    void encodings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        writeFile("XPSRs.txt", file);
+        QStringList reports;
+        RuleFiles psr;
+        psr.report = [&](const QString& m) { reports << m; };
+        QCOMPARE(psr.readPSRs("X"), text);
+        QVERIFY(psr.writePSRs(text, "X"));
+        QCOMPARE(readFile("XPSRs.txt"), written);
+        QCOMPARE(psr.readPSRs("X"), text);
+        QCOMPARE(reports, QStringList());
+        QVERIFY(!QFile::exists("XPSRs.txt.unreadable"));
+    }
+
     void missingFileIsCreated()
     {
         RuleFiles psr;
@@ -149,19 +194,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("readPart");
         QTest::addColumn<QStringList>("takenNames");
         QTest::addColumn<QString>("aside");
-        QTest::newRow("undefined byte") << QByteArray("a\r\nb\x81"
-                                                      "c\r\nd")
-                                        << "a" << QStringList() << "XPSRs.txt.unreadable";
-        QTest::newRow("undefined byte on first line") << QByteArray(
-            "\x9D"
-            "a") << "" << QStringList() << "XPSRs.txt.unreadable";
+        QTest::addColumn<QByteArray>("written"); // the part read, saved again
+        QTest::newRow("undefined byte")
+            << QByteArray("a\r\nb\x81"
+                          "c\r\nd")
+            << "a" << QStringList() << "XPSRs.txt.unreadable" << QByteArray("a");
+        QTest::newRow("undefined byte on first line")
+            << QByteArray("\x9D"
+                          "a")
+            << "" << QStringList() << "XPSRs.txt.unreadable" << QByteArray();
+        // A UTF-8 file stays UTF-8.
         QTest::newRow("malformed UTF-8 after mark") << QByteArray(
             "\xEF\xBB\xBF"
-            "a\nb\xC3") << "a" << QStringList() << "XPSRs.txt.unreadable";
+            "a\nb\xC3") << "a" << QStringList() << "XPSRs.txt.unreadable"
+                                                    << QByteArray("\xEF\xBB\xBF"
+                                                                  "a");
         QTest::newRow("earlier copies kept")
             << QByteArray("a\r\n\x8F") << "a"
             << QStringList { "XPSRs.txt.unreadable", "XPSRs.txt.unreadable.1" }
-            << "XPSRs.txt.unreadable.2";
+            << "XPSRs.txt.unreadable.2" << QByteArray("a");
     }
 
     void partlyReadableFileIsKeptAside()
@@ -170,6 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, readPart);
         QFETCH(QStringList, takenNames);
         QFETCH(QString, aside);
+        QFETCH(QByteArray, written);
 
         writeFile("XPSRs.txt", file);
         for (const QString& name : takenNames)
@@ -186,7 +238,7 @@ private Q_SLOTS:
 
         QVERIFY(psr.writePSRs(readPart, "X"));
         QCOMPARE(readFile(aside), file);
-        QCOMPARE(readFile("XPSRs.txt"), readPart.toLatin1());
+        QCOMPARE(readFile("XPSRs.txt"), written);
         QCOMPARE(reports.size(), 2);
         QVERIFY(reports[1].contains(aside));
         for (const QString& name : takenNames)

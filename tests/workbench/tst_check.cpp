@@ -13,6 +13,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QByteArray settings = "CurrentLanguage=Mini\nCurrentFolder=\nWindowRect=16,16,1280,600\n"
@@ -205,6 +209,22 @@ private Q_SLOTS:
         QTest::newRow("rule file cut short by an undefined byte")
             << "MiniPSRs.txt" << QByteArray("NP <- N\r\nVP <- V\x81\r\n") << "Mini"
             << "MiniPSRs.txt cannot be read: ";
+        QTest::newRow("settings in UTF-16")
+            << "Quorvane.opt" << QByteArray("\xFF\xFEL\0a\0", 6) << "Mini"
+            << "Quorvane.opt cannot be read: it begins with a UTF-16 byte-order mark";
+        QTest::newRow("settings in UTF-16 without a mark")
+            << "Quorvane.opt" << QByteArray("L\0a\0", 4) << "Mini"
+            << "Quorvane.opt cannot be read: byte 0x00 at offset 1 is a NUL byte";
+        const QByteArray longName(229, 'x');
+        QTest::newRow("settings naming a language too long for a file name")
+            << "Quorvane.opt" << QByteArray(settings).replace("=Mini\n", "=" + longName + "\n")
+            << QString()
+            << "EnglishPSRs.txt does not exist in the working directory\nQuorvane.opt line 10: "
+               "The language name is too long for the file names made from it. The language "
+               "was left out.";
+        QTest::newRow("language name too long for a file name")
+            << QString() << QByteArray() << QString(300, 'x')
+            << "The language name is too long for the file names made from it.";
     }
 
     void troubleExitsWithTwo()
@@ -225,9 +245,83 @@ private Q_SLOTS:
         const CheckReport r = runCheck(p);
         QCOMPARE(r.exitStatus, 2);
         QCOMPARE(r.output, QString());
-        QCOMPARE(r.errors.size(), 1);
-        QVERIFY2(r.errors[0].startsWith(error), qPrintable(r.errors[0]));
+        QVERIFY2(r.errors.join('\n').startsWith(error), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.errors.size() > 1, error.contains('\n'));
         QCOMPARE(snapshot(dir->path()), before);
+    }
+
+    // As editors save them: UTF-8 without a mark in the rules, a real mark
+    // in front of the clauses.
+    void utf8Files_data()
+    {
+        QTest::addColumn<QByteArray>("ruleFile");
+        QTest::addColumn<QByteArray>("clauseFile");
+        QTest::addColumn<QString>("output");
+        const QByteArray french = "(D\xC3\xA9t(le)) (N(chat)) (V(dort))\n";
+        const QString complete = QString::fromUtf8("1 \"le chat dort\": complete, no expected "
+                                                   "parse\nMini, 1 clause: 1 complete; no "
+                                                   "expected parses\n");
+        QTest::newRow("rules in UTF-8")
+            << QByteArray("NP <- (D\xC3\xA9t) N\r\nS <- NP V") << french << complete;
+        QTest::newRow("rules in UTF-8 with an arrow in a comment")
+            << QByteArray("# NP \xE2\x86\x90 D\xC3\xA9t N\r\nNP <- (D\xC3\xA9t) N\r\nS <- NP V")
+            << french << complete;
+        QTest::newRow("clauses behind a real byte-order mark")
+            << rules << QByteArray("\xEF\xBB\xBF(Det(the)) (N(dog)) (V(barks))\n")
+            << QString("1 \"the dog barks\": complete, no expected parse\nMini, 1 clause: 1 "
+                       "complete; no expected parses\n");
+    }
+
+    void utf8Files()
+    {
+        QFETCH(QByteArray, ruleFile);
+        QFETCH(QByteArray, clauseFile);
+        QFETCH(QString, output);
+        write("MiniPSRs.txt", ruleFile);
+        write("MiniClauses.txt", clauseFile);
+        const CheckReport r = runCheck(CheckParameters());
+        QCOMPARE(r.errors, QStringList());
+        QCOMPARE(r.output, output);
+        QCOMPARE(r.exitStatus, 0);
+    }
+
+    // A named pipe in a file's place is not opened, so nothing waits for a
+    // writer that never comes. Run as the program, so that a hang is a
+    // failure and not a stuck suite.
+    void namedPipeIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("rules") << "MiniPSRs.txt";
+        QTest::newRow("clauses") << "MiniClauses.txt";
+        QTest::newRow("settings") << "Quorvane.opt";
+    }
+
+    void namedPipeIsNotOpened()
+    {
+        QFETCH(QString, file);
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes live in the folder only on POSIX systems");
+#else
+        const QString path = dir->filePath(file);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(dir->path());
+        program.start(QUORVANE_BINARY_DIR "/quorvane", { "check", "--language", "Mini" });
+        const bool finished = program.waitForFinished(30000);
+        if (!finished)
+            program.kill();
+        QVERIFY2(finished, "quorvane check waits on the named pipe");
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+            "quorvane: " + file + " is not a regular file in the working directory\n");
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+#endif
     }
 
     void readsAnotherFolderAndWritesNothing()
