@@ -221,7 +221,7 @@ private Q_SLOTS:
             << QString()
             << "EnglishPSRs.txt does not exist in the working directory\nQuorvane.opt line 10: "
                "The language name is too long for the file names made from it. The language "
-               "was left out.";
+               "was left out; its lines stay in the file as they are.";
         QTest::newRow("language name too long for a file name")
             << QString() << QByteArray() << QString(300, 'x')
             << "The language name is too long for the file names made from it.";
