@@ -2,8 +2,11 @@
 
 #include "grammar/PSR.h"
 #include "grammar/Pattern.h"
+#include "grammar/Trace.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,10 +88,39 @@ QString wellFormed(const Pattern& pattern)
     return optional ? QLatin1Char('(') + core + QLatin1Char(')') : core;
 }
 
+// Whether a daughter other than the head is one of the usual forms X, (X)
+// and (X)*, with nothing in X that could read otherwise: most are, and they
+// need no closer look.
+bool plainDaughter(const QString& text)
+{
+    int from = 0;
+    int to = text.size();
+    if (text.startsWith(QLatin1Char('('))) {
+        from = 1;
+        if (text.endsWith(QLatin1String(")*")))
+            to -= 2;
+        else if (text.endsWith(QLatin1Char(')')))
+            to -= 1;
+        else
+            return false;
+    }
+    if (to <= from)
+        return false;
+    for (int i = from; i < to; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('*')
+            || c == QLatin1Char('[') || c == QLatin1Char('|'))
+            return false;
+    }
+    return true;
+}
+
 // The warning for one daughter other than the head; empty when it reads as
 // it was most likely meant.
 QString daughterWarning(const QString& text, RuleLineWarning::Kind& kind)
 {
+    if (plainDaughter(text))
+        return QString();
     const Pattern pattern(text);
     const QString q = quoted(text);
     const QString fixed = quoted(wellFormed(pattern));
@@ -227,19 +259,21 @@ std::vector<RuleLineWarning> ruleLineWarnings(const QString& raw, bool rtl)
     if (!hasArrow)
         return out;
 
-    QStringList typed;
+    // The head as the reading chooses it, without its trace.
+    trace::Silence quiet;
+    QStringList reading;
     for (const Piece& p : pieces)
-        typed << p.text;
-    PSR rule;
-    QStringList messages;
-    rule.fill(typed.join(QLatin1Char(' ')), rtl, nullptr, messages);
-    const int daughters = rule.constituent.size();
+        reading << p.text;
+    if (rtl)
+        std::reverse(reading.begin(), reading.end());
+    const int headInx = PSR::getHeadInx(reading);
+    const int daughters = n - 2;
     for (int d = 0; d < daughters; ++d) {
         const int index = rtl ? n - 3 - d : 2 + d;
         const Piece& piece = pieces.at(index);
         if (piece.text.contains(QLatin1String("<-")) || piece.text.contains(QLatin1String("->")))
             continue; // told above
-        if (d == rule.headInx) {
+        if (d == headInx) {
             const QString head = piece.text;
             if (head.contains(QLatin1Char('|'))) {
                 QString first;
