@@ -22,14 +22,6 @@ void Ui_MainWindow::setUpMoreMenus()
     connect(undo, &QAction::triggered, this, &Ui_MainWindow::undoInFocusedPane);
     QAction* redo = new QAction(tr("Redo"), this);
     redo->setObjectName("actionRedo");
-    // Ctrl+Shift+Z first on every platform, then the platform's own Redo
-    // keys, each once: a key given twice to one action is ambiguous and
-    // does nothing (X11's Redo is Ctrl+Shift+Z itself).
-    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    redoKeys.removeAll(shiftZ);
-    redoKeys.prepend(shiftZ);
-    redo->setShortcuts(redoKeys);
     connect(redo, &QAction::triggered, this, &Ui_MainWindow::redoInFocusedPane);
     QAction* first = menuEdit->actions().value(0);
     menuEdit->insertAction(first, undo);
