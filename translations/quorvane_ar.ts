@@ -1070,6 +1070,68 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>RuleNotices</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleWarnings</name>
+    <message>
+        <source>%1 opens a bracket that is not closed: it is read as %2, a daughter that may be left out or repeated. Close the bracket after the one daughter it holds: write %3.</source>
+        <translation>%1 يفتح قوسًا لا يُغلق: يُقرأ على أنه %2، بنت يجوز أن تغيب أو تتكرر. أغلق القوس بعد البنت الواحدة التي يضمها: اكتب %3.</translation>
+    </message>
+    <message>
+        <source>%1 opens a bracket that is not closed: it is read as %2, a daughter that may be left out. Close the bracket after the one daughter it holds: write %3.</source>
+        <translation>%1 يفتح قوسًا لا يُغلق: يُقرأ على أنه %2، بنت يجوز أن تغيب. أغلق القوس بعد البنت الواحدة التي يضمها: اكتب %3.</translation>
+    </message>
+    <message>
+        <source>%1 closes a bracket that was not opened: it is read as %2, a daughter that must be there and repeats, and with such a daughter this rule never applies. For any number of %3, write %4.</source>
+        <translation>%1 يغلق قوسًا لم يُفتح: يُقرأ على أنه %2، بنت لا بد منها وتتكرر، ومع بنت كهذه لا تنطبق هذه القاعدة أبدًا. لأي عدد من %3 اكتب %4.</translation>
+    </message>
+    <message>
+        <source>%1 closes a bracket that was not opened: it is read as %2, a daughter that must be there. For one that may be left out, write %3.</source>
+        <translation>%1 يغلق قوسًا لم يُفتح: يُقرأ على أنه %2، بنت لا بد منها. لبنت يجوز أن تغيب اكتب %3.</translation>
+    </message>
+    <message>
+        <source>%1 is read as a category named %2, mark and all: it accepts only a constituent labelled so. Write %3.</source>
+        <translation>يُقرأ %1 على أنه فئة اسمها %2 بعلامتها: لا يقبل إلا مكوّنًا وُسم بهذا الاسم. اكتب %3.</translation>
+    </message>
+    <message>
+        <source>%1 is read as features with no category before them, which match no category, so it is always left out. Square brackets hold features, as in N[pl]; for a daughter that may be left out, write %2.</source>
+        <translation>يُقرأ %1 على أنه سمات لا تسبقها فئة، ولا تطابق أي فئة، فيُترك دائمًا. الأقواس المربعة تضم السمات كما في N[pl]؛ لبنت يجوز أن تغيب اكتب %2.</translation>
+    </message>
+    <message>
+        <source>%1 is read as features with no category before them, which match no category, so this rule never applies. Square brackets hold features, as in N[pl]; for a daughter that may be left out, write %2.</source>
+        <translation>يُقرأ %1 على أنه سمات لا تسبقها فئة، ولا تطابق أي فئة، فلا تنطبق هذه القاعدة أبدًا. الأقواس المربعة تضم السمات كما في N[pl]؛ لبنت يجوز أن تغيب اكتب %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds an empty choice (two bars together, or a bar at one end), which matches nothing. Write %2.</source>
+        <translation>يضم %1 خيارًا فارغًا (خطان عموديان متجاوران أو خط في أحد الطرفين) لا يطابق شيئًا. اكتب %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a daughter that must be there and repeats, and with such a daughter this rule never applies. Write %2 for any number of %3, none included, or %4 for one or more.</source>
+        <translation>%1 بنت لا بد منها وتتكرر، ومع بنت كهذه لا تنطبق هذه القاعدة أبدًا. اكتب %2 لأي عدد من %3 ولو صفرًا، أو %4 لواحد أو أكثر.</translation>
+    </message>
+    <message>
+        <source>The arrow in %1 needs a space on each side: as it stands, %1 is read as a category. Write %2.</source>
+        <translation>السهم في %1 يحتاج إلى مسافة على كل جانب: على حاله يُقرأ %1 على أنه فئة. اكتب %2.</translation>
+    </message>
+    <message>
+        <source>The arrow in %1 needs a space on each side: without them this line has no arrow, so it is in error and the lines below it are not read. Write %2.</source>
+        <translation>السهم في %1 يحتاج إلى مسافة على كل جانب: من دونهما لا سهم في هذا السطر، فهو خاطئ ولا تُقرأ الأسطر التي تليه. اكتب %2.</translation>
+    </message>
+    <message>
+        <source>The head %1 is looked up as one category named so, bars and all: this rule applies only to a constituent labelled %1, which in practice means never. A rule has one head category: write one rule for each, as in %2.</source>
+        <translation>يُبحث عن الرأس %1 على أنه فئة واحدة بهذا الاسم بخطوطه: لا تنطبق هذه القاعدة إلا على مكوّن وُسم %1، أي لا تنطبق عمليًا أبدًا. للقاعدة فئة رأس واحدة: اكتب قاعدة لكل فئة، كما في %2.</translation>
+    </message>
+    <message>
+        <source>The head %1 is looked up as a category named so, marks and all: this rule applies only to a constituent labelled %1, which in practice means never. A head is written without brackets or *, as %2.</source>
+        <translation>يُبحث عن الرأس %1 على أنه فئة بهذا الاسم بعلاماته: لا تنطبق هذه القاعدة إلا على مكوّن وُسم %1، أي لا تنطبق عمليًا أبدًا. يُكتب الرأس بلا أقواس ولا *، هكذا: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>%1 could not be created; changed settings will not be kept.</source>

@@ -1050,6 +1050,68 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>RuleNotices</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleWarnings</name>
+    <message>
+        <source>%1 opens a bracket that is not closed: it is read as %2, a daughter that may be left out or repeated. Close the bracket after the one daughter it holds: write %3.</source>
+        <translation>%1 ouvre une parenthèse qui n’est pas fermée : il est lu comme %2, une fille qui peut manquer ou se répéter. Fermez la parenthèse après la seule fille qu’elle contient : écrivez %3.</translation>
+    </message>
+    <message>
+        <source>%1 opens a bracket that is not closed: it is read as %2, a daughter that may be left out. Close the bracket after the one daughter it holds: write %3.</source>
+        <translation>%1 ouvre une parenthèse qui n’est pas fermée : il est lu comme %2, une fille qui peut manquer. Fermez la parenthèse après la seule fille qu’elle contient : écrivez %3.</translation>
+    </message>
+    <message>
+        <source>%1 closes a bracket that was not opened: it is read as %2, a daughter that must be there and repeats, and with such a daughter this rule never applies. For any number of %3, write %4.</source>
+        <translation>%1 ferme une parenthèse qui n’a pas été ouverte : il est lu comme %2, une fille obligatoire qui se répète, et avec une telle fille cette règle ne s’applique jamais. Pour un nombre quelconque de %3, écrivez %4.</translation>
+    </message>
+    <message>
+        <source>%1 closes a bracket that was not opened: it is read as %2, a daughter that must be there. For one that may be left out, write %3.</source>
+        <translation>%1 ferme une parenthèse qui n’a pas été ouverte : il est lu comme %2, une fille obligatoire. Pour une fille qui peut manquer, écrivez %3.</translation>
+    </message>
+    <message>
+        <source>%1 is read as a category named %2, mark and all: it accepts only a constituent labelled so. Write %3.</source>
+        <translation>%1 est lu comme une catégorie nommée %2, marque comprise : il n’accepte qu’un constituant étiqueté ainsi. Écrivez %3.</translation>
+    </message>
+    <message>
+        <source>%1 is read as features with no category before them, which match no category, so it is always left out. Square brackets hold features, as in N[pl]; for a daughter that may be left out, write %2.</source>
+        <translation>%1 est lu comme des traits sans catégorie devant eux, qui ne correspondent à aucune catégorie : il est donc toujours omis. Les crochets contiennent des traits, comme dans N[pl] ; pour une fille qui peut manquer, écrivez %2.</translation>
+    </message>
+    <message>
+        <source>%1 is read as features with no category before them, which match no category, so this rule never applies. Square brackets hold features, as in N[pl]; for a daughter that may be left out, write %2.</source>
+        <translation>%1 est lu comme des traits sans catégorie devant eux, qui ne correspondent à aucune catégorie : cette règle ne s’applique donc jamais. Les crochets contiennent des traits, comme dans N[pl] ; pour une fille qui peut manquer, écrivez %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds an empty choice (two bars together, or a bar at one end), which matches nothing. Write %2.</source>
+        <translation>%1 contient un choix vide (deux barres côte à côte, ou une barre à une extrémité), qui ne correspond à rien. Écrivez %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a daughter that must be there and repeats, and with such a daughter this rule never applies. Write %2 for any number of %3, none included, or %4 for one or more.</source>
+        <translation>%1 est une fille obligatoire qui se répète, et avec une telle fille cette règle ne s’applique jamais. Écrivez %2 pour un nombre quelconque de %3, zéro compris, ou %4 pour au moins un.</translation>
+    </message>
+    <message>
+        <source>The arrow in %1 needs a space on each side: as it stands, %1 is read as a category. Write %2.</source>
+        <translation>La flèche de %1 demande une espace de chaque côté : telle quelle, %1 est lu comme une catégorie. Écrivez %2.</translation>
+    </message>
+    <message>
+        <source>The arrow in %1 needs a space on each side: without them this line has no arrow, so it is in error and the lines below it are not read. Write %2.</source>
+        <translation>La flèche de %1 demande une espace de chaque côté : sans elles, cette ligne n’a pas de flèche ; elle est donc en erreur et les lignes suivantes ne sont pas lues. Écrivez %2.</translation>
+    </message>
+    <message>
+        <source>The head %1 is looked up as one category named so, bars and all: this rule applies only to a constituent labelled %1, which in practice means never. A rule has one head category: write one rule for each, as in %2.</source>
+        <translation>La tête %1 est cherchée comme une seule catégorie portant ce nom, barres comprises : cette règle ne s’applique qu’à un constituant étiqueté %1, c’est-à-dire en pratique jamais. Une règle a une seule catégorie de tête : écrivez une règle pour chacune, comme %2.</translation>
+    </message>
+    <message>
+        <source>The head %1 is looked up as a category named so, marks and all: this rule applies only to a constituent labelled %1, which in practice means never. A head is written without brackets or *, as %2.</source>
+        <translation>La tête %1 est cherchée comme une catégorie portant ce nom, marques comprises : cette règle ne s’applique qu’à un constituant étiqueté %1, c’est-à-dire en pratique jamais. Une tête s’écrit sans parenthèses ni *, ainsi : %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMessages</name>
     <message>
         <source>%1 could not be created; changed settings will not be kept.</source>

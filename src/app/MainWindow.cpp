@@ -16,7 +16,7 @@
 #include "app/MyTextEdit.h"
 #include "app/ParseStopNotice.h"
 #include "app/OutputPane.h"
-#include "app/RuleLineTips.h"
+#include "app/RuleNotices.h"
 #include "app/RulesDocuments.h"
 #include "app/TabCloseButton.h"
 #include "app/TreeDiagram.h"
@@ -138,13 +138,13 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
         showNoLanguageState();
     else
         setLanguage(remembered);
+    ruleNotices = new RuleNotices(*textEdit_psrs, *statusbar, parser, [this] { return opt.rtl; });
     doingSave = true;
     DoBuild();
     retranslateUi();
     connectEditHandlers();
     workbench = std::make_unique<MainWindowWorkbench>(*this);
     steps = std::make_unique<MainWindowSteps>(*this);
-    new RuleLineTips(*textEdit_psrs, parser, [this] { return this->opt.rtl; });
     folder = std::make_unique<MainWindowFolder>(*this, workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this);
     new ImportTrees(*this, workspace);
@@ -486,10 +486,8 @@ void Ui_MainWindow::DoBuild()
     readingRules = true; // until the parser asks for the re-colouring
     parser.DoParse(rules, opt.rtl, host);
     --rebuildDepth;
-    // A rule error told earlier is taken back once every line reads well.
-    if (rebuildDepth == 0 && parser.PSRErrors.isEmpty() && !ruleErrorShown.isEmpty()
-        && statusbar->currentMessage() == ruleErrorShown)
-        statusbar->clearMessage();
+    if (rebuildDepth == 0)
+        ruleNotices->follow(rules, ruleErrorShown);
     if (rebuildDepth == 0 && workbench)
         workbench->follow();
     if (rebuildDepth == 0 && steps)

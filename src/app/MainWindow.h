@@ -31,6 +31,7 @@ class MainWindowMarks;
 class MainWindowGlosses;
 class Workspace;
 class ParseStopNotice;
+class RuleNotices;
 
 class QAction;
 class QCheckBox;
@@ -238,6 +239,7 @@ private:
     RemovalHistory removals;
     bool readingRules = false; // the parser is reading the rules pane
     QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
+    RuleNotices* ruleNotices = nullptr; // the rules' warnings and status bar message
     QSize sizeBelowMinimum; // the last size the window system gave under the minimum
     // The shown clause came from its file with a piece the notation cannot
     // show; it is stored back only once the user changes the pane's text

@@ -22,7 +22,6 @@ void Ui_MainWindow::setUpMoreMenus()
     connect(undo, &QAction::triggered, this, &Ui_MainWindow::undoInFocusedPane);
     QAction* redo = new QAction(tr("Redo"), this);
     redo->setObjectName("actionRedo");
-    redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo });
     connect(redo, &QAction::triggered, this, &Ui_MainWindow::redoInFocusedPane);
     QAction* first = menuEdit->actions().value(0);
     menuEdit->insertAction(first, undo);

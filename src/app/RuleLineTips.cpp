@@ -10,11 +10,13 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-RuleLineTips::RuleLineTips(QTextEdit& rulesPane, const Parser& parser, std::function<bool()> rtl)
+RuleLineTips::RuleLineTips(QTextEdit& rulesPane, const Parser& parser, std::function<bool()> rtl,
+    std::function<QStringList(const QString&)> warnings)
     : QObject(&rulesPane)
     , pane(rulesPane)
     , parser(parser)
     , rtl(std::move(rtl))
+    , warnings(std::move(warnings))
 {
     pane.viewport()->installEventFilter(this);
 }
@@ -32,11 +34,15 @@ QString RuleLineTips::helpAt(const QPoint& viewportPos) const
         return QString();
     // Red lines are those whose whole text is in error, as the colouring has it.
     const QString text = block.text();
+    QStringList help = warnings(text);
     for (const RuleLineError& error : parser.ruleLineErrors) {
-        if (error.raw == text)
-            return ruleLineHelp(error, pane.toPlainText().split(QLatin1Char('\n')), rtl());
+        if (error.raw == text) {
+            help << ruleLineHelp(error, pane.toPlainText().split(QLatin1Char('\n')), rtl());
+            break;
+        }
     }
-    return QString();
+    help.removeAll(QString());
+    return help.join(QLatin1Char('\n'));
 }
 
 bool RuleLineTips::eventFilter(QObject* watched, QEvent* event)
@@ -50,6 +56,8 @@ bool RuleLineTips::eventFilter(QObject* watched, QEvent* event)
     else
         // As rich text, so that the sentence wraps.
         QToolTip::showText(help->globalPos(),
-            QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"), pane.viewport());
+            QStringLiteral("<p>") + text.toHtmlEscaped().replace('\n', QStringLiteral("</p><p>"))
+                + QStringLiteral("</p>"),
+            pane.viewport());
     return true;
 }

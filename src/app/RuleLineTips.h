@@ -1,23 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
 class Parser;
 class QTextEdit;
 
-// Hovering a rule line in error shows what is wrong with it and what to
-// write instead; the status bar's message stays as it is.
+// Hovering a rule line in error, or one with a warning, shows what is wrong
+// with it and what to write instead; the status bar's message stays as it is.
 class RuleLineTips : public QObject {
     Q_OBJECT
 
 public:
-    // `rtl` tells the current language's direction when asked.
-    RuleLineTips(QTextEdit& rulesPane, const Parser& parser, std::function<bool()> rtl);
+    // `rtl` tells the current language's direction when asked; `warnings`
+    // the warnings of a line, by its text.
+    RuleLineTips(QTextEdit& rulesPane, const Parser& parser, std::function<bool()> rtl,
+        std::function<QStringList(const QString&)> warnings);
 
-    // The help for the line under a point of the pane's viewport; empty
-    // when the line is not in error.
+    // The help for the line under a point of the pane's viewport, one
+    // paragraph a line; empty when the line is neither in error nor warned.
     QString helpAt(const QPoint& viewportPos) const;
 
 protected:
@@ -27,4 +30,5 @@ private:
     QTextEdit& pane;
     const Parser& parser;
     std::function<bool()> rtl;
+    std::function<QStringList(const QString&)> warnings;
 };

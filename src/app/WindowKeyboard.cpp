@@ -42,9 +42,22 @@ WindowKeyboard::WindowKeyboard(Ui_MainWindow& window)
     addClauseMenu();
     addFormatMenu();
     setTabOrder();
+    giveRedoItsKeys();
     // Tab types a tab in these: the clause's columns are tab-separated.
     w.textEdit_psrs->installEventFilter(this);
     w.textEdit_sentence->installEventFilter(this);
+}
+
+// Ctrl+Shift+Z first on every platform, then the platform's own Redo keys,
+// each once: a key given twice to one action is ambiguous and does nothing
+// (X11's Redo is Ctrl+Shift+Z itself).
+void WindowKeyboard::giveRedoItsKeys()
+{
+    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    keys.removeAll(shiftZ);
+    keys.prepend(shiftZ);
+    w.findChild<QAction*>(QStringLiteral("actionRedo"))->setShortcuts(keys);
 }
 
 QAction* WindowKeyboard::addEntry(QMenu* menu, const QString& text, const QString& name)

@@ -24,6 +24,7 @@ private:
     void addFormatMenu();
     void addCopyEntries();
     void setTabOrder();
+    void giveRedoItsKeys();
     QAction* addEntry(QMenu* menu, const QString& text, const QString& name);
 
     Ui_MainWindow& w;

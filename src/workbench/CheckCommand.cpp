@@ -3,6 +3,7 @@
 #include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/RuleHelp.h"
+#include "grammar/RuleWarnings.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
 #include "grammar/WhyNot.h"
@@ -164,6 +165,11 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     for (const RuleLineError& error : parser.ruleLineErrors)
         report.errors << name + QStringLiteral(" rules, line ") + QString::number(error.line + 1)
                 + QStringLiteral(": ") + ruleLineHelp(error, ruleLines, record->rtl).simplified();
+    // Told, but they fail nothing: the reading takes these lines as it always has.
+    RuleWarnings warnings;
+    for (const RuleLineWarning& w : warnings.find(ruleLines, record->rtl, parser.rulesStoppedAt))
+        report.errors << name + QStringLiteral(" rules, line ") + QString::number(w.line + 1)
+                + QStringLiteral(": warning: ") + w.text;
     StatusCounts counts;
     QString& out = report.output;
     if (p.tsv)

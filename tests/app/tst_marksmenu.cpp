@@ -154,6 +154,21 @@ private Q_SLOTS:
         QCOMPARE(m.file(), QByteArray("\nindex NP 1-4 i; index 5 i\n"));
     }
 
+    // Undo and Redo typed in the tree pane take a mark back and set it again.
+    void undoAndRedoFromTheKeyboard()
+    {
+        MarksWindow m;
+        QVERIFY(m.choose(gardenNp, "actionMarkTriangle"));
+        m.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.w));
+        m.w->treeDiagram->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.w->treeDiagram));
+        QTest::keyClick(m.w->treeDiagram, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m.file(), QByteArray("\n\n"));
+        QTest::keyClick(m.w->treeDiagram, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m.file(), QByteArray("\nroof NP 9-10\n"));
+    }
+
     // The marks follow their clause when one before it is removed and
     // brought back.
     void marksFollowTheirClause()
@@ -179,8 +194,8 @@ private Q_SLOTS:
         f.writeFile("EnglishMarks.txt", "\nroof VP 1-3; italic 1; index NP 2-3 j\n");
         f.start();
         f.window->findChild<QAction*>("actionClausesOverview")->trigger();
-        auto* model = qobject_cast<OverviewModel*>(
-            f.window->findChild<ClausesOverview*>()->table->model());
+        auto* model
+            = qobject_cast<OverviewModel*>(f.window->findChild<ClausesOverview*>()->table->model());
         QVERIFY(model);
         QTRY_VERIFY(model->isIdle());
         const QString status = model->data(model->index(1, OverviewModel::StatusColumn)).toString();
@@ -188,7 +203,8 @@ private Q_SLOTS:
         QVERIFY(!model->data(model->index(0, OverviewModel::StatusColumn))
                      .toString()
                      .contains("not placed"));
-        QCOMPARE(f.readFile("EnglishMarks.txt"), QByteArray("\nroof VP 1-3; italic 1; index NP 2-3 j\n"));
+        QCOMPARE(f.readFile("EnglishMarks.txt"),
+            QByteArray("\nroof VP 1-3; italic 1; index NP 2-3 j\n"));
     }
 };
 

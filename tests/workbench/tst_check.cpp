@@ -166,6 +166,20 @@ private Q_SLOTS:
             << QStringList { "Mini rules, line 2: A rule needs a mother, an arrow and at least "
                              "one daughter, with spaces between them, as in \u201cNP <- Det "
                              "N\u201d; the lines below it are not read." };
+        QTest::newRow("a warning fails nothing")
+            << QByteArray("NP <- (Det N\r\nVP <- V (NP)\r\nS <- NP VP") << clauses << 0
+            << QStringList { "Mini rules, line 1: warning: \u201c(Det\u201d opens a bracket that "
+                             "is not closed: it is read as \u201c(Det)\u201d, a daughter that may "
+                             "be left out. Close the bracket after the one daughter it holds: "
+                             "write \u201c(Det)\u201d." };
+        QTest::newRow("a warning behind an error")
+            << QByteArray("NP <- (Det) N\r\nVP <-V (NP)\r\nS <- NP VP") << clauses << 1
+            << QStringList { "Mini rules, line 2: The arrow needs a space on each side, or it is "
+                             "read as part of the words around it: write \u201cVP <- V "
+                             "(NP)\u201d.",
+                   "Mini rules, line 2: warning: The arrow in \u201c<-V\u201d needs a space on "
+                   "each side: without them this line has no arrow, so it is in error and the "
+                   "lines below it are not read. Write \u201cVP <- V (NP)\u201d." };
         QTest::newRow("rules read whole") << rules << clauses << 0 << QStringList();
     }
 
