@@ -13,10 +13,12 @@ enum class Offer { Attached, Refused, Passed };
 Offer offer(
     trace::Text& t, const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    t.add(pat.comparingWith, label, pat.endings);
+    const QString& endings = pat.endings();
+    t.add(u"Comparing ", pat.text, u" with ", label, endings);
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        t.add((truncates ? alt.comparingTrunc : alt.comparingFull), label, pat.endings);
+        t.add(u"Comparing ", (truncates ? alt.truncCompare : alt.fullCompare), u" with ", label,
+            endings);
         if ((truncates ? alt.truncCompare : alt.fullCompare) == label) {
             matched = &alt;
             return Offer::Attached;

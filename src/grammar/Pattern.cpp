@@ -37,12 +37,6 @@ PatternAlternative::PatternAlternative(const QString& alternative)
             addedFeatures.chop(1);
         appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
     }
-
-    truncatingLine = QStringLiteral("Truncating ") + text + QLatin1Char('\n');
-    againstFull = QStringLiteral(" against ") + fullCompare + QLatin1Char('\n');
-    againstTrunc = QStringLiteral(" against ") + truncCompare + QLatin1Char('\n');
-    comparingFull = QStringLiteral("Comparing ") + fullCompare + QStringLiteral(" with ");
-    comparingTrunc = QStringLiteral("Comparing ") + truncCompare + QStringLiteral(" with ");
 }
 
 Pattern::Pattern(const QString& pattern)
@@ -56,19 +50,13 @@ Pattern::Pattern(const QString& pattern)
     alternatives.reserve(size_t(parts.size()));
     for (const QString& part : parts)
         alternatives.emplace_back(part);
+}
 
-    notEqualLines = optional
-        ? QStringLiteral("Not equal but ") + text + QStringLiteral(" optional\n")
-        : QStringLiteral("Not equal\nMissing required constituent ") + text + QLatin1Char('\n');
-    noNeighbourLines = optional
-        ? QStringLiteral("\n")
-        : QStringLiteral("\nMissing required constituent ") + text + QLatin1Char('\n');
-    comparingWith = QStringLiteral("Comparing ") + text + QStringLiteral(" with ");
-    if (optional)
-        endings += QStringLiteral(" optional");
-    if (repeated)
-        endings += QStringLiteral(" repeated");
-    endings += QLatin1Char('\n');
+const QString& Pattern::endings() const
+{
+    static const QString texts[] = { QStringLiteral("\n"), QStringLiteral(" repeated\n"),
+        QStringLiteral(" optional\n"), QStringLiteral(" optional repeated\n") };
+    return texts[(optional ? 2 : 0) + (repeated ? 1 : 0)];
 }
 
 QString Pattern::searchText(const QString& pattern)

@@ -18,13 +18,8 @@ struct PatternAlternative {
     QString forwardLabel; // forward pass: less every "+"
     QString backwardLabel; // backward pass: less "+" only when it adds features
     QString appendedFeatures; // attachment passes: text from "[+" on, less every "+"
-
-    // Trace texts, made once: the passes write them for every comparison.
-    QString truncatingLine; // "Truncating " + text + "\n"
-    QString againstFull; // " against " + fullCompare + "\n"
-    QString againstTrunc; // " against " + truncCompare + "\n"
-    QString comparingFull; // "Comparing " + fullCompare + " with "
-    QString comparingTrunc; // "Comparing " + truncCompare + " with "
+    // The passes write their trace texts piece by piece: texts made once per
+    // daughter were most of the memory a rule line of megabytes took.
 
     explicit PatternAlternative(const QString& alternative);
 
@@ -48,13 +43,10 @@ struct Pattern {
     QString lookingFor;
     std::vector<PatternAlternative> alternatives;
 
-    // Trace texts, made once.
-    QString notEqualLines; // head pass, a comparison that failed
-    QString noNeighbourLines; // head pass, nothing to compare with
-    QString comparingWith; // attachment passes: "Comparing " + text + " with "
-    QString endings; // attachment passes: " optional", " repeated", "\n"
-
     explicit Pattern(const QString& pattern);
+
+    // The attachment passes' line ending: " optional", " repeated", "\n".
+    const QString& endings() const;
 
     static QString searchText(const QString& pattern);
 };
