@@ -109,7 +109,8 @@ void offer(QTabBar& bar, int index)
         give(bar, index);
         return;
     }
-    if (!bar.findChild<GiveWhenSeen*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!bar.findChild<QObject*>(
+            QStringLiteral("giveCloseButtonsWhenSeen"), Qt::FindDirectChildrenOnly))
         new GiveWhenSeen(bar);
 }
 
