@@ -124,11 +124,11 @@ bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attem
     const QString& label = c.str;
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        const bool equal = (truncates ? alt.truncCompare : alt.fullCompare) == label;
+        const bool equal = (truncates ? alt.truncCompare() : alt.fullCompare()) == label;
         if (before && truncates)
             t.add(u"Truncating ", alt.text, u'\n');
-        t.add(u"Comparing ", label, u" against ", (truncates ? alt.truncCompare : alt.fullCompare),
-            u'\n');
+        t.add(u"Comparing ", label, u" against ",
+            (truncates ? alt.truncCompare() : alt.fullCompare()), u'\n');
         if (!equal) {
             if (pat.optional)
                 t.add(u"Not equal but ", pat.text, u" optional\n");
@@ -142,11 +142,11 @@ bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attem
             t.add(u"Equal (1)\n");
         else
             t.add(u"Equal (2)\n");
-        c.replacement = alt.headReplacement;
+        c.replacement = alt.headReplacement();
         if (alt.hasPlusFeature) {
             if (!attempt.addedFeatures.isEmpty())
                 attempt.addedFeatures += QLatin1Char(',');
-            attempt.addedFeatures += alt.addedFeatures;
+            attempt.addedFeatures += alt.addedFeatures();
         }
         attempt.found = true;
         return true;

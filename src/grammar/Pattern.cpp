@@ -24,19 +24,30 @@ PatternAlternative::PatternAlternative(const QString& alternative)
     hasBracket = bracket >= 0;
     hasAtFeature = text.contains(QLatin1String("[@"));
     hasPlusFeature = plus >= 0;
+    if (!hasBracket && !text.contains(QLatin1Char('@')) && !text.contains(QLatin1Char('+')))
+        return;
 
-    fullCompare = withoutChar(text, QLatin1Char('@'));
-    truncCompare = hasBracket ? withoutChar(text.left(bracket), QLatin1Char('@')) : fullCompare;
+    auto d = std::make_shared<Derived>();
+    d->fullCompare = withoutChar(text, QLatin1Char('@'));
+    d->truncCompare
+        = hasBracket ? withoutChar(text.left(bracket), QLatin1Char('@')) : d->fullCompare;
 
-    headReplacement = withoutChar(hasPlusFeature ? text.left(plus) : text, QLatin1Char('@'));
-    forwardLabel = withoutChar(text, QLatin1Char('+'));
-    backwardLabel = hasPlusFeature ? forwardLabel : text;
+    d->headReplacement = withoutChar(hasPlusFeature ? text.left(plus) : text, QLatin1Char('@'));
+    d->forwardLabel = withoutChar(text, QLatin1Char('+'));
+    d->backwardLabel = hasPlusFeature ? d->forwardLabel : text;
     if (hasPlusFeature) {
-        addedFeatures = text.mid(plus + 2);
-        if (addedFeatures.endsWith(QLatin1Char(']')))
-            addedFeatures.chop(1);
-        appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
+        d->addedFeatures = text.mid(plus + 2);
+        if (d->addedFeatures.endsWith(QLatin1Char(']')))
+            d->addedFeatures.chop(1);
+        d->appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
     }
+    derived = std::move(d);
+}
+
+const QString& PatternAlternative::none()
+{
+    static const QString empty;
+    return empty;
 }
 
 Pattern::Pattern(const QString& pattern)
