@@ -2,6 +2,7 @@
 
 #include "CheckScale.h"
 #include "EngineFigures.h"
+#include "HugeInputs.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
 #include "TreeImportBench.h"
@@ -1102,6 +1103,38 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.note(QStringLiteral("import: 10000 Penn trees of 10 words, median of 5 imports"));
         report.figure("import_10000_trees", times.inProcess, "ms");
         report.figure("import_10000_trees_command_line", times.commandLine, "ms");
+    }
+
+    if (wanted(settings, "huge")) {
+        // Two sizes of each, so that the growth shows: time and memory
+        // should grow with the input, not with its square.
+        auto add = [&](const QString& row, const char* figure, const huge::Run& run) {
+            Row r;
+            r.name = row;
+            r.stats = summarise({ run.ms });
+            report.add(r);
+            report.note(QStringLiteral("%1: %2 ms, peak %3 MiB")
+                            .arg(row)
+                            .arg(run.ms, 0, 'f', 0)
+                            .arg(run.peakMiB, 0, 'f', 1));
+            if (figure) {
+                report.figure(figure, run.ms, "ms");
+                report.figure(
+                    qPrintable(QLatin1String(figure) + QLatin1String("_peak")), run.peakMiB, "MiB");
+            }
+        };
+        add(QStringLiteral("check, one rule line of 1 MB (process)"), nullptr,
+            huge::checkOneRuleLine(1 << 20));
+        add(QStringLiteral("check, one rule line of 5 MB (process)"), "check_one_5mb_rule_line",
+            huge::checkOneRuleLine(5 << 20));
+        add(QStringLiteral("start, 7500 rule lines (process)"), nullptr,
+            huge::startWithRuleLines(7500));
+        add(QStringLiteral("start, 30000 rule lines (process)"), "start_30000_rule_lines",
+            huge::startWithRuleLines(30000));
+        add(QStringLiteral("start, 2000 languages (process)"), nullptr,
+            huge::startWithLanguages(2000));
+        add(QStringLiteral("start, 10000 languages (process)"), "start_10000_languages",
+            huge::startWithLanguages(10000));
     }
 
     report.print();

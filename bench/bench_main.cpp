@@ -6,12 +6,15 @@
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
 //   --only NAME             one app figure: engine, clause, rules, stress, steplimit, long, paint,
-//                           export, series, workbench, scale, import
+//                           export, series, workbench, scale, import, huge
 //   --no-engine             skip the Google Benchmark part
 //   --no-app                only the Google Benchmark part (for profiling one of them)
 //   --write-stress DIR      write the stress language files into DIR and stop
+//   --start-window-in DIR   start the window in DIR, print the time it took, stop
+//                           (the huge-input figures run it as a process of its own)
 
 #include "AppBench.h"
+#include "HugeInputs.h"
 #include "StressLanguage.h"
 
 #include <QApplication>
@@ -32,6 +35,7 @@ int main(int argc, char* argv[])
     AppBenchSettings settings;
     bool engine = true;
     bool wholeProgram = true;
+    QString startIn;
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -48,6 +52,8 @@ int main(int argc, char* argv[])
             engine = false;
         } else if (!std::strcmp(argv[i], "--no-app")) {
             wholeProgram = false;
+        } else if (!std::strcmp(argv[i], "--start-window-in") && hasValue) {
+            startIn = QString::fromLocal8Bit(argv[++i]);
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
@@ -58,6 +64,8 @@ int main(int argc, char* argv[])
     rest.push_back(nullptr);
 
     QApplication app(restCount, rest.data());
+    if (!startIn.isEmpty())
+        return huge::startWindowIn(startIn);
 
     if (engine) {
         benchmark::Initialize(&restCount, rest.data());

@@ -34,6 +34,10 @@ Highlighter::Highlighter(QTextDocument* document, const Parser& parser)
     : QSyntaxHighlighter(document)
     , parser(parser)
 {
+    // Attaching queued a complete re-colouring, which lays the document out
+    // again once per line: done now, on a document not yet filled, it is
+    // cancelled, and the lines are coloured as they come in.
+    rehighlight();
 }
 
 const QTextCharFormat* Highlighter::formatFor(const QString& text, int blockNumber) const
@@ -73,30 +77,30 @@ void Highlighter::findFirstUnreadBlock()
     }
 }
 
+QVector<QTextLayout::FormatRange> Highlighter::formatsFor(const QTextBlock& block) const
+{
+    const QString text = block.text();
+    const QTextCharFormat* format = formatFor(text, block.blockNumber());
+    if (!format)
+        return {};
+    QTextLayout::FormatRange range;
+    range.start = 0;
+    range.length = text.length();
+    range.format = *format;
+    return { range };
+}
+
 bool Highlighter::hasItsColour(const QTextBlock& block) const
 {
     const QTextLayout* layout = block.layout();
     if (!layout->preeditAreaText().isEmpty())
         return false;
-    const QString text = block.text();
-    const QVector<QTextLayout::FormatRange> formats = layout->formats();
-    const QTextCharFormat* format = formatFor(text, block.blockNumber());
-    if (!format)
-        return formats.isEmpty();
-    return formats.size() == 1 && formats[0].start == 0 && formats[0].length == text.length()
-        && formats[0].format == *format;
+    return layout->formats() == formatsFor(block);
 }
 
 void Highlighter::rehighlightLines()
 {
     findFirstUnreadBlock();
-    // The first one must be Qt's own: it also cancels the complete
-    // re-colouring Qt queued when the highlighter was attached.
-    if (!colouredOnce) {
-        colouredOnce = true;
-        rehighlight();
-        return;
-    }
     QTextDocument* doc = document();
     if (!doc)
         return;
@@ -104,9 +108,25 @@ void Highlighter::rehighlightLines()
     // Inside one edit block the document reports its change once, at the end.
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
+    // Qt's re-colouring of a line lays out the document from that line on:
+    // every line given its colour here, the lines from the first to the last
+    // of them are laid out once.
+    int from = -1;
+    int to = -1;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (!hasItsColour(block))
+        if (hasItsColour(block))
+            continue;
+        if (!block.layout()->preeditAreaText().isEmpty()) {
+            // Qt keeps what is being composed apart from the colours.
             rehighlightBlock(block);
+            continue;
+        }
+        block.layout()->setFormats(formatsFor(block));
+        if (from < 0)
+            from = block.position();
+        to = block.position() + block.length();
     }
+    if (from >= 0)
+        doc->markContentsDirty(from, to - from);
     cursor.endEditBlock();
 }

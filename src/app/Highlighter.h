@@ -2,6 +2,8 @@
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
+#include <QTextLayout>
+#include <QVector>
 
 class Parser;
 class QTextBlock;
@@ -19,7 +21,8 @@ public:
     static QTextCharFormat lineUnreadFormat;
 
     // What rehighlight() does for every rebuild, without its cost: lines
-    // whose colour is already right are not coloured and laid out again. The
+    // whose colour is already right are not coloured again, and the lines
+    // that are are laid out again in one pass, not one pass each. The
     // document still reports one change at the end, as rehighlight() does.
     void rehighlightLines();
 
@@ -29,11 +32,12 @@ protected:
 private:
     // The format a line gets; null for an empty line, which gets none.
     const QTextCharFormat* formatFor(const QString& text, int blockNumber) const;
+    // The colours a line gets, as highlightBlock gives them.
+    QVector<QTextLayout::FormatRange> formatsFor(const QTextBlock& block) const;
     bool hasItsColour(const QTextBlock& block) const;
     // The first line the last reading did not reach, as a block number.
     void findFirstUnreadBlock();
 
     const Parser& parser;
-    bool colouredOnce = false;
     int firstUnreadBlock = -1; // -1: every line was read
 };

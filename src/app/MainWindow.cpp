@@ -215,7 +215,7 @@ void Ui_MainWindow::setupUi()
     tabWidget->setObjectName("tabWidget");
     tabWidget->setMinimumSize(0, 26);
     tabWidget->setMaximumSize(16777215, 26);
-    tabWidget->setTabsClosable(true);
+    TabCloseButton::closableTabs(*tabWidget);
     tab = new QWidget();
     tab->setObjectName("tab_create_new");
     tabWidget->addTab(tab, QString());

@@ -42,7 +42,7 @@ void Ui_MainWindow::addTab(const QString& lang)
     auto* page = new QWidget();
     page->setObjectName("tab_" + QString::number(nbrTabs));
     tabWidget->insertTab(nbrTabs, page, lang);
-    TabCloseButton::give(*tabWidget->tabBar(), nbrTabs);
+    TabCloseButton::offer(*tabWidget->tabBar(), nbrTabs);
     ++nbrTabs;
 }
 

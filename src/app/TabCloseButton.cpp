@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -60,9 +62,57 @@ QTabBar::ButtonPosition closeSide(const QTabBar& bar)
         bar.style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, &bar));
 }
 
+// Gives the tabs in view that have no button theirs, before the bar paints.
+class GiveWhenSeen : public QObject {
+public:
+    explicit GiveWhenSeen(QTabBar& bar)
+        : QObject(&bar)
+        , bar(bar)
+    {
+        setObjectName("giveCloseButtonsWhenSeen");
+        bar.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &bar && event->type() == QEvent::Paint) {
+            const QTabBar::ButtonPosition side = closeSide(bar);
+            for (int i = 0; i < bar.count(); ++i) {
+                if (!bar.tabButton(i, side) && bar.tabRect(i).intersects(bar.rect()))
+                    TabCloseButton::give(bar, i);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTabBar& bar;
+};
+
+// Up to this many tabs a tab gets its button as it comes, as it always did.
+constexpr int givenAtOnce = 64;
+
 } // namespace
 
 namespace TabCloseButton {
+
+void closableTabs(QTabWidget& tabs)
+{
+    tabs.setTabsClosable(false);
+    QObject::connect(
+        tabs.tabBar(), &QTabBar::tabCloseRequested, &tabs, &QTabWidget::tabCloseRequested);
+}
+
+void offer(QTabBar& bar, int index)
+{
+    if (bar.count() <= givenAtOnce) {
+        give(bar, index);
+        return;
+    }
+    if (!bar.findChild<QObject*>(
+            QStringLiteral("giveCloseButtonsWhenSeen"), Qt::FindDirectChildrenOnly))
+        new GiveWhenSeen(bar);
+}
 
 void give(QTabBar& bar, int index)
 {

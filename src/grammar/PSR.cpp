@@ -54,17 +54,8 @@ void PSR::fill(const QString& psr, bool rtl, QString* trace, QStringList& messag
     constituentText = constituent.join(QLatin1Char(' '));
     patterns.clear();
     patterns.reserve(size_t(constituent.size()));
-    checkingAgainst.clear();
-    checkingAlone.clear();
-    for (const QString& daughter : qAsConst(constituent)) {
+    for (const QString& daughter : qAsConst(constituent))
         patterns.emplace_back(daughter);
-        const Pattern& pat = patterns.back();
-        const QString checking = QStringLiteral("Checking ")
-            + (pat.optional ? QStringLiteral("optional ") : QString())
-            + QString::number(int(patterns.size()) - 1) + QLatin1Char(' ');
-        checkingAgainst.push_back(checking + pat.text + QStringLiteral(" comparing against "));
-        checkingAlone.push_back(checking + pat.noNeighbourLines);
-    }
 
     if (!hasHead()) {
         headInx = -1;

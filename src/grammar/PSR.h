@@ -18,10 +18,6 @@ struct PSR {
     QStringList constituent; // daughter patterns, after the right-to-left reversal
     std::vector<Pattern> patterns; // constituent, digested; same indexes
     QString constituentText; // constituent joined by blanks, as the trace shows it
-    // The head pass's trace for daughter d: "Checking [optional ]d " and the
-    // pattern, before a comparison or where there is nothing to compare.
-    std::vector<QString> checkingAgainst; // + " comparing against "
-    std::vector<QString> checkingAlone; // + the pattern's noNeighbourLines
 
     // Fills the record from one cleaned rule line; problems go to the status bar.
     void setPSR(const QString& psr, bool rtl, ParserHost& mw);

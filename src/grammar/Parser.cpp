@@ -63,13 +63,20 @@ const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
         line = rtl ? line.mid(hash + 1) : line.left(hash);
     d.cleaned = cleanRuleLine(line);
     if (!d.cleaned.isEmpty()) {
-        const QStringList pieces = d.cleaned.split(QLatin1Char(' '));
-        const auto isArrow = [&](const QString& arrow) {
+        // The arrow is found without cutting the line into its pieces: a
+        // line of megabytes would be cut twice.
+        const QString& c = d.cleaned;
+        const int first = c.indexOf(QLatin1Char(' '));
+        const int last = c.lastIndexOf(QLatin1Char(' '));
+        const bool complete = first >= 0 && c.indexOf(QLatin1Char(' '), first + 1) >= 0;
+        const auto isArrow = [&](int from, int to) {
+            const QStringRef arrow = c.midRef(from, to - from);
             return arrow == QLatin1String("<-") || arrow == QLatin1String("->");
         };
-        if (pieces.size() < 3) {
+        if (!complete) {
             d.kind = LineDigest::NotComplete;
-        } else if (!isArrow(rtl ? pieces.at(pieces.size() - 2) : pieces.at(1))) {
+        } else if (!(rtl ? isArrow(c.lastIndexOf(QLatin1Char(' '), last - 1) + 1, last)
+                         : isArrow(first + 1, c.indexOf(QLatin1Char(' '), first + 1)))) {
             d.kind = LineDigest::MissingArrow;
         } else {
             d.kind = LineDigest::Rule;

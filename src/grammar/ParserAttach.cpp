@@ -13,11 +13,13 @@ enum class Offer { Attached, Refused, Passed };
 Offer offer(
     trace::Text& t, const Pattern& pat, const QString& label, const PatternAlternative*& matched)
 {
-    t.add(pat.comparingWith, label, pat.endings);
+    const QString& endings = pat.endings();
+    t.add(u"Comparing ", pat.text, u" with ", label, endings);
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        t.add((truncates ? alt.comparingTrunc : alt.comparingFull), label, pat.endings);
-        if ((truncates ? alt.truncCompare : alt.fullCompare) == label) {
+        t.add(u"Comparing ", (truncates ? alt.truncCompare() : alt.fullCompare()), u" with ", label,
+            endings);
+        if ((truncates ? alt.truncCompare() : alt.fullCompare()) == label) {
             matched = &alt;
             return Offer::Attached;
         }
@@ -109,11 +111,11 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
                     u" - combining...\n");
                 const int oldLabel = next.str.size();
                 if (alt->hasPlusFeature)
-                    node->str += alt->appendedFeatures;
-                next.str = alt->forwardLabel;
+                    node->str += alt->appendedFeatures();
+                next.str = alt->forwardLabel();
                 t.add(u"Adding child ", next.str, u" to ", node->str, u'\n');
                 writeAttached(i, i + 1, *node, oldLabel, true,
-                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
+                    alt->hasPlusFeature ? alt->appendedFeatures().size() : 0);
                 next.parent = node;
                 node->child.push_back(std::move(constituent[size_t(i + 1)]));
                 constituent.erase(constituent.begin() + i + 1);
@@ -169,11 +171,11 @@ void Parser::attachBackward(trace::Text& t, bool& bChanged)
                     u" - combining...\n");
                 const int oldLabel = prev.str.size();
                 if (alt->hasPlusFeature)
-                    node->str += alt->appendedFeatures;
-                prev.str = alt->backwardLabel;
+                    node->str += alt->appendedFeatures();
+                prev.str = alt->backwardLabel();
                 t.add(u"Adding child ", prev.str, u" to ", node->str, u'\n');
                 writeAttached(i + 1, i, *node, oldLabel, false,
-                    alt->hasPlusFeature ? alt->appendedFeatures.size() : 0);
+                    alt->hasPlusFeature ? alt->appendedFeatures().size() : 0);
                 prev.parent = node;
                 node->child.insert(node->child.begin(), std::move(constituent[size_t(i)]));
                 constituent.erase(constituent.begin() + i);

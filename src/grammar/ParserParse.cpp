@@ -124,12 +124,16 @@ bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attem
     const QString& label = c.str;
     for (const PatternAlternative& alt : pat.alternatives) {
         const bool truncates = alt.truncatesFor(label);
-        const bool equal = (truncates ? alt.truncCompare : alt.fullCompare) == label;
+        const bool equal = (truncates ? alt.truncCompare() : alt.fullCompare()) == label;
         if (before && truncates)
-            t.add(alt.truncatingLine);
-        t.add(u"Comparing ", label, (truncates ? alt.againstTrunc : alt.againstFull));
+            t.add(u"Truncating ", alt.text, u'\n');
+        t.add(u"Comparing ", label, u" against ",
+            (truncates ? alt.truncCompare() : alt.fullCompare()), u'\n');
         if (!equal) {
-            t.add(pat.notEqualLines);
+            if (pat.optional)
+                t.add(u"Not equal but ", pat.text, u" optional\n");
+            else
+                t.add(u"Not equal\nMissing required constituent ", pat.text, u'\n');
             if (!pat.optional)
                 attempt.found = false;
             continue;
@@ -138,16 +142,35 @@ bool compareDaughter(trace::Text& t, const Pattern& pat, NODE& c, Attempt& attem
             t.add(u"Equal (1)\n");
         else
             t.add(u"Equal (2)\n");
-        c.replacement = alt.headReplacement;
+        c.replacement = alt.headReplacement();
         if (alt.hasPlusFeature) {
             if (!attempt.addedFeatures.isEmpty())
                 attempt.addedFeatures += QLatin1Char(',');
-            attempt.addedFeatures += alt.addedFeatures;
+            attempt.addedFeatures += alt.addedFeatures();
         }
         attempt.found = true;
         return true;
     }
     return false;
+}
+
+// "Checking [optional ]d ", before the daughter's comparison or where there
+// is nothing to compare it with.
+void checking(trace::Text& t, const Pattern& pat, int d)
+{
+    if (pat.optional)
+        t.add(u"Checking optional ", d, u' ');
+    else
+        t.add(u"Checking ", d, u' ');
+}
+
+void checkingAlone(trace::Text& t, const Pattern& pat, int d)
+{
+    checking(t, pat, d);
+    if (pat.optional)
+        t.add(u'\n');
+    else
+        t.add(u"\nMissing required constituent ", pat.text, u'\n');
 }
 
 } // namespace
@@ -199,12 +222,13 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         missing = d;
         if (runFirst == 0) {
             // The daughter under examination alone decides.
-            t.add(p.checkingAlone[size_t(d)]);
+            checkingAlone(t, pat, d);
             attempt.found = pat.optional;
             break;
         }
         NODE& c = *constituent[size_t(runFirst - 1)];
-        t.add(p.checkingAgainst[size_t(d)], runFirst - 1, u' ', c.str, u'\n');
+        checking(t, pat, d);
+        t.add(pat.text, u" comparing against ", runFirst - 1, u' ', c.str, u'\n');
         const bool matched = compareDaughter(t, pat, c, attempt, true);
         if (matched) {
             firstDaughter = d;
@@ -228,12 +252,13 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
             const Pattern& pat = p.patterns[size_t(d)];
             missing = d;
             if (runLast + 1 >= int(constituent.size())) {
-                t.add(p.checkingAlone[size_t(d)]);
+                checkingAlone(t, pat, d);
                 attempt.found = pat.optional;
                 break;
             }
             NODE& c = *constituent[size_t(runLast + 1)];
-            t.add(p.checkingAgainst[size_t(d)], runLast + 1, u' ', c.str, u'\n');
+            checking(t, pat, d);
+            t.add(pat.text, u" comparing against ", runLast + 1, u' ', c.str, u'\n');
             const bool matched = compareDaughter(t, pat, c, attempt, false);
             if (matched) {
                 lastDaughter = d;

@@ -24,25 +24,30 @@ PatternAlternative::PatternAlternative(const QString& alternative)
     hasBracket = bracket >= 0;
     hasAtFeature = text.contains(QLatin1String("[@"));
     hasPlusFeature = plus >= 0;
+    if (!hasBracket && !text.contains(QLatin1Char('@')) && !text.contains(QLatin1Char('+')))
+        return;
 
-    fullCompare = withoutChar(text, QLatin1Char('@'));
-    truncCompare = hasBracket ? withoutChar(text.left(bracket), QLatin1Char('@')) : fullCompare;
+    auto d = std::make_shared<Derived>();
+    d->fullCompare = withoutChar(text, QLatin1Char('@'));
+    d->truncCompare
+        = hasBracket ? withoutChar(text.left(bracket), QLatin1Char('@')) : d->fullCompare;
 
-    headReplacement = withoutChar(hasPlusFeature ? text.left(plus) : text, QLatin1Char('@'));
-    forwardLabel = withoutChar(text, QLatin1Char('+'));
-    backwardLabel = hasPlusFeature ? forwardLabel : text;
+    d->headReplacement = withoutChar(hasPlusFeature ? text.left(plus) : text, QLatin1Char('@'));
+    d->forwardLabel = withoutChar(text, QLatin1Char('+'));
+    d->backwardLabel = hasPlusFeature ? d->forwardLabel : text;
     if (hasPlusFeature) {
-        addedFeatures = text.mid(plus + 2);
-        if (addedFeatures.endsWith(QLatin1Char(']')))
-            addedFeatures.chop(1);
-        appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
+        d->addedFeatures = text.mid(plus + 2);
+        if (d->addedFeatures.endsWith(QLatin1Char(']')))
+            d->addedFeatures.chop(1);
+        d->appendedFeatures = withoutChar(text.mid(plus), QLatin1Char('+'));
     }
+    derived = std::move(d);
+}
 
-    truncatingLine = QStringLiteral("Truncating ") + text + QLatin1Char('\n');
-    againstFull = QStringLiteral(" against ") + fullCompare + QLatin1Char('\n');
-    againstTrunc = QStringLiteral(" against ") + truncCompare + QLatin1Char('\n');
-    comparingFull = QStringLiteral("Comparing ") + fullCompare + QStringLiteral(" with ");
-    comparingTrunc = QStringLiteral("Comparing ") + truncCompare + QStringLiteral(" with ");
+const QString& PatternAlternative::none()
+{
+    static const QString empty;
+    return empty;
 }
 
 Pattern::Pattern(const QString& pattern)
@@ -56,19 +61,13 @@ Pattern::Pattern(const QString& pattern)
     alternatives.reserve(size_t(parts.size()));
     for (const QString& part : parts)
         alternatives.emplace_back(part);
+}
 
-    notEqualLines = optional
-        ? QStringLiteral("Not equal but ") + text + QStringLiteral(" optional\n")
-        : QStringLiteral("Not equal\nMissing required constituent ") + text + QLatin1Char('\n');
-    noNeighbourLines = optional
-        ? QStringLiteral("\n")
-        : QStringLiteral("\nMissing required constituent ") + text + QLatin1Char('\n');
-    comparingWith = QStringLiteral("Comparing ") + text + QStringLiteral(" with ");
-    if (optional)
-        endings += QStringLiteral(" optional");
-    if (repeated)
-        endings += QStringLiteral(" repeated");
-    endings += QLatin1Char('\n');
+const QString& Pattern::endings() const
+{
+    static const QString texts[] = { QStringLiteral("\n"), QStringLiteral(" repeated\n"),
+        QStringLiteral(" optional\n"), QStringLiteral(" optional repeated\n") };
+    return texts[(optional ? 2 : 0) + (repeated ? 1 : 0)];
 }
 
 QString Pattern::searchText(const QString& pattern)

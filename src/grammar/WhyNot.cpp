@@ -40,7 +40,7 @@ QString featureNote(const Pattern& pattern, const QString& label)
     for (const PatternAlternative& alt : pattern.alternatives) {
         if (!alt.hasBracket || alt.matches(label))
             continue;
-        if (categoryOf(alt.fullCompare) != categoryOf(label))
+        if (categoryOf(alt.fullCompare()) != categoryOf(label))
             continue;
         if (alt.hasPlusFeature)
             return QCoreApplication::translate("WhyNot",

@@ -162,11 +162,11 @@ private Q_SLOTS:
         QFETCH(QString, backwardLabel);
         QFETCH(QString, appended);
         const PatternAlternative alt(alternative);
-        QCOMPARE(alt.headReplacement, headLabel);
-        QCOMPARE(alt.addedFeatures, headFeatures);
-        QCOMPARE(alt.forwardLabel, forwardLabel);
-        QCOMPARE(alt.backwardLabel, backwardLabel);
-        QCOMPARE(alt.appendedFeatures, appended);
+        QCOMPARE(alt.headReplacement(), headLabel);
+        QCOMPARE(alt.addedFeatures(), headFeatures);
+        QCOMPARE(alt.forwardLabel(), forwardLabel);
+        QCOMPARE(alt.backwardLabel(), backwardLabel);
+        QCOMPARE(alt.appendedFeatures(), appended);
     }
 
     // The same patterns at work in whole rebuilds.
