@@ -17,7 +17,7 @@ trap 'rm -rf "$logs"' EXIT
 # "seed actions" of each line that is not a comment.
 runs=$(sed -e 's/#.*//' "$list" | awk 'NF >= 2 { print $1, $2 }')
 count=$(printf '%s\n' "$runs" | grep -c .)
-echo "soak-replay: $count seeds, $jobs at a time"
+echo "soak-replay: $count fault seeds, $jobs at a time"
 start=$SECONDS
 export soak logs
 printf '%s\n' "$runs" | xargs -P "$jobs" -L 1 sh -c '
