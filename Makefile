@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
-	install package check-package check-windows soak soak-short soak-monkey \
+	install package check-package check-windows soak soak-short soak-monkey soak-replay soak-build \
 	translations-update check-fresh
 
 all: build
@@ -47,7 +47,8 @@ SAN_ENV = QT_QPA_PLATFORM=offscreen \
 # The seeded monkey on the real window under the sanitizers for SOAK_SECONDS
 # (soak: twenty minutes, then fifty kills while typing; soak-short: CI's two
 # minutes of the monkey, on a fixed seed so that a red run is the code's, not
-# the draw's). SOAK_SEED replays a run; a fault prints the command.
+# the draw's, then the seeds that once found a fault, each replayed up to it).
+# SOAK_SEED replays a run; a fault prints the command.
 SOAK_SECONDS ?= 1200
 soak: soak-monkey configure
 	cmake --build $(BUILD_DIR) --target quorvane quorvane_killcheck
@@ -55,12 +56,20 @@ soak: soak-monkey configure
 
 soak-short:
 	$(MAKE) soak-monkey SOAK_SECONDS=120 SOAK_SEED=$(or $(SOAK_SEED),20261215)
+	$(MAKE) soak-replay
 
-soak-monkey: deps
-	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
-	cmake --build $(SAN_BUILD_DIR) --target quorvane_soak
+soak-monkey: soak-build
 	$(SAN_ENV) $(SAN_BUILD_DIR)/quorvane_soak --seconds $(SOAK_SECONDS) \
 	  $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
+# Every seed that ever found a fault (tests/soak/fault-seeds.txt), each
+# replayed up to the action it broke at; SOAK_JOBS at a time (at most 4).
+soak-replay: soak-build
+	$(SAN_ENV) scripts/soak-replay.sh $(SAN_BUILD_DIR)/quorvane_soak
+
+soak-build: deps
+	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
+	cmake --build $(SAN_BUILD_DIR) --target quorvane_soak
 
 # The program, icons, menu entry, metainfo, manual page and example languages
 # under $(PREFIX) (default /usr/local), inside $(DESTDIR) when it is given.

@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,43 @@ bool reachesClauseLines(const QTextCursor& cursor)
 bool isLineBreakKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// What a key types in place of the selection, if it types at all.
+QString typedBy(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    // Control and a letter is a command, unless Alt makes it AltGr.
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier;
+    if (text.isEmpty() || (event->modifiers() & commands) == Qt::ControlModifier)
+        return QString();
+    const QChar first = text.at(0);
+    if (first == QLatin1Char('\r'))
+        return QStringLiteral("\n");
+    return first.isPrint() || first.isSurrogate() || first == QLatin1Char('\t') ? text : QString();
+}
+
+// The span of the pane a key takes out, as far as it can end a line: the
+// selection, for a key that deletes or types over it; else the line end
+// before the cursor for Backspace at a line's start, or after it for Delete
+// at a line's end. Empty when the key leaves every line end in place.
+std::pair<int, int> lineEndsTakenBy(const QKeyEvent* event, const QTextCursor& cursor)
+{
+    const bool back = event->key() == Qt::Key_Backspace;
+    const bool forward = event->matches(QKeySequence::Delete)
+        || event->matches(QKeySequence::DeleteEndOfWord)
+        || event->matches(QKeySequence::DeleteEndOfLine);
+    if (cursor.hasSelection()) {
+        if (back || forward || event->matches(QKeySequence::Cut) || !typedBy(event).isNull())
+            return { cursor.selectionStart(), cursor.selectionEnd() };
+        return { 0, 0 };
+    }
+    const int at = cursor.position();
+    if (back && cursor.atBlockStart() && at > 0)
+        return { at - 1, at };
+    if (forward && cursor.atBlockEnd() && !cursor.atEnd())
+        return { at, at + 1 };
+    return { 0, 0 };
 }
 
 } // namespace
@@ -215,6 +253,13 @@ void MyTextEdit::keyPressEvent(QKeyEvent* event)
         Q_EMIT bracketsRefused(event->text(), itemAtCursor());
         return;
     }
+    if (!isReadOnly()) {
+        const auto [start, end] = lineEndsTakenBy(event, textCursor());
+        if (start < end && pullsBracketIntoClause(start, end, typedBy(event))) {
+            event->accept();
+            return;
+        }
+    }
     if (!isReadOnly() && isLineBreakKey(event)
         && linesWith(QStringLiteral("\n"), textCursor()) > tabbedClauseLines) {
         event->accept();
@@ -250,9 +295,42 @@ void MyTextEdit::insertFromMimeData(const QMimeData* source)
         Q_EMIT linesRefused(text);
         return;
     }
+    if (cursor.hasSelection()
+        && pullsBracketIntoClause(cursor.selectionStart(), cursor.selectionEnd(), text))
+        return;
     cursor.beginEditBlock();
     cursor.insertText(text);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+// A gloss or a translation may hold brackets, the words and categories may
+// not: taking out a line end above the glosses would pull them up into the
+// clause, where they could never be saved. Refused, and said why; a pane
+// whose clause holds a bracket already may still be edited out of it.
+bool MyTextEdit::pullsBracketIntoClause(int start, int end, const QString& inserted)
+{
+    const QString before = toPlainText();
+    const auto clauseLinesOf = [](const QString& text) {
+        return text.section(QLatin1Char('\n'), 0, bracketedClauseLines - 1);
+    };
+    if (holdsBracket(clauseLinesOf(before)))
+        return false;
+    const QString clause = clauseLinesOf(before.left(start) + inserted + before.mid(end));
+    const int from = start + int(inserted.size());
+    if (from >= clause.size() || !holdsBracket(clause.mid(from)))
+        return false;
+    // The item of the clause the pulled-up text would have joined.
+    int itemStart = from;
+    while (itemStart > 0 && clause.at(itemStart - 1) != QLatin1Char('\t')
+        && clause.at(itemStart - 1) != QLatin1Char('\n'))
+        --itemStart;
+    QString item(QLatin1String(""));
+    item += clause.mid(itemStart, from - itemStart);
+    QString pulled = clause.mid(from).remove(QChar(0x200F));
+    while (pulled.startsWith(QLatin1Char('\n')))
+        pulled.remove(0, 1);
+    Q_EMIT bracketsRefused(pulled, item.remove(QChar(0x200F)));
+    return true;
 }

@@ -33,7 +33,8 @@ public:
 Q_SIGNALS:
     void pageUpPressed();
     void pageDownPressed();
-    // `refused` was not typed into `item`, or, with an empty item, not pasted.
+    // `refused` was not typed into `item` or pulled up into it from the
+    // glosses, or, with a null item, not pasted.
     void bracketsRefused(const QString& refused, const QString& item);
     // A line break that would give the pane more lines than a clause has was
     // not typed (`pasted` null) or not pasted.
@@ -56,6 +57,10 @@ private:
     // How many lines the pane would hold with `text` in place of `at`'s
     // selection.
     int linesWith(const QString& text, const QTextCursor& at) const;
+    // Whether putting `inserted` in place of the text from `start` to `end`
+    // would bring a bracket up into the words or categories; says so if it
+    // would.
+    bool pullsBracketIntoClause(int start, int end, const QString& inserted);
     bool aligning = false;
     int undoBaseline = 0;
     bool changeBelowClauseLines = false;

@@ -5,6 +5,7 @@
 
 #include "app/MainWindowGlosses.h"
 #include "app/MyTextEdit.h"
+#include "grammar/ClauseNotation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -300,6 +301,103 @@ private Q_SLOTS:
             line == 2 ? "the\tdog (lit.)\t" + open + "a dog" + close + "\n"
                       : "the\tdog\t" + open + "a dog (lit.)" + close + "\n");
         QCOMPARE(f.clauses->clauses[0], QString("(Det(the)) (N(dog)) (V(barks))"));
+    }
+
+    // A line end removed between the categories and the glosses pulls the
+    // line below up into the clause: refused when that brings a bracket,
+    // so that the pane never shows a clause its file cannot hold; the keys
+    // typed after it go where the cursor stayed, and are saved.
+    void bracketsNotPulledIntoTheClause_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("joined"); // the clause's item it would have joined
+        QTest::newRow("Backspace at the start of the glosses") << "English"
+                                                               << "backspace"
+                                                               << "V";
+        QTest::newRow("Delete at the end of the categories") << "English"
+                                                             << "delete"
+                                                             << "V";
+        QTest::newRow("a letter over the line end") << "English"
+                                                    << "type over"
+                                                    << "Vx";
+        QTest::newRow("a paste over the line end") << "English"
+                                                   << "paste over"
+                                                   << "Vx";
+        QTest::newRow("the categories line cut") << "English"
+                                                 << "cut line"
+                                                 << "barks";
+        // As the monkey met it: paged back, the font changed, which leaves
+        // the cursor at the pane's end, then Home and Backspace.
+        QTest::newRow("right to left, after Page Up and a font change") << "Arabic"
+                                                                        << "backspace"
+                                                                        << "Adj";
+    }
+    void bracketsNotPulledIntoTheClause()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, edit);
+        QFETCH(QString, joined);
+        AppFixture f;
+        const QByteArray glosses = "read\tthe-boy)(sic\n";
+        f.writeFile(language + "Glosses.txt", glosses);
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.setLanguage(language);
+        MyTextEdit* pane = w.textEdit_sentence;
+        pane->setFocus();
+        if (language == "Arabic") {
+            QTest::keyClick(pane, Qt::Key_PageDown);
+            QTest::keyClick(pane, Qt::Key_PageUp);
+            w.textFamily("No Such Face");
+        }
+        const QString shown = pane->toPlainText();
+        QCOMPARE(shown.count('\n'), 2);
+        const QTextBlock glossesLine = pane->document()->findBlockByNumber(2);
+        QTextCursor cursor(glossesLine);
+        if (edit == "delete") {
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+            pane->setTextCursor(cursor);
+            QTest::keyClick(pane, Qt::Key_Delete);
+        } else if (edit == "type over" || edit == "paste over") {
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+            cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+            pane->setTextCursor(cursor);
+            if (edit == "paste over") {
+                QGuiApplication::clipboard()->setText("x");
+                pane->paste();
+            } else {
+                QTest::keyClick(pane, Qt::Key_X);
+            }
+        } else if (edit == "cut line") {
+            cursor.movePosition(QTextCursor::PreviousBlock);
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+            cursor.setPosition(glossesLine.position() - 1, QTextCursor::KeepAnchor);
+            pane->setTextCursor(cursor);
+            QTest::keyClick(pane, Qt::Key_X, Qt::ControlModifier);
+        } else {
+            if (language == "Arabic") {
+                QCOMPARE(pane->textCursor().position(), shown.size());
+                QTest::keyClick(pane, Qt::Key_Home);
+            } else {
+                pane->setTextCursor(cursor);
+            }
+            QTest::keyClick(pane, Qt::Key_Backspace);
+        }
+        QCOMPARE(pane->toPlainText(), shown);
+        QCOMPARE(f.window->statusbar->currentMessage(),
+            "A clause cannot hold brackets: \"read\tthe-boy)(sic\" was not added to \"" + joined
+                + "\".");
+        if (pane->textCursor().hasSelection())
+            QTest::keyClick(pane, Qt::Key_Right);
+        QTest::keyClicks(pane, "[pl]");
+        // The clause in its file is the pane's, and what was typed is kept.
+        const QString stored = f.clauses->clauses[w.clauseInx];
+        QCOMPARE(stored, fromTabbedText(pane->toPlainText()));
+        QVERIFY(f.readFile(language + "Clauses.txt").contains(stored.toUtf8() + "\n"));
+        QVERIFY(pane->toPlainText().contains("[pl]"));
+        const QByteArray saved = stored.toUtf8() + f.readFile(language + "Glosses.txt");
+        QVERIFY2(saved.contains("[pl]"), saved.constData());
     }
 
     // Changed outside the program, the glosses file is read again.
