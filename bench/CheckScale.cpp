@@ -1,4 +1,5 @@
 #include "CheckScale.h"
+#include "BenchFiles.h"
 
 #include "grammar/Parser.h"
 #include "workbench/CheckCommand.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-const char* examples = QUORVANE_SOURCE_DIR "/examples";
-
 // Nine and ten words; the noun numbered in each so no two are the same.
 const QStringList shapes {
     QStringLiteral("(Det(the)) (Adj(big)) (Adj(old)) (N(NOUN)) (V(chased)) (Det(a)) (N(cat)) "
@@ -24,29 +23,14 @@ const QStringList shapes {
                    "(P(into)) (N(gardens))"),
 };
 
-QByteArray fileOf(const QString& name)
-{
-    QFile file(QDir(QString::fromUtf8(examples)).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
-void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-}
-
 } // namespace
 
 std::vector<double> timeCheck(int clauses, int repeats, QString* summary)
 {
     QTemporaryDir dir;
-    writeFile(dir, "Quorvane.opt", fileOf("Quorvane.opt"));
-    const QByteArray rules = fileOf("EnglishPSRs.txt");
-    writeFile(dir, "EnglishPSRs.txt", rules);
+    benchfiles::writeFile(dir, "Quorvane.opt", benchfiles::exampleFile("Quorvane.opt"));
+    const QByteArray rules = benchfiles::exampleFile("EnglishPSRs.txt");
+    benchfiles::writeFile(dir, "EnglishPSRs.txt", rules);
 
     // Each shape parsed once; its numbered copies give the same parse.
     const QStringList ruleLines = QString::fromUtf8(rules).split(QLatin1Char('\n'));
@@ -66,8 +50,8 @@ std::vector<double> timeCheck(int clauses, int repeats, QString* summary)
             expected.replace(QLatin1String("(VP"), QLatin1String("(XP"));
         expectedFile += expected.toUtf8() + '\n';
     }
-    writeFile(dir, "EnglishClauses.txt", clauseFile);
-    writeFile(dir, "EnglishExpected.txt", expectedFile);
+    benchfiles::writeFile(dir, "EnglishClauses.txt", clauseFile);
+    benchfiles::writeFile(dir, "EnglishExpected.txt", expectedFile);
 
     CheckParameters p;
     p.language = QStringLiteral("English");

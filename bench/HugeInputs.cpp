@@ -1,4 +1,5 @@
 #include "HugeInputs.h"
+#include "BenchFiles.h"
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
@@ -26,28 +27,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const examples = QUORVANE_SOURCE_DIR "/examples";
-
-QByteArray exampleFile(const QString& name)
-{
-    QFile file(QDir(QString::fromUtf8(examples)).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
-void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-}
-
 void writeEnglish(const QTemporaryDir& dir, const QByteArray& rules)
 {
-    writeFile(dir, "Quorvane.opt", exampleFile("Quorvane.opt"));
-    writeFile(dir, "EnglishPSRs.txt", rules);
-    writeFile(dir, "EnglishClauses.txt", exampleFile("EnglishClauses.txt"));
+    benchfiles::writeFile(dir, "Quorvane.opt", benchfiles::exampleFile("Quorvane.opt"));
+    benchfiles::writeFile(dir, "EnglishPSRs.txt", rules);
+    benchfiles::writeFile(dir, "EnglishClauses.txt", benchfiles::exampleFile("EnglishClauses.txt"));
 }
 
 // Runs `arguments` (the program first), its standard output thrown away and
@@ -122,7 +106,7 @@ Run checkOneRuleLine(int bytes)
     for (int i = 0; line.size() < bytes; ++i)
         line += ' ' + daughter(i);
     QTemporaryDir dir;
-    writeEnglish(dir, exampleFile("EnglishPSRs.txt") + "\n" + line + "\n");
+    writeEnglish(dir, benchfiles::exampleFile("EnglishPSRs.txt") + "\n" + line + "\n");
     Run run;
     if (!runChild({ program("quorvane"), "check", "--dir", QFile::encodeName(dir.path()) }, run.ms,
             run.peakMiB, nullptr))
@@ -132,7 +116,7 @@ Run checkOneRuleLine(int bytes)
 
 Run startWithRuleLines(int lines)
 {
-    QByteArray rules = exampleFile("EnglishPSRs.txt") + "\n";
+    QByteArray rules = benchfiles::exampleFile("EnglishPSRs.txt") + "\n";
     // Each line a rule of its own head, read and coloured like the others.
     for (int i = 0; i < lines; ++i)
         rules += "X" + QByteArray::number(i) + "P <- (Adv) X" + QByteArray::number(i) + " "
@@ -144,13 +128,13 @@ Run startWithRuleLines(int lines)
 
 Run startWithLanguages(int languages)
 {
-    QByteArray settings = exampleFile("Quorvane.opt");
+    QByteArray settings = benchfiles::exampleFile("Quorvane.opt");
     for (int i = 0; i < languages; ++i)
         settings += "Language=Language" + QByteArray::number(i)
             + "\nFontName=Times New Roman\nFontSize=18\nKeyboard=en\nRTL=false\nCurrentClause=0\n";
     QTemporaryDir dir;
-    writeEnglish(dir, exampleFile("EnglishPSRs.txt"));
-    writeFile(dir, "Quorvane.opt", settings);
+    writeEnglish(dir, benchfiles::exampleFile("EnglishPSRs.txt"));
+    benchfiles::writeFile(dir, "Quorvane.opt", settings);
     return startIn(dir);
 }
 
