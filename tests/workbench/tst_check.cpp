@@ -49,6 +49,18 @@ QStringList snapshot(const QString& path)
     return entries;
 }
 
+// The program set to start in a folder as from a terminal with no display:
+// the check must need none.
+void setUpWithoutDisplay(QProcess& program, const QString& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+}
+
 } // namespace
 
 class TestCheck : public QObject {
@@ -320,12 +332,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path));
         QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(dir->path());
+        setUpWithoutDisplay(program, dir->path());
         program.start(QUORVANE_BINARY_DIR "/quorvane", { "check", "--language", "Mini" });
         const bool finished = program.waitForFinished(30000);
         if (!finished)
@@ -531,12 +538,7 @@ private Q_SLOTS:
         write("faulty/MiniClauses.txt", "(N(dog)) (V(barks))\n");
         const QStringList before = snapshot(dir->path());
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(dir->path());
+        setUpWithoutDisplay(program, dir->path());
         program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
