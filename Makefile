@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
-	install package check-package check-windows soak soak-short soak-monkey soak-replay soak-build \
+	install package check-package check-windows windows soak soak-short soak-monkey soak-replay soak-build \
 	translations-update check-fresh
 
 all: build
@@ -91,6 +91,13 @@ check-windows:
 	@QUORVANE_WITH_WINDOWS_CHECK=1 scripts/install-deps.sh
 	scripts/check-windows.sh
 
+# quorvane.exe for 64-bit Windows, and the test programs, in build-windows/:
+# cross-built with mingw-w64 against a static Qt (scripts/build-windows.sh says
+# where it is looked for; QUORVANE_WIN_QT names one).
+windows: deps configure
+	@QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh
+	BUILD_DIR=$(BUILD_DIR) scripts/build-windows.sh
+
 # `make test` on a Debian root made afresh, as a newcomer's machine is:
 # Debian 12 by default, SUITE=trixie for Debian 13. Needs root.
 check-fresh:
@@ -115,4 +122,4 @@ translations-update: deps
 	scripts/update-translations.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_BUILD_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(SAN_BUILD_DIR) build-fuzz build-windows

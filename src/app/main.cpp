@@ -1,13 +1,14 @@
+#include "app/FolderAccess.h"
 #include "app/HighDpi.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "app/platform/AppIdentity.h"
 #include "app/platform/LogRedirect.h"
 #include "app/platform/LogSpace.h"
+#include "app/platform/ParentConsole.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "grammar/Parser.h"
-#include "app/FolderAccess.h"
-#include "app/Translations.h"
 #include "storage/UserFolder.h"
 #include "storage/Workspace.h"
 
@@ -55,10 +56,15 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (wantsCommandLine(arguments))
+    // Only what prints takes the shell's console: a window holding it would
+    // close with the shell's Ctrl+C.
+    if (wantsCommandLine(arguments)) {
+        useParentConsole();
         return runCommandLine(argc, argv);
+    }
     const QString argumentsProblem = windowArgumentsProblem(arguments);
     if (!argumentsProblem.isEmpty()) {
+        useParentConsole();
         std::fprintf(stderr, "quorvane: %s\n%s", argumentsProblem.toLocal8Bit().constData(),
             shortUsage().toLocal8Bit().constData());
         return 2;
@@ -67,6 +73,7 @@ int main(int argc, char* argv[])
     QString folderError;
     if (!enterWorkingFolder(arguments, &folderError)) {
         // Started from the menu there is no terminal: say it in a box.
+        useParentConsole();
         std::fprintf(stderr, "quorvane: %s\n", folderError.toLocal8Bit().constData());
         QApplication app(argc, argv);
         QMessageBox::critical(nullptr, QStringLiteral("Quorvane"),
