@@ -6,7 +6,7 @@
 #   - QUORVANE_WIN_QT: an unpacked Qt for Windows (the folder with
 #     lib/cmake/Qt5), or a folder holding qt5.15.8-win64-static.tar.xz;
 #   - shared/windows/ beside the checkout (../shared/windows from its root,
-#     from the main checkout's root for a git worktree), then /work/shared/windows.
+#     from the main checkout's root for a git worktree).
 # An archive is unpacked into build-windows/qt/ once. scripts/build-qt-win64.sh
 # makes the archive from Debian's source packages for anyone without one.
 set -euo pipefail
@@ -23,7 +23,7 @@ if top=$(git rev-parse --show-toplevel 2>/dev/null); then
   common=$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
   [ -n "$common" ] && candidates+=("$(dirname "$common")/../shared/windows")
 fi
-candidates+=("$root/../shared/windows" /work/shared/windows)
+candidates+=("$root/../shared/windows")
 
 qt=""
 for c in "${candidates[@]}"; do
