@@ -86,10 +86,11 @@ check-package: package
 	@QUORVANE_WITH_LINTIAN=1 scripts/install-deps.sh
 	tests/packaging/check-package.sh $(BUILD_DIR)/package/quorvane_*.deb --lintian
 
-# The code for Windows compiled, syntax only, by the mingw-w64 cross compiler.
-check-windows:
-	@QUORVANE_WITH_WINDOWS_CHECK=1 scripts/install-deps.sh
-	scripts/check-windows.sh
+# Every test built for Windows and run under wine, in a wine prefix of the
+# run's own (scripts/check-windows.sh; TESTS="tst_a tst_b" runs only those).
+check-windows: deps configure
+	@QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh
+	BUILD_DIR=$(BUILD_DIR) scripts/check-windows.sh $(TESTS)
 
 # quorvane.exe for 64-bit Windows, and the test programs, in build-windows/:
 # cross-built with mingw-w64 against a static Qt (scripts/build-windows.sh says

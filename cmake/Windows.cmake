@@ -78,3 +78,22 @@ function(quorvane_windows_program target)
     set_source_files_properties(${dir}/quorvane.rc PROPERTIES OBJECT_DEPENDS ${ico})
   endif()
 endfunction()
+
+# A test program run under wine by ctest (make check-windows makes the wine
+# prefix). Wine hands a Windows program no QT_* variable, only WINEQT_* ones
+# under the plain name; and QtTest's output, with no console to write to, goes
+# to a log that scripts/check-windows.sh reads back. Extra arguments go to the
+# program (a test function to run, say).
+set(QUORVANE_WINE_TEST_LOGS ${CMAKE_BINARY_DIR}/test-logs)
+file(MAKE_DIRECTORY ${QUORVANE_WINE_TEST_LOGS})
+function(quorvane_wine_test test program)
+  set(options ${ARGN})
+  cmake_parse_arguments(arg "" "PLATFORM" "" ${options})
+  if(NOT arg_PLATFORM)
+    set(arg_PLATFORM offscreen)
+  endif()
+  add_test(NAME ${test}
+           COMMAND ${program} ${arg_UNPARSED_ARGUMENTS} -o ${QUORVANE_WINE_TEST_LOGS}/${test}.txt,txt)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "WINEQT_QPA_PLATFORM=${arg_PLATFORM};WINEQT_QPA_FONTDIR=Z:${QUORVANE_TEST_FONTS}/fonts;WINEQT_LOGGING_TO_CONSOLE=1;QT_QPA_PLATFORM=${arg_PLATFORM}")
+endfunction()

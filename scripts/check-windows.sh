@@ -1,45 +1,84 @@
 #!/usr/bin/env bash
-# Compiles every source file of the program as Windows would, syntax only:
-# the mingw-w64 cross compiler with Debian's Qt headers, so the code under
-# Q_OS_WIN (clipboard, application identity, code page, line ends) is parsed
-# and type-checked against the real Windows API headers. There are no Windows
-# Qt libraries here, so nothing is linked or run; Qt's configuration header is
-# the Linux build's.
+# make check-windows: builds quorvane.exe and every test program for 64-bit
+# Windows (scripts/build-windows.sh) and runs the whole suite under wine, in a
+# wine prefix made for the run. Prints each test program's result, then one
+# closing line "N passed, N failed" (programs, then cases), and fails when any
+# test fails.
+#
+# Usage: scripts/check-windows.sh [TEST...]   (ctest's names; all by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
+build=${WINDOWS_BUILD_DIR:-build-windows}
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || { echo "$wine is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh" >&2; exit 1; }
 
-cxx=x86_64-w64-mingw32-g++-posix
-if ! command -v "$cxx" >/dev/null 2>&1; then
-  echo "$cxx is missing: run QUORVANE_WITH_WINDOWS_CHECK=1 scripts/install-deps.sh" >&2
-  exit 1
+WINDOWS_BUILD_DIR=$build scripts/build-windows.sh
+
+# A prefix of the run's own: nothing a developer's wine holds (fonts,
+# settings, files left by an earlier run) can change a result.
+check=$root/$build/check
+rm -rf "$check"
+mkdir -p "$check/temp"
+export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all
+# No wine window (the mono and gecko installers' questions) may wait for an answer.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+started=$(date +%s)
+"$wine" wineboot --init >/dev/null 2>&1
+# The tests build paths from TEMP and compare them with Unix ones: TEMP on
+# drive Z:, which is /. "Times New Roman" is Liberation Serif, its metric
+# twin, as the tests' fonts have it on Linux.
+temp_windows="Z:${check//\//\\}\\temp"
+"$wine" reg add 'HKCU\Environment' /v TEMP /d "$temp_windows" /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v TMP /d "$temp_windows" /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+echo "Wine prefix for the run: $WINEPREFIX ($(($(date +%s) - started)) s)"
+
+logs=$root/$build/test-logs
+rm -rf "$logs"; mkdir -p "$logs"
+filter=()
+if [ $# -gt 0 ]; then
+  filter=(-R "^($(IFS='|'; echo "$*"))\$")
 fi
-qt="$(pkg-config --variable=includedir Qt5Core)"
-flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror
-  # As Qt's own build configures a Windows program.
-  -DUNICODE -D_UNICODE -DWIN32 -DQT_NO_KEYWORDS -DQT_DISABLE_DEPRECATED_BEFORE=0x050F00
-  -Isrc -isystem "$qt")
-for module in QtCore QtGui QtWidgets QtSvg; do flags+=(-isystem "$qt/$module"); done
-# zlib's two headers read the same on every platform and the cross compiler
-# has none: the build machine's stand in, alone in a folder of their own so
-# that no other Linux header is found.
-zlib_headers=$(mktemp -d)
-trap 'rm -rf "$zlib_headers"' EXIT
-ln -s /usr/include/zlib.h /usr/include/zconf.h "$zlib_headers"/
-flags+=(-isystem "$zlib_headers")
+jobs=${CHECK_WINDOWS_JOBS:-$(( $(nproc) > 12 ? 12 : $(nproc) ))}
+set +e
+(cd "$build" && ctest -j "$jobs" --timeout 300 "${filter[@]}" >"$logs/ctest.txt" 2>&1)
+ctest_status=$?
+set -e
 
-# Sources that include their own moc output need a build; none of them has
-# platform code, and the check says which it left out.
-mapfile -t sources < <(find src -name '*.cpp' | sort)
-checked=()
-for f in "${sources[@]}"; do
-  if grep -q '^#include ".*\.moc"' "$f"; then echo "left out (includes moc output): $f"; else checked+=("$f"); fi
+# Each program's totals from its own log; one without a totals line died.
+programs_passed=0 programs_failed=0 cases_passed=0 cases_failed=0 cases_skipped=0
+mapfile -t tests < <(cd "$build" && ctest -N "${filter[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
+for t in "${tests[@]}"; do
+  log=$logs/$t.txt
+  if [ "$t" = pinned_fonts ]; then continue; fi
+  totals=$(grep -m1 '^Totals:' "$log" 2>/dev/null || true)
+  failed_line=$(grep -E "^ *[0-9]+/[0-9]+ Test +#[0-9]+: $t .*(Failed|Timeout|Exception|Not Run)" "$logs/ctest.txt" || true)
+  if [[ $totals =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed,\ ([0-9]+)\ skipped ]]; then
+    p=${BASH_REMATCH[1]} f=${BASH_REMATCH[2]} s=${BASH_REMATCH[3]}
+    cases_passed=$((cases_passed + p)); cases_failed=$((cases_failed + f)); cases_skipped=$((cases_skipped + s))
+  else
+    p=0 f=1 s=0
+    cases_failed=$((cases_failed + 1))
+    totals="no result: the program died or timed out"
+  fi
+  if [ "$f" = 0 ] && [ -z "$failed_line" ]; then
+    programs_passed=$((programs_passed + 1))
+    printf 'PASS  %-28s %s\n' "$t" "${totals#Totals: }"
+  else
+    programs_failed=$((programs_failed + 1))
+    printf 'FAIL  %-28s %s\n' "$t" "${totals#Totals: }"
+    grep -A3 '^FAIL!' "$log" 2>/dev/null | sed 's/^/      /' | head -40 || true
+  fi
+  # Skips say why: kept in the output, so that none goes unread.
+  grep '^SKIP ' "$log" 2>/dev/null | sed 's/^/      /' || true
 done
-windows_files=$(grep -l 'Q_OS_WIN' "${checked[@]}" | tr '\n' ' ')
-# The platform code must be among what is checked, or the check proves nothing.
-[ -n "$windows_files" ] || { echo "no file with Q_OS_WIN code found" >&2; exit 1; }
-
-if ! printf '%s\n' "${checked[@]}" | xargs -P 2 -n 1 "$cxx" "${flags[@]}"; then
-  echo "Windows syntax check failed: see the compiler's messages above" >&2
+echo "Test programs: $programs_passed passed, $programs_failed failed." \
+     "Cases: $cases_passed passed, $cases_failed failed, $cases_skipped skipped." \
+     "($(($(date +%s) - started)) s under wine; ctest's log: $logs/ctest.txt)"
+echo "$programs_passed passed, $programs_failed failed"
+if [ "$programs_failed" != 0 ] || [ "$ctest_status" != 0 ]; then
+  [ "$programs_failed" != 0 ] || { echo "ctest failed where no program did:" >&2; tail -20 "$logs/ctest.txt" >&2; }
   exit 1
 fi
-echo "Windows syntax check: ${#checked[@]} files compiled with $cxx, among them the Windows code of: $windows_files"

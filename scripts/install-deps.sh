@@ -35,8 +35,6 @@ if [ "${QUORVANE_WITH_SOAK:-0}" = 1 ]; then packages+=(xvfb xdotool); fi
 if [ "${QUORVANE_WITH_LINTIAN:-0}" = 1 ]; then packages+=(lintian); fi
 # A clean Debian root for make check-fresh.
 if [ "${QUORVANE_WITH_FRESH_ROOT:-0}" = 1 ]; then packages+=(mmdebstrap); fi
-# The posix thread model: the win32 one has no std::thread.
-if [ "${QUORVANE_WITH_WINDOWS_CHECK:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix); fi
 # make windows: the whole cross build, with zlib for Windows for PNG export
 # (windres comes with the compiler);
 # icotool (icoutils) makes the .exe's icon; wine runs the .exe here.
