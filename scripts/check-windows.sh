@@ -24,6 +24,14 @@ export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all
 # No wine window (the mono and gecko installers' questions) may wait for an answer.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 started=$(date +%s)
+# Tests on the windows platform (the clipboard, the real fonts) need wine's
+# X driver, and so a display: an X server of the run's own.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$check/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -s "$check/display" ] && break; sleep 0.1; done
+[ -s "$check/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$check/display")
 "$wine" wineboot --init >/dev/null 2>&1
 # The tests build paths from TEMP and compare them with Unix ones: TEMP on
 # drive Z:, which is /. "Times New Roman" is Liberation Serif, its metric
