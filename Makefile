@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
-	install package check-package check-windows windows soak soak-short soak-monkey soak-replay soak-build \
+	install package check-package check-windows windows package-windows soak soak-short soak-monkey soak-replay soak-build \
 	translations-update check-fresh
 
 all: build
@@ -98,6 +98,12 @@ check-windows: deps configure
 windows: deps configure
 	@QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh
 	BUILD_DIR=$(BUILD_DIR) scripts/build-windows.sh
+
+# The Windows installer and a portable zip of the same files, in
+# build-windows/package/ (scripts/package-windows.sh).
+package-windows: deps configure
+	@QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh
+	BUILD_DIR=$(BUILD_DIR) scripts/package-windows.sh
 
 # `make test` on a Debian root made afresh, as a newcomer's machine is:
 # Debian 12 by default, SUITE=trixie for Debian 13. Needs root.

@@ -38,9 +38,12 @@ if [ "${QUORVANE_WITH_FRESH_ROOT:-0}" = 1 ]; then packages+=(mmdebstrap); fi
 # make windows: the whole cross build, with zlib for Windows for PNG export
 # (windres comes with the compiler);
 # icotool (icoutils) makes the .exe's icon; wine runs the .exe here, on an X
-# server of its own (Xvfb) for the tests on the windows platform.
+# server of its own (Xvfb) for the tests on the windows platform; make
+# package-windows writes the installer with makensis (nsis) and the portable
+# zip, and its check reads the installed program's PDF with pdffonts.
 if [ "${QUORVANE_WITH_WINDOWS:-0}" = 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev icoutils wine64 wine xz-utils xvfb)
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev icoutils wine64 wine xz-utils xvfb
+             nsis zip poppler-utils)
 fi
 
 # --list prints the packages instead (the tests read their fonts from it).

@@ -101,13 +101,16 @@ QString installedExamplesFolder(const QString& executableFolder)
 {
     const QString installed
         = QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvane/examples"));
+    // The Windows installer and the zip keep everything in the program's own
+    // folder, as programs there do.
+    const QString beside = QDir::cleanPath(executableFolder + QStringLiteral("/examples"));
     // Run from a build folder inside the source tree, the examples are the
     // source's own; a folder seeded from none would get an empty language
     // and never be seeded again.
     const QString source = QDir::cleanPath(executableFolder + QStringLiteral("/../examples"));
-    if (!QFileInfo::exists(installed + QStringLiteral("/Quorvane.opt"))
-        && QFileInfo::exists(source + QStringLiteral("/Quorvane.opt")))
-        return source;
+    for (const QString& folder : { installed, beside, source })
+        if (QFileInfo::exists(folder + QStringLiteral("/Quorvane.opt")))
+            return folder;
     return installed;
 }
 

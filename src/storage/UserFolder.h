@@ -47,9 +47,10 @@ struct SeedResult {
 SeedResult seedUserFolder(const QString& folder, const QString& examples);
 
 // The examples an installed program seeds from: <prefix>/share/quorvane/examples
-// beside <prefix>/bin, found from the program's own place, so that an
-// installed tree works wherever it was put. A program run from a build
-// folder inside the source tree finds the source's examples instead.
+// beside <prefix>/bin, or examples/ in the program's own folder (Windows),
+// found from the program's own place, so that an installed tree works
+// wherever it was put. A program run from a build folder inside the source
+// tree finds the source's examples instead.
 QString installedExamplesFolder(const QString& executableFolder);
 
 // The folder of the running program, before any application object exists.

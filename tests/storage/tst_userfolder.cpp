@@ -209,6 +209,41 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isDir());
     }
 
+    // Where a program finds the examples it seeds from, by how it was laid
+    // out: paths relative to a temporary root; the program lives in "program".
+    void examplesOfTheProgram_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("examplesAt");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("installed under a prefix")
+            << "usr/bin" << QStringList { "usr/share/quorvane/examples" }
+            << "usr/share/quorvane/examples";
+        QTest::newRow("in the program's folder (Windows)")
+            << "Quorvane" << QStringList { "Quorvane/examples" } << "Quorvane/examples";
+        QTest::newRow("build folder in the source tree")
+            << "source/build" << QStringList { "source/examples" } << "source/examples";
+        QTest::newRow("installed one wins over the source's")
+            << "usr/bin" << QStringList { "usr/share/quorvane/examples", "usr/examples" }
+            << "usr/share/quorvane/examples";
+        QTest::newRow("none: the installed place, holding nothing")
+            << "usr/bin" << QStringList {} << "usr/share/quorvane/examples";
+    }
+
+    void examplesOfTheProgram()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, examplesAt);
+        QFETCH(QString, expected);
+
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(program));
+        for (const QString& at : examplesAt)
+            QVERIFY(writeFile(root.filePath(at + "/Quorvane.opt"), "CurrentLanguage=English\n"));
+        QCOMPARE(installedExamplesFolder(root.filePath(program)), root.filePath(expected));
+    }
+
     void folderThatCannotBeMade()
     {
         Examples examples;
