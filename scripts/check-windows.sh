@@ -2,8 +2,8 @@
 # make check-windows: builds quorvane.exe and every test program for 64-bit
 # Windows (scripts/build-windows.sh) and runs the whole suite under wine, in a
 # wine prefix made for the run. Prints each test program's result, then one
-# closing line "N passed, N failed" (programs, then cases), and fails when any
-# test fails.
+# closing line "N passed, N failed" (programs, then cases), then checks the
+# installer (scripts/check-windows-install.sh). Fails when anything fails.
 #
 # Usage: scripts/check-windows.sh [TEST...]   (ctest's names; all by default)
 set -euo pipefail
@@ -86,7 +86,18 @@ echo "Test programs: $programs_passed passed, $programs_failed failed." \
      "Cases: $cases_passed passed, $cases_failed failed, $cases_skipped skipped." \
      "($(($(date +%s) - started)) s under wine; ctest's log: $logs/ctest.txt)"
 echo "$programs_passed passed, $programs_failed failed"
-if [ "$programs_failed" != 0 ] || [ "$ctest_status" != 0 ]; then
-  [ "$programs_failed" != 0 ] || { echo "ctest failed where no program did:" >&2; tail -20 "$logs/ctest.txt" >&2; }
+kill $xvfb 2>/dev/null || true
+
+# The installer as a user meets it: installed silently into a prefix of its
+# own, started, used and uninstalled. Left out when only some tests were asked for.
+install_failed=0
+if [ $# -eq 0 ]; then
+  WINDOWS_BUILD_DIR=$build scripts/check-windows-install.sh || install_failed=1
+fi
+if [ "$programs_failed" != 0 ] || [ "$ctest_status" != 0 ] || [ "$install_failed" != 0 ]; then
+  if [ "$programs_failed" = 0 ] && [ "$ctest_status" != 0 ]; then
+    echo "ctest failed where no program did:" >&2; tail -20 "$logs/ctest.txt" >&2
+  fi
+  [ "$install_failed" = 0 ] || echo "The installer's check failed (above)." >&2
   exit 1
 fi
