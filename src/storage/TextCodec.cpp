@@ -131,15 +131,49 @@ bool isLineEnd(char16_t c, LineEnds ends)
 
 } // namespace
 
+#ifdef Q_OS_WIN
+namespace {
+
+// Qt calls the ANSI code page "System"; the user's messages name it as
+// Windows does. Qt's own codec of that name, where it has one, converts as on
+// every other system, so the files stay the same byte for byte.
+QByteArray ansiCodePageName()
+{
+    return "windows-" + QByteArray::number(uint(GetACP()));
+}
+
+QTextCodec* ansiCodePage()
+{
+    if (QTextCodec* codec = QTextCodec::codecForName(ansiCodePageName()))
+        return codec;
+    return QTextCodec::codecForName("System");
+}
+
+} // namespace
+#endif
+
 QTextCodec* codePage()
 {
 #ifdef Q_OS_WIN
-    static QTextCodec* codec = QTextCodec::codecForName("System");
+    static QTextCodec* codec = ansiCodePage();
 #else
     static QTextCodec* codec = QTextCodec::codecForName("windows-1252");
 #endif
     return codec;
 }
+
+namespace {
+
+QString codePageName()
+{
+#ifdef Q_OS_WIN
+    return QString::fromLatin1(ansiCodePageName());
+#else
+    return QString::fromLatin1(codePage()->name());
+#endif
+}
+
+} // namespace
 
 QString mangledBom()
 {
@@ -174,7 +208,7 @@ Decoded decode(const QByteArray& bytes)
         result.complete = false;
         result.error = QStringLiteral("it begins with a %1 byte-order mark, and only UTF-8 and %2 "
                                       "are read")
-                           .arg(QString::fromLatin1(wide), QString::fromLatin1(codePage()->name()));
+                           .arg(QString::fromLatin1(wide), codePageName());
         return result;
     }
     if (readsAsUtf8(bytes)) {
@@ -203,10 +237,9 @@ Decoded decode(const QByteArray& bytes)
         result.error = QStringLiteral("byte %1 at offset %2 is not defined in %3")
                            .arg(hexByte(static_cast<unsigned char>(bytes[bad])))
                            .arg(bad)
-                           .arg(QString::fromLatin1(codec->name()));
+                           .arg(codePageName());
     else
-        result.error = QStringLiteral("the text ends inside a character of %1")
-                           .arg(QString::fromLatin1(codec->name()));
+        result.error = QStringLiteral("the text ends inside a character of %1").arg(codePageName());
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "common/SystemClipboard.h"
 #include "export/DiagramFigure.h"
 
 #include <QCheckBox>
@@ -233,7 +234,8 @@ private Q_SLOTS:
         w.treeDiagram->repaint();
         QVERIFY(w.treeDiagram->totalHeight > 0);
         w.pushButton_CopyTreeDiagram->click();
-        const QImage image = QGuiApplication::clipboard()->image();
+        const QImage image = systemclipboard::copiedImage();
+        QVERIFY(!image.isNull());
         // The window's frame, drawn at 300 dpi: the same size in centimetres.
         const double toPrint = 300 / figureLayoutDpi();
         QVERIFY(qAbs(image.width() - (w.treeDiagram->topNode->width + 25) * toPrint) <= 1);
@@ -245,9 +247,7 @@ private Q_SLOTS:
         AppFixture f;
         f.start();
         f.window->pushButton_CopyTreeDiagramRTF->click();
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        QVERIFY(data);
-        const QByteArray rtf = data->data("text/rtf");
+        const QByteArray rtf = systemclipboard::rtf();
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains("barks"));
     }

@@ -7,6 +7,7 @@
 #include "app/TreeDiagram.h"
 #include "app/platform/RtfClipboard.h"
 #include "common/StoredZipEntries.h"
+#include "common/SystemClipboard.h"
 #include "export/DiagramFigure.h"
 
 #include <QAction>
@@ -154,8 +155,7 @@ private Q_SLOTS:
         QVERIFY(copied.contains("bark"));
 
         f.window->copyTreeDiagramRTF();
-        QVERIFY(QGuiApplication::clipboard()->mimeData()->data("text/richtext").contains(
-            "the dog barks"));
+        QVERIFY(systemclipboard::rtf().contains("the dog barks"));
 
         QTemporaryDir out;
         for (bool glosses : { true, false }) {
@@ -200,7 +200,7 @@ private Q_SLOTS:
             f.window->pushButton_CopyTreeDiagramRTF->click();
 
         QCOMPARE(status(f), message);
-        const QByteArray rtf = QGuiApplication::clipboard()->mimeData()->data("text/richtext");
+        const QByteArray rtf = systemclipboard::rtf();
         const QRegularExpressionMatch group
             = QRegularExpression(R"(\\shpgrp\{\\\*\\shpinst\\shpleft0\\shptop0\\shpright(\d+))")
                   .match(QString::fromLatin1(rtf));
@@ -213,6 +213,11 @@ private Q_SLOTS:
 
         // Beside it the same drawing as a document Writer places at the
         // cursor, a text column wide for both: the button's drawing is wider.
+        // Windows gets the RTF alone (app/platform/RtfClipboard.h).
+#ifdef Q_OS_WIN
+        QCOMPARE(systemclipboard::formats(), systemclipboard::rtfNames());
+        return;
+#endif
         const QVector<StoredZipEntry> package = storedZipEntries(
             QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(odfPackageFormat)));
         QCOMPARE(package.size(), 3);

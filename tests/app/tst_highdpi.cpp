@@ -8,6 +8,7 @@
 
 #include "app/HighDpi.h"
 #include "app/TreeDiagram.h"
+#include "common/SystemClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,7 +64,7 @@ int renderInto(const QString& folder, int argc, char* argv[])
     qvariant_cast<QImage>(copied->imageData()).save(out.filePath("copy.png"));
     saveBytes(out.filePath("copy.svg"), copied->data("image/svg+xml"));
     window.copyTreeDiagramRTF();
-    saveBytes(out.filePath("copy.rtf"), QGuiApplication::clipboard()->mimeData()->data("text/rtf"));
+    saveBytes(out.filePath("copy.rtf"), systemclipboard::rtf());
 
     const QList<ExportFormat> formats { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png,
         ExportFormat::Rtf, ExportFormat::Latex };

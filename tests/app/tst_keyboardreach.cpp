@@ -6,6 +6,7 @@
 
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
+#include "common/SystemClipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,10 +26,9 @@ namespace {
 QString stateOf(AppFixture& f)
 {
     Ui_MainWindow& w = *f.window;
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     return QStringList { w.groupBox_sentence->title(), w.checkboxRTL->isChecked() ? "rtl" : "ltr",
         f.opt->terminalNodeColor.name(), f.opt->otherNodeColor.name(), f.opt->lineColor.name(),
-        clip ? clip->formats().join(',') : QString(), f.dialogs.shown.join('|'),
+        systemclipboard::copiedFormats().join(','), f.dialogs.shown.join('|'),
         QString::fromUtf8(f.readFile("EnglishClauses.txt")) }
         .join('\n');
 }
@@ -41,7 +41,7 @@ void startOnSecondClause(AppFixture& f)
     f.window->clickedNextClause();
     f.dialogs.colors << QColor(0x12, 0x34, 0x56);
     f.dialogs.okAnswers << true;
-    QGuiApplication::clipboard()->clear();
+    systemclipboard::clear();
     f.resetCounts();
 }
 
