@@ -52,6 +52,19 @@ HGLOBAL copyToGlobal(const QByteArray& document)
     return block;
 }
 
+// Another program (a clipboard manager, the paste target reading the last
+// copy) may hold the clipboard for a moment: try again for about a fifth of
+// a second before giving up.
+bool openClipboardPatiently()
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(nullptr))
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
 } // namespace
 
 bool putRtfOnClipboard(const QByteArray& document, QString* error)
@@ -59,7 +72,7 @@ bool putRtfOnClipboard(const QByteArray& document, QString* error)
     const UINT format = RegisterClipboardFormatW(L"Rich Text Format");
     if (format == 0)
         return fail(error, QStringLiteral("the RTF clipboard format could not be registered"));
-    if (!OpenClipboard(nullptr))
+    if (!openClipboardPatiently())
         return fail(error, QStringLiteral("the clipboard could not be opened"));
 
     QString problem;
