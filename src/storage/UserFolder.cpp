@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <vector>
+#endif
+
 namespace {
 
 const QString settingsFile = QStringLiteral("Quorvane.opt");
@@ -111,11 +117,35 @@ QString installedExamplesFolder(const QString& executableFolder)
     return installed;
 }
 
+namespace {
+
+// The running program's own file, named exactly (in any script, wherever it
+// was started from); empty where the system does not tell.
+QString runningProgram()
+{
+#ifdef Q_OS_WIN
+    // Under wine /proc/self/exe would be found too, and name wine itself.
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0)
+            return QString();
+        if (length < path.size())
+            return QFileInfo(QString::fromWCharArray(path.data(), int(length))).canonicalFilePath();
+        path.resize(path.size() * 2);
+    }
+#else
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+}
+
+} // namespace
+
 QString executableFolder(const QString& argv0)
 {
-    // Linux names the running program exactly; elsewhere argv[0] is a path
-    // or a name found on PATH.
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // Linux and Windows name the running program exactly; elsewhere argv[0]
+    // is a path or a name found on PATH.
+    const QString self = runningProgram();
     if (!self.isEmpty())
         return QFileInfo(self).absolutePath();
     QString program = argv0;
