@@ -47,6 +47,9 @@ StartPlace StartPlace::ofThisProcess(const QStringList& arguments)
     StartPlace place;
     place.current = QDir::currentPath();
     place.home = QDir::homePath();
+#ifdef Q_OS_WIN
+    place.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
     place.quorvaneHome = qEnvironmentVariable("QUORVANE_HOME");
     place.userFolderAsked = arguments.mid(1).contains(QString::fromLatin1(userFolderOption));
     return place;
@@ -56,7 +59,8 @@ QString userFolderPath(const StartPlace& place)
 {
     if (!place.quorvaneHome.isEmpty())
         return QDir::cleanPath(QDir(place.current).absoluteFilePath(place.quorvaneHome));
-    return QDir::cleanPath(QDir(place.home).filePath(QStringLiteral("Quorvane")));
+    const QString parent = place.documents.isEmpty() ? place.home : place.documents;
+    return QDir::cleanPath(QDir(parent).filePath(QStringLiteral("Quorvane")));
 }
 
 FolderChoice chooseWorkingFolder(const StartPlace& place)

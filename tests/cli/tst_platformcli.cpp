@@ -1,5 +1,6 @@
 // The command line as the user of each platform meets it, started as a shell
-// starts it: figures drawn with the system's fonts, arguments in any script.
+// starts it: figures drawn with the system's fonts, arguments in any script,
+// and the help naming the per-user folder where this platform keeps it.
 
 #include "export/tst_pdfexport_textmap.h"
 
@@ -128,6 +129,27 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(r.err), QString());
         QCOMPARE(r.status, 0);
         QCOMPARE(QDir(f.outputs.path()).entryList(QDir::Files), QStringList { file });
+    }
+
+    // The help names the per-user folder and its variable as this platform
+    // writes them.
+    void helpNamesTheUserFolder()
+    {
+        const Folder f("English");
+        const Result r = f.run({ "--help" });
+        QCOMPARE(r.status, 0);
+        const QString help = QString::fromLocal8Bit(r.out).remove('\r');
+#ifdef Q_OS_WIN
+        const QStringList named { "%USERPROFILE%\\Documents\\Quorvane", "%QUORVANE_HOME%" };
+        const QStringList notNamed { "~/Quorvane", "$QUORVANE_HOME" };
+#else
+        const QStringList named { "it works in ~/Quorvane or $QUORVANE_HOME,\n" };
+        const QStringList notNamed { "%USERPROFILE%", "Documents" };
+#endif
+        for (const QString& text : named)
+            QVERIFY2(help.contains(text), qPrintable(text + " is not in:\n" + help));
+        for (const QString& text : notNamed)
+            QVERIFY2(!help.contains(text), qPrintable(text + " is in:\n" + help));
     }
 };
 
