@@ -8,6 +8,7 @@
 #include "app/platform/ParentConsole.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
+#include "cli/ProcessStart.h"
 #include "grammar/Parser.h"
 #include "storage/UserFolder.h"
 #include "storage/Workspace.h"
@@ -53,9 +54,7 @@ int main(int argc, char* argv[])
     enableHighDpi();
     // The command line reads the settings itself, read-only, and must reach
     // neither a window nor the log files.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = processArguments(argc, argv);
     // Only what prints takes the shell's console: a window holding it would
     // close with the shell's Ctrl+C.
     if (wantsCommandLine(arguments)) {

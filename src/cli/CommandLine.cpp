@@ -107,16 +107,27 @@ struct Options {
     }
 };
 
+// Where the window works, in the names the platform's own shell gives the
+// user's folders.
+const char userFolderHelp[] =
+#ifdef Q_OS_WIN
+    "The window works in the current folder when it holds Quorvane.opt. With --user-folder (as the "
+    "Start\nmenu entry starts it), or started in the user's own folder, it works in the Quorvane "
+    "folder of\nDocuments (%USERPROFILE%\\Documents\\Quorvane) or %QUORVANE_HOME%, seeded with "
+    "the example\nlanguages the first time.";
+#else
+    "The window works in the current folder when it holds Quorvane.opt. With --user-folder (as the "
+    "menu\nentry starts it), or started in the home folder, it works in ~/Quorvane or "
+    "$QUORVANE_HOME,\nseeded with the example languages the first time.";
+#endif
+
 void makeParser(QCommandLineParser& parser, const Options& options)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
-                       "the window opens; with the command below it exports without a window.\n"
-                       "The window works in the current folder when it holds Quorvane.opt. With "
-                       "--user-folder (as the menu\nentry starts it), or started in the home "
-                       "folder, it works in ~/Quorvane or $QUORVANE_HOME,\nseeded with the "
-                       "example languages the first time."));
+                       "the window opens; with the command below it exports without a window.\n")
+        + QLatin1String(userFolderHelp));
     parser.addPositionalArgument(QStringLiteral("export"),
         QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
         QStringLiteral("export [options]"));

@@ -2,6 +2,7 @@
 
 #include "cli/CheckArguments.h"
 #include "cli/ExportWarnings.h"
+#include "cli/ProcessStart.h"
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
@@ -205,8 +206,7 @@ int runExport(const ExportParameters& p, QStringList& errors)
 
 int runCommandLine(int argc, char* argv[])
 {
-    // No display is needed, nor looked for: fonts come from fontconfig.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useCommandLinePlatform();
     qInstallMessageHandler(quietMessages);
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvane"));

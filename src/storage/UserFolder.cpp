@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <vector>
+#endif
+
 namespace {
 
 const QString settingsFile = QStringLiteral("Quorvane.opt");
@@ -41,6 +47,9 @@ StartPlace StartPlace::ofThisProcess(const QStringList& arguments)
     StartPlace place;
     place.current = QDir::currentPath();
     place.home = QDir::homePath();
+#ifdef Q_OS_WIN
+    place.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
     place.quorvaneHome = qEnvironmentVariable("QUORVANE_HOME");
     place.userFolderAsked = arguments.mid(1).contains(QString::fromLatin1(userFolderOption));
     return place;
@@ -50,7 +59,8 @@ QString userFolderPath(const StartPlace& place)
 {
     if (!place.quorvaneHome.isEmpty())
         return QDir::cleanPath(QDir(place.current).absoluteFilePath(place.quorvaneHome));
-    return QDir::cleanPath(QDir(place.home).filePath(QStringLiteral("Quorvane")));
+    const QString parent = place.documents.isEmpty() ? place.home : place.documents;
+    return QDir::cleanPath(QDir(parent).filePath(QStringLiteral("Quorvane")));
 }
 
 FolderChoice chooseWorkingFolder(const StartPlace& place)
@@ -114,11 +124,35 @@ QString installedExamplesFolder(const QString& executableFolder)
     return installed;
 }
 
+namespace {
+
+// The running program's own file, named exactly (in any script, wherever it
+// was started from); empty where the system does not tell.
+QString runningProgram()
+{
+#ifdef Q_OS_WIN
+    // Under wine /proc/self/exe would be found too, and name wine itself.
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0)
+            return QString();
+        if (length < path.size())
+            return QFileInfo(QString::fromWCharArray(path.data(), int(length))).canonicalFilePath();
+        path.resize(path.size() * 2);
+    }
+#else
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+}
+
+} // namespace
+
 QString executableFolder(const QString& argv0)
 {
-    // Linux names the running program exactly; elsewhere argv[0] is a path
-    // or a name found on PATH.
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // Linux and Windows name the running program exactly; elsewhere argv[0]
+    // is a path or a name found on PATH.
+    const QString self = runningProgram();
     if (!self.isEmpty())
         return QFileInfo(self).absolutePath();
     QString program = argv0;

@@ -18,6 +18,9 @@ constexpr char userFolderOption[] = "--user-folder";
 struct StartPlace {
     QString current; // the working directory at start
     QString home; // the user's home folder
+    // Where the per-user folder is made: Windows keeps a user's documents in
+    // the Documents folder; empty: the home folder, as on Linux.
+    QString documents;
     QString quorvaneHome; // $QUORVANE_HOME; empty when unset
     bool userFolderAsked = false; // --user-folder among the arguments
 
@@ -31,7 +34,8 @@ struct FolderChoice {
 
 FolderChoice chooseWorkingFolder(const StartPlace& place);
 
-// ~/Quorvane, or $QUORVANE_HOME (relative to the current folder if relative).
+// ~/Quorvane (on Windows Documents\Quorvane), or $QUORVANE_HOME (relative to
+// the current folder if relative).
 QString userFolderPath(const StartPlace& place);
 
 struct SeedResult {

@@ -215,24 +215,48 @@ private Q_SLOTS:
             qPrintable(f.window->statusbar->currentMessage()));
     }
 
-    // Started from the build folder as the menu starts it, the user folder
-    // gets the example languages from the source tree, not an empty one.
-    void userFolderFromTheBuildTreeIsSeeded()
+    // Started as the menu starts it, the user folder gets the example
+    // languages, not an empty one: from the source tree when the program runs
+    // from the build folder, from share/ beside bin/ once installed, wherever
+    // the installed tree was put.
+    void userFolderIsSeeded_data()
     {
-        const QString examples = QUORVANE_BINARY_DIR "/../examples";
-        if (QDir::cleanPath(examples) != QDir::cleanPath(QUORVANE_SOURCE_DIR "/examples"))
-            QSKIP("the build folder is not inside the source tree");
+        QTest::addColumn<QString>("installedIn"); // empty: the build folder
+        QTest::newRow("from the build tree") << QString();
+        QTest::newRow("installed in a folder named in Greek") << QString::fromUtf8("Εγκατάσταση");
+    }
+    void userFolderIsSeeded()
+    {
+        QFETCH(QString, installedIn);
+        const QString examples = QUORVANE_SOURCE_DIR "/examples";
         QTemporaryDir home;
-        QProcess program;
-        program.setWorkingDirectory(home.path());
+        QString program = QUORVANE_BINARY_DIR "/quorvane";
+        if (installedIn.isEmpty()) {
+            if (QDir::cleanPath(QUORVANE_BINARY_DIR "/../examples") != QDir::cleanPath(examples))
+                QSKIP("the build folder is not inside the source tree");
+        } else {
+            const QDir prefix(home.filePath(installedIn));
+            QVERIFY(prefix.mkpath("bin") && prefix.mkpath("share/quorvane/examples"));
+#ifdef Q_OS_WIN
+            program += ".exe";
+#endif
+            const QString copy = prefix.filePath("bin/" + QFileInfo(program).fileName());
+            QVERIFY(QFile::copy(program, copy));
+            program = copy;
+            for (const QString& name : QDir(examples).entryList(QDir::Files))
+                QVERIFY(QFile::copy(QDir(examples).filePath(name),
+                    prefix.filePath("share/quorvane/examples/" + name)));
+        }
+        QProcess started;
+        started.setWorkingDirectory(home.path());
         QProcessEnvironment env = offscreen();
         env.insert("QUORVANE_HOME", home.filePath("Q"));
-        program.setProcessEnvironment(env);
-        program.start(QUORVANE_BINARY_DIR "/quorvane", { "--user-folder" });
-        QVERIFY(program.waitForStarted());
+        started.setProcessEnvironment(env);
+        started.start(program, { "--user-folder" });
+        QVERIFY(started.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("Q/Quorvane.lock")), 20000);
-        program.kill();
-        program.waitForFinished();
+        started.kill();
+        started.waitForFinished();
         QFile rules(home.filePath("Q/ArabicPSRs.txt"));
         QVERIFY(rules.open(QIODevice::ReadOnly));
         QFile shipped(examples + "/ArabicPSRs.txt");

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -265,6 +266,23 @@ private Q_SLOTS:
         QCOMPARE(asked.quorvaneHome, QString("/somewhere"));
         QCOMPARE(asked.current, QDir::currentPath());
         QCOMPARE(asked.home, QDir::homePath());
+    }
+
+    // Without QUORVANE_HOME the per-user folder is made where the platform
+    // keeps a user's files: the home folder, on Windows the Documents folder.
+    void userFolderWhereThePlatformKeepsFiles()
+    {
+        qunsetenv("QUORVANE_HOME");
+        const StartPlace place = StartPlace::ofThisProcess({ "quorvane", "--user-folder" });
+#ifdef Q_OS_WIN
+        const QString parent = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(!parent.isEmpty());
+#else
+        const QString parent = QDir::homePath();
+#endif
+        const FolderChoice choice = chooseWorkingFolder(place);
+        QCOMPARE(choice.path, parent + "/Quorvane");
+        QVERIFY(choice.userFolder);
     }
 };
 
