@@ -141,6 +141,17 @@ QTextCodec* codePage()
     return codec;
 }
 
+// The code page by the name users know it by: Qt calls the Windows one
+// "System", which tells nobody which it is.
+QString codePageName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("windows-") + QString::number(GetACP());
+#else
+    return QString::fromLatin1(codePage()->name());
+#endif
+}
+
 QString mangledBom()
 {
     return QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF");
@@ -174,7 +185,7 @@ Decoded decode(const QByteArray& bytes)
         result.complete = false;
         result.error = QStringLiteral("it begins with a %1 byte-order mark, and only UTF-8 and %2 "
                                       "are read")
-                           .arg(QString::fromLatin1(wide), QString::fromLatin1(codePage()->name()));
+                           .arg(QString::fromLatin1(wide), codePageName());
         return result;
     }
     if (readsAsUtf8(bytes)) {
@@ -203,10 +214,9 @@ Decoded decode(const QByteArray& bytes)
         result.error = QStringLiteral("byte %1 at offset %2 is not defined in %3")
                            .arg(hexByte(static_cast<unsigned char>(bytes[bad])))
                            .arg(bad)
-                           .arg(QString::fromLatin1(codec->name()));
+                           .arg(codePageName());
     else
-        result.error = QStringLiteral("the text ends inside a character of %1")
-                           .arg(QString::fromLatin1(codec->name()));
+        result.error = QStringLiteral("the text ends inside a character of %1").arg(codePageName());
     return result;
 }
 
