@@ -25,6 +25,16 @@ struct Options {
     QCommandLineOption dir { QStringLiteral("dir"), QString(), QStringLiteral("folder") };
 };
 
+// A tree file is a text file of the platform's own kind: the same bytes a
+// redirection of standard output makes, which the import reads back either way.
+QByteArray treeFileBytes(QString text)
+{
+#ifdef Q_OS_WIN
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+#endif
+    return text.toUtf8();
+}
+
 } // namespace
 
 bool asksForTreeText(const QStringList& arguments)
@@ -147,7 +157,7 @@ int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& erro
         return status;
     }
     QString error;
-    if (!FileStore::disk().write(output, lines.toUtf8(), &error))
+    if (!FileStore::disk().write(output, treeFileBytes(lines), &error))
         return fail(QStringLiteral("cannot write \"") + p.output + QStringLiteral("\": ") + error);
     return status;
 }

@@ -162,8 +162,8 @@ QTextCodec* codePage()
     return codec;
 }
 
-namespace {
-
+// The code page by the name users know it by: Qt calls the Windows one
+// "System", which tells nobody which it is.
 QString codePageName()
 {
 #ifdef Q_OS_WIN
@@ -172,8 +172,6 @@ QString codePageName()
     return QString::fromLatin1(codePage()->name());
 #endif
 }
-
-} // namespace
 
 QString mangledBom()
 {

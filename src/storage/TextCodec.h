@@ -16,6 +16,8 @@ class QTextCodec;
 namespace textcodec {
 
 QTextCodec* codePage();
+// Its name as messages give it: "windows-1252", or the ANSI code page's.
+QString codePageName();
 
 // The code page's bytes when they read back as exactly `text`; otherwise
 // EF BB BF and the UTF-8 bytes.

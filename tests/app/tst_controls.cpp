@@ -2,6 +2,7 @@
 // rebuilds, and the node fonts they set up.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
@@ -98,8 +99,10 @@ private Q_SLOTS:
         QCOMPARE(f.parser->spacer, w.spacer());
         // The whole clause stays selected after a font choice.
         QCOMPARE(w.textEdit_sentence->textCursor().selectedText().size(),
-                 w.textEdit_sentence->toPlainText().size());
-        QVERIFY(f.readFile("Quorvane.opt").contains("FontName=Liberation Sans\nFontSize=14\n"));
+            w.textEdit_sentence->toPlainText().size());
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written(
+                        "Quorvane.opt", "FontName=Liberation Sans\nFontSize=14\n")));
     }
 
     void sizeBoxAcceptsOnlyWholePositiveNumbers_data()
@@ -137,8 +140,9 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.initialColors, QList<QColor>({ before })); // opens on the colour in use
         QCOMPARE(f.opt->otherNodeColor, QColor(10, 20, 30));
         QCOMPARE(w.pushButtonOtherNodesColor->styleSheet(),
-                 QString("QWidget { color: rgb(245,235,225); background-color: rgb(10,20,30) }"));
-        QVERIFY(f.readFile("Quorvane.opt").contains("OtherNodeColor=#0a141e\n"));
+            QString("QWidget { color: rgb(245,235,225); background-color: rgb(10,20,30) }"));
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt", "OtherNodeColor=#0a141e\n")));
     }
 
     // The font box names the current language's font as stored, installed
@@ -157,8 +161,10 @@ private Q_SLOTS:
         w.tabWidget->setCurrentIndex(0);
         QCOMPARE(w.comboFont->currentText(), QString("No Such Face Regular"));
         const QByteArray after = f.readFile("Quorvane.opt");
-        QVERIFY(after.contains("Language=English\nFontName=No Such Face Regular\n"));
-        QVERIFY(after.contains("Language=Arabic\nFontName=Amiri\n"));
+        QVERIFY(after.contains(lineEnds::written(
+            "Quorvane.opt", "Language=English\nFontName=No Such Face Regular\n")));
+        QVERIFY(
+            after.contains(lineEnds::written("Quorvane.opt", "Language=Arabic\nFontName=Amiri\n")));
     }
 
     // The diagram shows a new colour at once, without waiting for an edit,
@@ -202,8 +208,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("expectedStart");
         QTest::newRow("basic plane") << QStringLiteral("ab") << QStringLiteral("axb");
-        QTest::newRow("beyond it") << QString::fromUtf8("\U00020000b")
-                                   << QString::fromUtf8("\U00020000xb");
+        QTest::newRow("beyond it")
+            << QString::fromUtf8("\U00020000b") << QString::fromUtf8("\U00020000xb");
     }
 
     void rtlClickPutsTheCursorAfterAWholeCharacter()

@@ -3,6 +3,7 @@
 // the window closed.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/ClausesOverview.h"
 #include "app/StepsView.h"
@@ -121,7 +122,9 @@ private Q_SLOTS:
         if (line.isEmpty())
             QVERIFY(!settings.contains("OpenDocks="));
         else
-            QVERIFY2(settings.contains("\nDisplayBuild=false\n" + line), settings.constData());
+            QVERIFY2(settings.contains(
+                         lineEnds::written("Quorvane.opt", "\nDisplayBuild=false\n" + line)),
+                settings.constData());
 
         f.start();
         Ui_MainWindow& w = *f.window;

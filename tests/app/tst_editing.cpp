@@ -2,6 +2,7 @@
 // rebuilds, counted through the file seam and the trace.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/AppendClause.h"
 #include "app/Highlighter.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         AppFixture f;
         QByteArray settings = f.readFile("Quorvane.opt");
         settings.replace("CurrentClause=0\nLanguage=Arabic",
-                         "CurrentClause=" + QByteArray::number(startClause) + "\nLanguage=Arabic");
+            "CurrentClause=" + QByteArray::number(startClause) + "\nLanguage=Arabic");
         f.writeFile("Quorvane.opt", settings);
         f.start();
         Ui_MainWindow& w = *f.window;
@@ -107,7 +108,9 @@ private Q_SLOTS:
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 2 of 6"));
         QVERIFY(w.pushButton_prevClause->isEnabled());
         QCOMPARE(f.opt->Languages[0].currentClause, 1);
-        QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=1\nLanguage=Arabic"));
+        QVERIFY(
+            f.readFile("Quorvane.opt")
+                .contains(lineEnds::written("Quorvane.opt", "CurrentClause=1\nLanguage=Arabic")));
         QTest::keyClick(w.textEdit_sentence, Qt::Key_PageUp, Qt::ShiftModifier);
         QCOMPARE(w.clauseInx, 0);
         QVERIFY(w.textEdit_sentence->toPlainText().startsWith("the\tdog\tbarks"));
@@ -159,7 +162,8 @@ private Q_SLOTS:
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 7 of 7"));
         QVERIFY(w.textEdit_sentence->holdsNoClause());
         QVERIFY(!w.pushButton_nextClause->isEnabled());
-        QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=6\n"));
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt", "CurrentClause=6\n")));
 
         QTest::keyClicks(w.textEdit_sentence, "cats");
         QCOMPARE(f.clauses->clauses.mid(0, 6), before);
@@ -268,18 +272,18 @@ private Q_SLOTS:
         QCOMPARE(w.clauseInx, 1);
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("b\nN"));
         QCOMPARE(f.readFile("EnglishClauses.txt"),
-                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(b))\n"));
+            QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(b))\n"));
     }
 
     void pagingRewritesHandEditedClauseInProgramNotation()
     {
         AppFixture f;
-        f.writeFile("EnglishClauses.txt",
-                    "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\r\n(N(dog))(V(runs))  \r\n");
+        f.writeFile(
+            "EnglishClauses.txt", "\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\r\n(N(dog))(V(runs))  \r\n");
         f.start();
         f.window->clickedNextClause();
         QCOMPARE(f.readFile("EnglishClauses.txt"),
-                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(dog)) (V(runs))\n"));
+            QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(dog)) (V(runs))\n"));
     }
 
     void typingIntoEmptyClauseListAppendsFirstClause()
@@ -290,8 +294,8 @@ private Q_SLOTS:
         QVERIFY(f.clauses->clauses.isEmpty());
         QTest::keyClicks(f.window->textEdit_sentence, "dog");
         QCOMPARE(f.clauses->clauses, QStringList("(-(dog))"));
-        QCOMPARE(f.readFile("EnglishClauses.txt"),
-                 QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(-(dog))\n"));
+        QCOMPARE(
+            f.readFile("EnglishClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(-(dog))\n"));
     }
 
     void identicalRuleLinesOneInErrorAreBothRed()
@@ -341,9 +345,12 @@ private Q_SLOTS:
                                     << "ru-u";
         QTest::newRow("middle line") << "NP <- N\nVP <- N\nAP <- A\nbad"
                                      << "gruu";
-        QTest::newRow("last line") << "NP <- N\nVP <- V\nAP" << "ggr";
-        QTest::newRow("no head reads on") << "NP <- (Det) NP\nVP <- V" << "rg";
-        QTest::newRow("no error") << "NP <- N\nVP <- V" << "gg";
+        QTest::newRow("last line") << "NP <- N\nVP <- V\nAP"
+                                   << "ggr";
+        QTest::newRow("no head reads on") << "NP <- (Det) NP\nVP <- V"
+                                          << "rg";
+        QTest::newRow("no error") << "NP <- N\nVP <- V"
+                                  << "gg";
     }
     void unreadLinesAreGrey()
     {
@@ -353,8 +360,8 @@ private Q_SLOTS:
         f.start();
         Ui_MainWindow& w = *f.window;
         w.textEdit_psrs->setPlainText(rules);
-        const QMap<QChar, QColor> meaning { { 'g', QColor(Qt::darkGreen) }, { 'r', QColor(Qt::red) },
-            { 'u', QColor(Qt::gray) }, { '-', QColor() } };
+        const QMap<QChar, QColor> meaning { { 'g', QColor(Qt::darkGreen) },
+            { 'r', QColor(Qt::red) }, { 'u', QColor(Qt::gray) }, { '-', QColor() } };
         for (int line = 0; line < colours.size(); ++line)
             QCOMPARE(lineColour(w.textEdit_psrs, line), meaning.value(colours.at(line)));
 

@@ -1,6 +1,7 @@
 // File > Import Trees… and Edit > Copy as Bracketed Tree in the window.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/ImportTrees.h"
 
@@ -47,7 +48,8 @@ private Q_SLOTS:
         QCOMPARE(f.window->statusbar->currentMessage(),
             QString("2 clauses imported from trees.mrg into Cats, each with its tree as the "
                     "expected parse"));
-        QVERIFY(f.readFile("Quorvane.opt").contains("Language=Cats\n"));
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt", "Language=Cats\n")));
     }
 
     void refusesWithoutWriting_data()

@@ -2,6 +2,7 @@
 // with no language left.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/MyTextEdit.h"
 
@@ -98,10 +99,10 @@ private Q_SLOTS:
         const QString text = w.textEdit_sentence->toPlainText();
         QVERIFY(text.startsWith(QChar(0x200F)));
         QCOMPARE(text.count(QChar(0x200F)), 2);
-        QCOMPARE(w.textEdit_sentence->document()->defaultTextOption().textDirection(),
-                 Qt::RightToLeft);
+        QCOMPARE(
+            w.textEdit_sentence->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
         QCOMPARE(w.textEdit_parsed->toPlainText(),
-                 QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))"));
+            QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))"));
         // Nothing of the English language was rewritten by the switch.
         QFile shipped(QUORVANE_SOURCE_DIR "/examples/EnglishClauses.txt");
         QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -122,8 +123,10 @@ private Q_SLOTS:
         QCOMPARE(f.readFile("UrduPSRs.txt"), QByteArray());
         QCOMPARE(f.readFile("UrduClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf\n"));
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 1"));
-        QVERIFY(f.readFile("Quorvane.opt").contains("\nLanguage=Urdu\nFontName=Times New Roman\n"
-                                                    "FontSize=10\nKeyboard=\nRTL=false\n"));
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt",
+                        "\nLanguage=Urdu\nFontName=Times New Roman\n"
+                        "FontSize=10\nKeyboard=\nRTL=false\n")));
         QCOMPARE(w.tabWidget->widget(2)->objectName(), QString("tab_2"));
     }
 
@@ -189,9 +192,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("removed");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("tabs");
-        QTest::newRow("current and first") << 0 << 0 << "Arabic" << QStringList({ "Arabic", "German", "+" });
-        QTest::newRow("other than current") << 2 << 1 << "English" << QStringList({ "English", "German", "+" });
-        QTest::newRow("last while current") << 2 << 2 << "Arabic" << QStringList({ "English", "Arabic", "+" });
+        QTest::newRow("current and first")
+            << 0 << 0 << "Arabic" << QStringList({ "Arabic", "German", "+" });
+        QTest::newRow("other than current")
+            << 2 << 1 << "English" << QStringList({ "English", "German", "+" });
+        QTest::newRow("last while current")
+            << 2 << 2 << "Arabic" << QStringList({ "English", "Arabic", "+" });
     }
 
     void removingLanguages()
@@ -212,12 +218,17 @@ private Q_SLOTS:
         QCOMPARE(f.opt->LanguageName, after);
         QCOMPARE(w.tabWidget->tabText(w.tabWidget->currentIndex()), after);
         QCOMPARE(w.nbrTabs, 2);
-        QVERIFY(f.dialogs.shown.first().startsWith("Remove Language: Do you want to remove language "));
+        QVERIFY(
+            f.dialogs.shown.first().startsWith("Remove Language: Do you want to remove language "));
         QVERIFY(!f.dialogs.shown.join('|').contains("New Language"));
         // The removed language's files stay on disk.
-        QVERIFY(QFile::exists(f.dir.filePath(QStringList({ "English", "Arabic", "German" })[removed] + "PSRs.txt")));
-        QVERIFY(!f.readFile("Quorvane.opt").contains(
-            "Language=" + QStringList({ "English", "Arabic", "German" })[removed].toUtf8() + "\n"));
+        QVERIFY(QFile::exists(
+            f.dir.filePath(QStringList({ "English", "Arabic", "German" })[removed] + "PSRs.txt")));
+        QVERIFY(
+            !f.readFile("Quorvane.opt")
+                 .contains(lineEnds::written("Quorvane.opt",
+                     "Language=" + QStringList({ "English", "Arabic", "German" })[removed].toUtf8()
+                         + "\n")));
     }
 
     // A removed language added again is the language it was: its
@@ -237,8 +248,9 @@ private Q_SLOTS:
         f.window->tabWidget->setCurrentIndex(1);
         f.window->clickedNextClause();
         QCOMPARE(f.opt->LanguageName, QString("Arabic"));
-        const QByteArray record = "Language=Arabic\nFontName=Amiri\nFontSize=22\nKeyboard=ar\n"
-                                  "RTL=true\nCurrentClause=1\n";
+        const QByteArray record = lineEnds::written("Quorvane.opt",
+            "Language=Arabic\nFontName=Amiri\nFontSize=22\nKeyboard=ar\n"
+            "RTL=true\nCurrentClause=1\n");
         QVERIFY(f.readFile("Quorvane.opt").contains(record));
         const QString pane = f.window->textEdit_sentence->toPlainText();
 
@@ -313,7 +325,8 @@ private Q_SLOTS:
         QCOMPARE(f.opt->LanguageName, QString("Latin"));
         QVERIFY(f.window->textEdit_sentence->isEnabled());
         QTest::keyClicks(f.window->textEdit_sentence, "lupus");
-        QCOMPARE(f.readFile("LatinClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(-(lupus))\n"));
+        QCOMPARE(
+            f.readFile("LatinClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(-(lupus))\n"));
     }
 };
 

@@ -2,6 +2,7 @@
 // toolbar it builds, the geometry it keeps, and the first typed clause.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
                                     "Keyboard=en\n"
                                     "RTL=false\n"
                                     "CurrentClause=0\n";
-        QCOMPARE(f.readFile("Quorvane.opt"), expected);
+        QCOMPARE(f.readFile("Quorvane.opt"), lineEnds::written("Quorvane.opt", expected));
         // Loading the language created its two files.
         QCOMPARE(f.readFile("EnglishPSRs.txt"), QByteArray());
         QCOMPARE(f.readFile("EnglishClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf"));
@@ -70,17 +71,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<int>("fixedWidth");
-        QTest::newRow("terminal") << "pushButtonTerminalNodesColor" << "Terminal Nodes" << "" << 0;
-        QTest::newRow("other") << "pushButtonOtherNodesColor" << "Other Nodes" << "" << 0;
-        QTest::newRow("lines") << "pushButtonLinesColor" << "Lines" << "" << 0;
-        QTest::newRow("prev") << "pushButton_prevClause" << "<-" << "Previous clause" << 40;
-        QTest::newRow("next") << "pushButton_nextClause" << "->" << "Next clause" << 40;
-        QTest::newRow("add") << "pushButton_addClause" << "+" << "Add a new clause" << 40;
-        QTest::newRow("remove") << "pushButton_remClause" << "-" << "Remove the current clause"
-                                << 40;
-        QTest::newRow("copy") << "pushButton_copyTreeDiagram" << "Copy" << "Copy the tree diagram"
-                              << 50;
-        QTest::newRow("rtf") << "pushButton_CopyTreeDiagramRTF" << "RTF"
+        QTest::newRow("terminal") << "pushButtonTerminalNodesColor"
+                                  << "Terminal Nodes"
+                                  << "" << 0;
+        QTest::newRow("other") << "pushButtonOtherNodesColor"
+                               << "Other Nodes"
+                               << "" << 0;
+        QTest::newRow("lines") << "pushButtonLinesColor"
+                               << "Lines"
+                               << "" << 0;
+        QTest::newRow("prev") << "pushButton_prevClause"
+                              << "<-"
+                              << "Previous clause" << 40;
+        QTest::newRow("next") << "pushButton_nextClause"
+                              << "->"
+                              << "Next clause" << 40;
+        QTest::newRow("add") << "pushButton_addClause"
+                             << "+"
+                             << "Add a new clause" << 40;
+        QTest::newRow("remove") << "pushButton_remClause"
+                                << "-"
+                                << "Remove the current clause" << 40;
+        QTest::newRow("copy") << "pushButton_copyTreeDiagram"
+                              << "Copy"
+                              << "Copy the tree diagram" << 50;
+        QTest::newRow("rtf") << "pushButton_CopyTreeDiagramRTF"
+                             << "RTF"
                              << "Copy the tree diagram as RTF object" << 50;
     }
 
@@ -115,14 +131,14 @@ private Q_SLOTS:
                 order << (widget->objectName().isEmpty() ? "font" : widget->objectName());
         }
         QCOMPARE(order.join(' '),
-                 QString("font comboSize | checkbox_rtl | pushButtonTerminalNodesColor "
-                         "pushButtonOtherNodesColor pushButtonLinesColor | pushButton_prevClause "
-                         "pushButton_nextClause pushButton_addClause pushButton_remClause "
-                         "pushButton_copyTreeDiagram pushButton_CopyTreeDiagramRTF"));
+            QString("font comboSize | checkbox_rtl | pushButtonTerminalNodesColor "
+                    "pushButtonOtherNodesColor pushButtonLinesColor | pushButton_prevClause "
+                    "pushButton_nextClause pushButton_addClause pushButton_remClause "
+                    "pushButton_copyTreeDiagram pushButton_CopyTreeDiagramRTF"));
         QCOMPARE(w.checkboxRTL->text(), QString("RTL"));
         QVERIFY(w.comboSize->isEditable());
         QCOMPARE(w.pushButtonTerminalNodesColor->styleSheet(),
-                 QString("QWidget { color: rgb(255,255,0); background-color: rgb(0,0,255) }"));
+            QString("QWidget { color: rgb(255,255,0); background-color: rgb(0,0,255) }"));
 
         QStringList menus;
         for (QAction* action : w.menubar->actions())
@@ -154,8 +170,8 @@ private Q_SLOTS:
         QCOMPARE(help.last()->text(), QString("About Quorvane"));
         help.last()->trigger();
         QCOMPARE(f.dialogs.shown,
-                 QStringList("About: Quorvane is a tool to build grammar trees from a sentence "
-                             "and a set of PSRs."));
+            QStringList("About: Quorvane is a tool to build grammar trees from a sentence "
+                        "and a set of PSRs."));
     }
 
     void examplesLoadAndParse()
@@ -165,8 +181,8 @@ private Q_SLOTS:
         Ui_MainWindow& w = *f.window;
         QCOMPARE(w.tabWidget->count(), 3);
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("the\tdog\tbarks\nDet\tN\tV"));
-        QCOMPARE(w.textEdit_parsed->toPlainText(),
-                 QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
+        QCOMPARE(
+            w.textEdit_parsed->toPlainText(), QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
         QVERIFY(w.treeDiagram->topNode);
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 1 of 6"));
     }
@@ -182,7 +198,8 @@ private Q_SLOTS:
         QTest::keyClick(w.textEdit_sentence, Qt::Key_Return);
         QTest::keyClicks(w.textEdit_sentence, "N\tV");
         QCOMPARE(w.textEdit_parsed->toPlainText(), QString("(S(NP(N(Mary)))(VP(V(sings))))"));
-        QVERIFY(f.readFile("EnglishClauses.txt").startsWith("\xc3\xaf\xc2\xbb\xc2\xbf(N(Mary)) (V(sings))\n"));
+        QVERIFY(f.readFile("EnglishClauses.txt")
+                    .startsWith("\xc3\xaf\xc2\xbb\xc2\xbf(N(Mary)) (V(sings))\n"));
     }
 
     void moveAndResizeKeepTheirHalfOfWindowRect()
@@ -196,7 +213,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.opt->windowRect.startsWith("40,50,"));
         w.resize(1000, 760);
         QTRY_COMPARE(f.opt->windowRect, QString("40,50,1000,760"));
-        QVERIFY(f.readFile("Quorvane.opt").contains("\nWindowRect=40,50,1000,760\n"));
+        QVERIFY(f.readFile("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt", "\nWindowRect=40,50,1000,760\n")));
     }
 
     void splitterMoveStoresPositionAndRest()
@@ -209,10 +227,10 @@ private Q_SLOTS:
         f.resetCounts();
         Q_EMIT w.splitterVertical->splitterMoved(120, 1);
         QCOMPARE(f.opt->SplitterPosnVertical,
-                 "120," + QString::number(w.splitterVertical->height() - 120));
+            "120," + QString::number(w.splitterVertical->height() - 120));
         Q_EMIT w.splitterHorizontal->splitterMoved(300, 1);
         QCOMPARE(f.opt->SplitterPosnHorizontal,
-                 "300," + QString::number(w.splitterHorizontal->width() - 300));
+            "300," + QString::number(w.splitterHorizontal->width() - 300));
         QCOMPARE(f.settingsWrites(), 2);
     }
 
@@ -232,8 +250,8 @@ private Q_SLOTS:
         QFETCH(QString, splitter);
         AppFixture f;
         QString settings = QString::fromLatin1(f.readFile("Quorvane.opt"));
-        settings.replace(QRegularExpression("SplitterPosnVertical=[^\n]*"),
-                         "SplitterPosnVertical=" + splitter);
+        settings.replace(
+            QRegularExpression("SplitterPosnVertical=[^\n]*"), "SplitterPosnVertical=" + splitter);
         settings.replace(QRegularExpression("WindowRect=[^\n]*"), "WindowRect=0,0,200,100");
         f.writeFile("Quorvane.opt", settings.toLatin1());
         f.start();
@@ -257,7 +275,7 @@ private Q_SLOTS:
             for (int j = i + 1; j < panes.size(); ++j) {
                 const QRect b(panes[j]->mapTo(&w, QPoint(0, 0)), panes[j]->size());
                 QVERIFY2(!a.intersects(b),
-                         qPrintable(panes[i]->objectName() + " over " + panes[j]->objectName()));
+                    qPrintable(panes[i]->objectName() + " over " + panes[j]->objectName()));
             }
         }
         // The clause pane stays below its group's title.
@@ -317,7 +335,8 @@ private Q_SLOTS:
     {
         AppFixture f;
         QString settings = QString::fromLatin1(f.readFile("Quorvane.opt"));
-        settings.replace(QRegularExpression("WindowRect=[^\n]*"), "WindowRect=-40000,-40000,800,500");
+        settings.replace(
+            QRegularExpression("WindowRect=[^\n]*"), "WindowRect=-40000,-40000,800,500");
         f.writeFile("Quorvane.opt", settings.toLatin1());
         f.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -332,8 +351,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("no language line") << QByteArray("Language=") << QByteArray("Lang=");
-        QTest::newRow("window rect") << QByteArray("WindowRect=16,16,1280,760")
-                                     << QByteArray("WindowRect=16,x,,");
+        QTest::newRow("window rect")
+            << QByteArray("WindowRect=16,16,1280,760") << QByteArray("WindowRect=16,x,,");
         QTest::newRow("splitter") << QByteArray("SplitterPosnVertical=306,173")
                                   << QByteArray("SplitterPosnVertical=abc");
         QTest::newRow("colour") << QByteArray("LineColor=#000000")
@@ -389,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dir.filePath("Quorvane.stderr.log.txt")));
         const QByteArray text = logText();
         QVERIFY(!text.contains("Reading options"));
-        QVERIFY(text.startsWith("Reading PSRs\n"));
+        QVERIFY(text.startsWith(lineEnds::written("Quorvane.stdout.log.txt", "Reading PSRs\n")));
         QVERIFY(text.contains("--------- DoBuild ---------"));
     }
 };

@@ -2,6 +2,7 @@
 // new one begun, between two rebuilds.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/MyTextEdit.h"
 #include "app/platform/LogRedirect.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-const char* const rebuildStart = "\n\n--------- DoBuild ---------\n";
+// The test's own log stands for the trace log, and is written as it is.
+const QString traceLog = "Quorvane.stdout.log.txt";
+const QByteArray rebuildStart = lineEnds::written(traceLog, "\n\n--------- DoBuild ---------\n");
 
 QByteArray contents(const QString& path)
 {
@@ -84,7 +87,7 @@ private Q_SLOTS:
             // The keystroke's rebuild ends the file, whole.
             const int start = current.lastIndexOf("Clause 0 changed");
             QVERIFY(start >= 0 || current.startsWith(rebuildStart));
-            QVERIFY(current.endsWith("Drawing\n"));
+            QVERIFY(current.endsWith(lineEnds::written(traceLog, "Drawing\n")));
         }
         QVERIFY(rolls >= 2);
 

@@ -3,6 +3,7 @@
 // the expected parses marked from the menu and kept in step.
 
 #include "AppFixture.h"
+#include "common/LineEnds.h"
 
 #include "app/ClausesOverview.h"
 #include "app/MyTextEdit.h"
@@ -275,7 +276,9 @@ private Q_SLOTS:
         QCOMPARE(f.ruleWrites(), 2);
         QCOMPARE(f.settingsWrites(), 1);
         QCOMPARE(f.rebuilds(), 4);
-        QVERIFY(f.readFile("Quorvane.opt").contains("CurrentClause=3\nLanguage=Arabic"));
+        QVERIFY(
+            f.readFile("Quorvane.opt")
+                .contains(lineEnds::written("Quorvane.opt", "CurrentClause=3\nLanguage=Arabic")));
         QCOMPARE(table->currentIndex().row(), 3);
 
         table->setCurrentIndex(table->model()->index(1, 0));

@@ -6,6 +6,7 @@
 #include "app/FolderAccess.h"
 #include "app/MyTextEdit.h"
 #include "cli/CommandLine.h"
+#include "common/LineEnds.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -80,8 +81,7 @@ private Q_SLOTS:
         first.setProcessEnvironment(offscreen());
         first.start(QUORVANE_BINARY_DIR "/quorvane", {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(f.dir.filePath(Workspace::lockFileName)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.dir.filePath(Workspace::lockFileName)), 20000);
 
         {
             Workspace second(f.store);
@@ -166,8 +166,8 @@ private Q_SLOTS:
 
         const QString shows = rules ? QString("# from outside") : QString("zebra");
         QTRY_VERIFY_WITH_TIMEOUT(pane->toPlainText().contains(shows), 5000);
-        QVERIFY2(f.window->statusbar->currentMessage().contains(
-                     name + " was changed outside Quorvane"),
+        QVERIFY2(
+            f.window->statusbar->currentMessage().contains(name + " was changed outside Quorvane"),
             qPrintable(f.window->statusbar->currentMessage()));
         QCOMPARE(f.readFile(name), outside);
 
@@ -210,8 +210,8 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(f.dir.filePath(name)));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.dir.filePath(name)), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(f.readFile(name), before, 5000);
-        QVERIFY2(f.window->statusbar->currentMessage().contains(
-                     name + " was removed outside Quorvane"),
+        QVERIFY2(
+            f.window->statusbar->currentMessage().contains(name + " was removed outside Quorvane"),
             qPrintable(f.window->statusbar->currentMessage()));
     }
 
@@ -270,7 +270,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("unknown option") << QStringList { "--bogus" } << "unknown option \"--bogus\"";
+        QTest::newRow("unknown option")
+            << QStringList { "--bogus" } << "unknown option \"--bogus\"";
         QTest::newRow("an option of export")
             << QStringList { "--language", "English" } << "unknown option \"--language\"";
         QTest::newRow("stray argument")
@@ -297,7 +298,9 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 2);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(err.startsWith("quorvane: " + problem + "\n"), qPrintable(err));
+        QVERIFY2(err.startsWith(
+                     lineEnds::written(lineEnds::standardError, "quorvane: " + problem + "\n")),
+            qPrintable(err));
         QVERIFY2(err.contains("usage: quorvane"), qPrintable(err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());

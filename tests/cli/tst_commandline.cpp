@@ -5,11 +5,17 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/LineEnds.h"
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace {
@@ -26,6 +32,24 @@ QMap<QString, QByteArray> snapshot(const QString& root)
         files.insert(QDir(root).relativeFilePath(path), file.readAll());
     }
     return files;
+}
+
+// What the system says when a file is saved into a folder that is not there,
+// met as the export meets it.
+QString noSuchFolder(const QString& folder)
+{
+    QSaveFile file(folder + "/t.svg");
+    return file.open(QIODevice::WriteOnly) ? QString("(the folder is there)") : file.errorString();
+}
+
+// The code page settings are read in, by the name the system gives it.
+QString codePageName()
+{
+#ifdef Q_OS_WIN
+    return "windows-" + QString::number(GetACP());
+#else
+    return "windows-1252";
+#endif
 }
 
 struct Result {
@@ -109,7 +133,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("error"); // %1 is the outputs folder
+        // %1 is the outputs folder, %2 what the system says of a missing folder
+        QTest::addColumn<QString>("error");
         QTest::newRow("unknown language")
             << QStringList { "export", "--language", "Klingon", "--output", "%1/t.svg" } << 1
             << "quorvane: unknown language \"Klingon\" (known: English, Arabic, Broken)";
@@ -126,9 +151,8 @@ private Q_SLOTS:
             << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .tex or .rtf "
                "suffix; "
                "give --format";
-        QTest::newRow("unwritable output")
-            << QStringList { "export", "--output", "%1/missing/t.svg" } << 1
-            << "quorvane: cannot write %1/missing/t.svg: No such file or directory";
+        QTest::newRow("unwritable output") << QStringList { "export", "--output",
+            "%1/missing/t.svg" } << 1 << "quorvane: cannot write %1/missing/t.svg: %2";
         QTest::newRow("parse that cannot be drawn")
             << QStringList { "export", "--language", "Broken", "--clause", "1", "--output",
                    "%1/t.svg" }
@@ -221,7 +245,10 @@ private Q_SLOTS:
             a.replace("%1", w.outputs.path());
         const Result r = w.run(arguments);
         QCOMPARE(r.status, status);
-        QCOMPARE(QString::fromLocal8Bit(r.err), error.replace("%1", w.outputs.path()) + "\n");
+        QCOMPARE(QString::fromLocal8Bit(r.err),
+            lineEnds::written(lineEnds::standardError,
+                error.replace("%1", w.outputs.path()).replace("%2", noSuchFolder(w.out("missing")))
+                    + "\n"));
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(snapshot(w.dir.path()), before);
         QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
@@ -375,8 +402,10 @@ private Q_SLOTS:
         const Result r
             = w.run(QStringList { "export", "--output", w.out(all ? "all" : file) } + arguments);
         const QString err = QString::fromLocal8Bit(r.err);
-        QVERIFY2(
-            QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(
+                                        lineEnds::written(lineEnds::standardError, error)))
+                     .match(err)
+                     .hasMatch(),
             qPrintable(err));
         QCOMPARE(r.status, status);
         if (all)
@@ -405,7 +434,8 @@ private Q_SLOTS:
         QTest::newRow("settings in UTF-16")
             << "Quorvane.opt" << QByteArray("\xFF\xFEL\0a\0", 6)
             << "Quorvane.opt cannot be read: it begins with a UTF-16 byte-order mark, and only "
-               "UTF-8 and windows-1252 are read";
+               "UTF-8 and "
+                + codePageName() + " are read";
     }
 
     void unreadableFiles()
@@ -430,7 +460,8 @@ private Q_SLOTS:
         const Result r = w.run(
             { "export", "--language", "English", "--clause", "1", "--output", w.out("t.svg") });
         QCOMPARE(r.status, 2);
-        QCOMPARE(QString::fromLocal8Bit(r.err), "quorvane: " + error + "\n");
+        QCOMPARE(QString::fromLocal8Bit(r.err),
+            lineEnds::written(lineEnds::standardError, "quorvane: " + error + "\n"));
         QVERIFY(!QFile::exists(w.out("t.svg")));
     }
 
@@ -464,12 +495,16 @@ private Q_SLOTS:
 
         const Result one = w.run({ "export", "--clause", "2", "--output", w.out("t.svg") });
         QCOMPARE(one.status, 1);
-        QCOMPARE(one.err, QByteArray("quorvane: clause 2 has no words\n"));
+        QCOMPARE(one.err,
+            lineEnds::written(
+                lineEnds::standardError, QByteArray("quorvane: clause 2 has no words\n")));
         QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
 
         const Result all = w.run({ "export", "--all", "--output", w.out("all") });
         QCOMPARE(all.status, 1);
-        QCOMPARE(all.err, QByteArray("quorvane: English clause 2: it has no words to draw\n"));
+        QCOMPARE(all.err,
+            lineEnds::written(lineEnds::standardError,
+                QByteArray("quorvane: English clause 2: it has no words to draw\n")));
         QCOMPARE(snapshot(w.out("all")).size(), 6);
         QVERIFY(!snapshot(w.out("all")).contains("English-2.svg"));
         QCOMPARE(snapshot(w.dir.path()), before);
@@ -496,7 +531,9 @@ private Q_SLOTS:
         QTemporaryDir empty;
         const Result r = w.run({ "export", "--output", w.out("t.svg") }, empty.path());
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.err, QByteArray("quorvane: clause 1 is out of range: English has 0 clauses\n"));
+        QCOMPARE(r.err,
+            lineEnds::written(lineEnds::standardError,
+                QByteArray("quorvane: clause 1 is out of range: English has 0 clauses\n")));
         QCOMPARE(snapshot(empty.path()).keys(), QStringList());
     }
 
@@ -511,7 +548,8 @@ private Q_SLOTS:
             QVERIFY2(help.out.contains(option), option);
         const Result version = w.run({ "--version" });
         QCOMPARE(version.status, 0);
-        QCOMPARE(version.out, QByteArray("Quorvane 2020-07-08\n"));
+        QCOMPARE(version.out,
+            lineEnds::written(lineEnds::standardOutput, QByteArray("Quorvane 2020-07-08\n")));
     }
     // Black and white, as the file's reader meets it: no coloured pixel in the
     // PNG, no coloured attribute in the SVG (the window's are blue and green).
@@ -668,12 +706,15 @@ private Q_SLOTS:
         QVERIFY(svg.contains("fill=\"#000080\""));
         QVERIFY(svg.contains("fill=\"#336699\""));
         QVERIFY(!svg.contains("#0000ff") && !svg.contains("#00ff00"));
-        // The view box is in pixels at the dpi the header's millimetres give.
+        // The view box is in pixels at the dpi the header's millimetres give,
+        // a whole number: the header's six digits would put the last digit of
+        // a size out by one.
         const QRegularExpression header("width=\"([0-9.]+)mm\".*viewBox=\"0 0 ([0-9.]+) ",
             QRegularExpression::DotMatchesEverythingOption);
         const auto m = header.match(QString::fromUtf8(svg));
         QVERIFY(m.hasMatch());
-        const double pxPerPt = m.captured(2).toDouble() / m.captured(1).toDouble() * 25.4 / 72;
+        const double pxPerPt
+            = qRound(m.captured(2).toDouble() / m.captured(1).toDouble() * 25.4) / 72.0;
         QVERIFY(svg.contains("font-size=\"" + QByteArray::number(12 * pxPerPt, 'g', 6) + "\""));
         QVERIFY(svg.contains("font-size=\"" + QByteArray::number(9 * pxPerPt, 'g', 6) + "\""));
         QVERIFY(

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/LineEnds.h"
+
 namespace {
 
 struct Result {
@@ -88,7 +90,8 @@ struct Folder {
     QStringList parses(const QString& language) const
     {
         const Result r = run({ "check", "--language", language, "--format", "tsv" });
-        QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QStringList lines
+            = lineEnds::normalised(lineEnds::standardOutput, r.out).split('\n', Qt::SkipEmptyParts);
         lines.removeFirst();
         QStringList parses;
         for (const QString& line : lines)
@@ -117,14 +120,17 @@ private Q_SLOTS:
             = folder.run({ "import", "--language", "Cats", "--trees", folder.treeFile(treebank) });
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QString("Cats: 2 clauses added (from clause 1), a new language\n"));
+        QCOMPARE(r.out,
+            lineEnds::written(lineEnds::standardOutput,
+                QString("Cats: 2 clauses added (from clause 1), a new language\n")));
         QCOMPARE(folder.bytes("CatsClauses.txt"),
             QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(Det(the)) (N(cat)) (V(sleeps))\n"
                        "(N(Mary)) (V(sings))\n"));
         QCOMPARE(folder.bytes("CatsExpected.txt"),
             QByteArray("(S(NP(Det(the))(N(cat)))(VP(V(sleeps))))\n"
                        "(NP(N(Mary)))(VP(V(sings)))\n"));
-        QVERIFY(folder.bytes("Quorvane.opt").contains("Language=Cats\n"));
+        QVERIFY(folder.bytes("Quorvane.opt")
+                    .contains(lineEnds::written("Quorvane.opt", QByteArray("Language=Cats\n"))));
         QVERIFY(QFile::exists(folder.dir.filePath("CatsPSRs.txt")));
 
         const Result none = folder.run({ "check", "--language", "Cats" });
@@ -142,7 +148,9 @@ private Q_SLOTS:
         const Result r = folder.run({ "import", "--language", "English", "--trees",
             folder.treeFile("(S (NP (N cats)) (VP (V sleep)))") });
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QString("English: 1 clause added (from clause 7)\n"));
+        QCOMPARE(r.out,
+            lineEnds::written(
+                lineEnds::standardOutput, QString("English: 1 clause added (from clause 7)\n")));
         QVERIFY(folder.bytes("EnglishClauses.txt").endsWith("(V(sings))\n(N(cats)) (V(sleep))\n"));
         QCOMPARE(folder.bytes("EnglishExpected.txt"),
             QByteArray("\n\n\n\n\n\n(S(NP(N(cats)))(VP(V(sleep))))\n"));
@@ -215,7 +223,8 @@ private Q_SLOTS:
         QCOMPARE(exported.err, QString());
         QCOMPARE(exported.status, 0);
         const QStringList parses = folder.parses(language);
-        QCOMPARE(exported.out.count('\n'), parses.size());
+        QCOMPARE(lineEnds::normalised(lineEnds::standardOutput, exported.out).count('\n'),
+            parses.size());
 
         const Result imported = folder.run(
             { "import", "--language", "Again", "--trees", folder.treeFile(exported.out.toUtf8()) });
@@ -225,6 +234,36 @@ private Q_SLOTS:
             parses);
     }
 
+    // A tree file made with --output is the text standard output shows, line
+    // ends and all: a redirection and --output make the same file.
+    void outputFileIsWhatStandardOutputShows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("English, Penn") << "English"
+                                       << "penn";
+        QTest::newRow("Arabic, square brackets") << "Arabic"
+                                                 << "brackets";
+    }
+
+    void outputFileIsWhatStandardOutputShows()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        Folder folder;
+        const QStringList arguments { "export", "--language", language, "--format", format,
+            "--all" };
+        const Result shown = folder.run(arguments);
+        QCOMPARE(shown.status, 0);
+        const Result written = folder.run(arguments + QStringList { "--output", "t.txt" });
+        QCOMPARE(written.err, QString());
+        QCOMPARE(written.status, 0);
+        QCOMPARE(written.out, QString());
+        QFile file(folder.elsewhere.filePath("t.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), shown.out.toUtf8());
+    }
+
     // A label square brackets cannot hold is named, and its line left empty.
     void unwritableClauseIsNamed()
     {
@@ -232,11 +271,13 @@ private Q_SLOTS:
         const Result r = folder.run(
             { "export", "--language", "English", "--format", "brackets", "--all", "-o", "t.txt" });
         QCOMPARE(r.status, 1);
-        QCOMPARE(
-            r.err, QString("quorvane: English clause 4: the label \"S[q]\" holds a bracket\n"));
+        QCOMPARE(r.err,
+            lineEnds::written(lineEnds::standardError,
+                QString("quorvane: English clause 4: the label \"S[q]\" holds a bracket\n")));
         QFile written(folder.elsewhere.filePath("t.txt"));
         QVERIFY(written.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = written.readAll().split('\n');
+        const QList<QByteArray> lines
+            = lineEnds::normalised(lineEnds::treeText, written.readAll()).split('\n');
         QCOMPARE(lines.value(0), QByteArray("[S [NP [Det the] [N dog]] [VP [V barks]]]"));
         QCOMPARE(lines.value(3), QByteArray());
         QCOMPARE(lines.value(4),
@@ -251,8 +292,9 @@ private Q_SLOTS:
             = folder.run({ "export", "--format=penn", "--language", "English", "--clause", "3" });
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out,
-            QString(
-                "(S (NP (NP (Det the) (N dog)) (C and) (NP (Det the) (N cat))) (VP (V sleep)))\n"));
+            lineEnds::written(lineEnds::standardOutput,
+                QString("(S (NP (NP (Det the) (N dog)) (C and) (NP (Det the) (N cat))) (VP (V "
+                        "sleep)))\n")));
     }
 };
 

@@ -2,6 +2,7 @@
 // writes nothing: no file, no log, no trace.
 
 #include "cli/CheckArguments.h"
+#include "common/LineEnds.h"
 #include "common/TempWorkingDir.h"
 #include "grammar/Trace.h"
 #include "workbench/CheckCommand.h"
@@ -546,7 +547,9 @@ private Q_SLOTS:
         const QString stderrText = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.contains(out),
             qPrintable(stdoutText));
-        QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err),
+        QVERIFY2(err.isEmpty()
+                ? stderrText.isEmpty()
+                : stderrText.startsWith(lineEnds::written(lineEnds::standardError, err)),
             qPrintable(stderrText));
         QCOMPARE(program.exitCode(), status);
         // No log files, no settings rewritten.
