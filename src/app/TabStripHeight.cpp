@@ -9,8 +9,8 @@
 namespace {
 
 const int usualHeight = 26;
-// Below the lowest label: the line of the pane the tabs stand on.
-const int paneEdge = 2;
+// Below the lowest label: the one-pixel line of the pane the tabs stand on.
+const int paneEdge = 1;
 
 void fit(QTabWidget& tabs)
 {
