@@ -19,6 +19,7 @@
 #include "app/RuleNotices.h"
 #include "app/RulesDocuments.h"
 #include "app/TabCloseButton.h"
+#include "app/TabStripHeight.h"
 #include "app/TreeDiagram.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
@@ -213,8 +214,7 @@ void Ui_MainWindow::setupUi()
 
     tabWidget = new QTabWidget(centralwidget);
     tabWidget->setObjectName("tabWidget");
-    tabWidget->setMinimumSize(0, 26);
-    tabWidget->setMaximumSize(16777215, 26);
+    TabStripHeight::follow(*tabWidget);
     TabCloseButton::closableTabs(*tabWidget);
     tab = new QWidget();
     tab->setObjectName("tab_create_new");

@@ -6,6 +6,7 @@
 #include "tree/DiagramMarks.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeTeardown.h"
+#include "tree/WordDescent.h"
 
 #include <QFontMetrics>
 #include <QContextMenuEvent>
@@ -20,8 +21,7 @@ namespace {
 
 FontNumbers fontNumbers(const DiagramStyle& s)
 {
-    const QFontMetrics other(s.otherNodeFont);
-    return { other.height(), other.ascent(), QFontMetrics(s.terminalNodeFont).descent() };
+    return diagramFontNumbers(s.terminalNodeFont, s.otherNodeFont);
 }
 
 // The gap the window measured the tree's siblings with: the same node fonts.

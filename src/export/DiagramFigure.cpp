@@ -7,6 +7,7 @@
 #include "tree/TreeBuilder.h"
 #include "tree/TreeCopy.h"
 #include "tree/TreeTeardown.h"
+#include "tree/WordDescent.h"
 
 #include <QFontMetrics>
 #include <QFontInfo>
@@ -68,9 +69,7 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
     figure.layoutDpi = figureLayoutDpi();
     if (!topNode)
         return figure;
-    const QFontMetrics other(style.otherNodeFont);
-    const FontNumbers f { other.height(), other.ascent(),
-        QFontMetrics(style.terminalNodeFont).descent() };
+    const FontNumbers f = diagramFontNumbers(style.terminalNodeFont, style.otherNodeFont);
     {
         // The log tells of what the screen painted, not of exports.
         trace::Silence quiet;
