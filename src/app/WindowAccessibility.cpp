@@ -32,8 +32,8 @@ WindowAccessibility::WindowAccessibility(Ui_MainWindow& window)
     w.textEdit_parsed->setAccessibleDescription(tr("The clause's parse in brackets"));
     w.treeDiagram->setAccessibleName(tr("Tree diagram"));
     w.treeDiagram->setAccessibleDescription(tr("The clause's parse drawn as a tree"));
-    // A box without a name is read out by what it holds, where it is read
-    // at all (Windows reads none): a font's name, a bare number.
+    // Without a name of its own, a box is read out on Linux by what it
+    // holds (a font's name, a bare number) and on Windows not at all.
     w.comboFont->setAccessibleName(tr("Font"));
     w.comboSize->setAccessibleName(tr("Font size"));
 
