@@ -1976,6 +1976,14 @@ After this step: %2</source>
         <source>Clause %1 of %2</source>
         <translation>الجملة %1 من %2</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>حجم الخط</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeyboard</name>

@@ -1928,6 +1928,14 @@ Après cette étape : %2</translation>
         <source>Clause %1 of %2</source>
         <translation>Proposition %1 sur %2</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeyboard</name>

@@ -223,7 +223,7 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     layout->addWidget(styleBox);
     layout->addWidget(buttons);
 
-    pathEdit->setText(initial.all ? folder : file);
+    pathEdit->setText(QDir::toNativeSeparators(initial.all ? folder : file));
     connect(formatBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &ExportDialog::formatChosen);
     connect(pathEdit, &QLineEdit::textEdited, this, &ExportDialog::pathEdited);
@@ -263,8 +263,10 @@ ExportChoice ExportDialog::choice() const
     c.options.house = styleBox->house();
     c.all = allCheck->isChecked();
     c.glosses = glossesCheck->isChecked();
-    c.path = c.all ? file : pathEdit->text();
-    c.folder = c.all ? pathEdit->text() : folder;
+    // The field shows the path as the system writes it; the choice, which
+    // is remembered, holds it in Qt's portable form.
+    c.path = c.all ? file : QDir::fromNativeSeparators(pathEdit->text());
+    c.folder = c.all ? QDir::fromNativeSeparators(pathEdit->text()) : folder;
     return c;
 }
 
@@ -305,11 +307,11 @@ void ExportDialog::allToggled()
 {
     // The field shows the file or the folder; each is kept for the other way.
     if (allCheck->isChecked()) {
-        file = pathEdit->text();
-        pathEdit->setText(folder);
+        file = QDir::fromNativeSeparators(pathEdit->text());
+        pathEdit->setText(QDir::toNativeSeparators(folder));
     } else {
-        folder = pathEdit->text();
-        pathEdit->setText(withSuffix(file, format()));
+        folder = QDir::fromNativeSeparators(pathEdit->text());
+        pathEdit->setText(QDir::toNativeSeparators(withSuffix(file, format())));
     }
     updateEnabled();
 }

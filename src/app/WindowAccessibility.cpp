@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QEvent>
+#include <QFontComboBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,8 +20,7 @@ WindowAccessibility::WindowAccessibility(Ui_MainWindow& window)
     , w(window)
 {
     w.tabWidget->setAccessibleName(tr("Languages"));
-    w.tabWidget->setAccessibleDescription(
-        tr("One tab per language; the last tab adds a language"));
+    w.tabWidget->setAccessibleDescription(tr("One tab per language; the last tab adds a language"));
     w.textEdit_psrs->setAccessibleName(tr("Rules"));
     w.textEdit_psrs->setAccessibleDescription(
         tr("The language's phrase-structure rules, one per line"));
@@ -31,6 +32,10 @@ WindowAccessibility::WindowAccessibility(Ui_MainWindow& window)
     w.textEdit_parsed->setAccessibleDescription(tr("The clause's parse in brackets"));
     w.treeDiagram->setAccessibleName(tr("Tree diagram"));
     w.treeDiagram->setAccessibleDescription(tr("The clause's parse drawn as a tree"));
+    // Without a name of its own, a box is read out on Linux by what it
+    // holds (a font's name, a bare number) and on Windows not at all.
+    w.comboFont->setAccessibleName(tr("Font"));
+    w.comboSize->setAccessibleName(tr("Font size"));
 
     // The tab bar makes a close button for each tab it is given.
     w.tabWidget->tabBar()->installEventFilter(this);
@@ -46,8 +51,8 @@ void WindowAccessibility::nameClausePane(QWidget* pane, int number, int count)
 
 void WindowAccessibility::describeColourButton(QPushButton* button, const QColor& colour)
 {
-    button->setAccessibleDescription(tr("Sets the colour of the %1: now %2")
-                                         .arg(button->text().toLower(), colour.name()));
+    button->setAccessibleDescription(
+        tr("Sets the colour of the %1: now %2").arg(button->text().toLower(), colour.name()));
 }
 
 bool WindowAccessibility::eventFilter(QObject* watched, QEvent* event)

@@ -9,8 +9,8 @@
 #include "tree/TreeTeardown.h"
 #include "tree/WordDescent.h"
 
-#include <QFontMetrics>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,11 +61,19 @@ double figureLayoutDpi()
     return pixels > 0 ? pixels / 10.0 : 96.0;
 }
 
-DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
+DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& windowStyle,
     const QVector<Mark>& marks, const ClauseGlosses& glosses)
 {
     DiagramFigure figure;
-    figure.style = style;
+    figure.style = windowStyle;
+    // A figure is measured at the screen's size and drawn at the output's.
+    // Full hinting (Windows' default) moves each glyph's outline and advance
+    // onto the pixels of the size it is measured at, and the glyphs drawn
+    // larger reach past the ink measured; hinted in height only, a glyph
+    // keeps its width and its advance at every size.
+    figure.style.terminalNodeFont.setHintingPreference(QFont::PreferVerticalHinting);
+    figure.style.otherNodeFont.setHintingPreference(QFont::PreferVerticalHinting);
+    const DiagramStyle& style = figure.style;
     figure.layoutDpi = figureLayoutDpi();
     if (!topNode)
         return figure;
@@ -95,8 +103,8 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& style,
     QRectF box;
     for (const DiagramItem& item : figure.geometry.items) {
         const QRectF part = item.kind == DiagramItem::Label ? labelInk(item, style)
-            : item.kind == DiagramItem::Arrow                ? arrowInk(item, halfLine)
-                                                             : lineInk(item, halfLine);
+            : item.kind == DiagramItem::Arrow               ? arrowInk(item, halfLine)
+                                                            : lineInk(item, halfLine);
         if (part.isEmpty())
             continue; // a blank label has no ink
         box = box.isNull() ? part : box.united(part);

@@ -15,6 +15,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sched.h>
@@ -75,6 +79,34 @@ struct SmallDisk {
     }
     void free() { QVERIFY(QFile::remove(f.dir.filePath("filler"))); }
 };
+#endif
+
+// Makes `link` a symbolic link to `target`. On Windows, QFile::link makes a
+// shortcut, a file of its own that only the desktop follows; a symbolic link
+// needs an administrator or Developer Mode there, and wine makes none.
+bool makeLink(const QString& target, const QString& link)
+{
+#ifdef Q_OS_WIN
+    const QString from = QDir::toNativeSeparators(link), to = QDir::toNativeSeparators(target);
+    return CreateSymbolicLinkW(reinterpret_cast<const wchar_t*>(from.utf16()),
+               reinterpret_cast<const wchar_t*>(to.utf16()),
+               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+        && QFileInfo(link).isSymLink();
+#else
+    return QFile::link(target, link);
+#endif
+}
+
+// Where links need rights the test may not have, the test is skipped.
+#ifdef Q_OS_WIN
+#define LINK_OR_SKIP(target, link)                                                                 \
+    do {                                                                                           \
+        if (!makeLink(target, link))                                                               \
+            QSKIP("no symbolic link could be made: Windows makes them for an administrator or "    \
+                  "in Developer Mode, wine makes none");                                           \
+    } while (false)
+#else
+#define LINK_OR_SKIP(target, link) QVERIFY(makeLink(target, link))
 #endif
 
 void type(QTextEdit* pane, const QString& text)
@@ -180,9 +212,13 @@ private Q_SLOTS:
         AppFixture f;
         QTemporaryDir elsewhere;
         const QString target = link ? elsewhere.filePath(file) : f.dir.filePath(file);
+        // Writable again at the end: Windows removes no read-only file, and so
+        // not the folder that holds one.
+        const auto writable = qScopeGuard(
+            [&] { QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner); });
         if (link) {
             QVERIFY(QFile::rename(f.dir.filePath(file), target));
-            QVERIFY(QFile::link(target, f.dir.filePath(file)));
+            LINK_OR_SKIP(target, f.dir.filePath(file));
         } else {
             QVERIFY(QFile::setPermissions(
                 target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -229,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(QDir(f.dir.path()).mkdir("kept"));
         const QString target = f.dir.filePath("kept/EnglishClauses.txt");
         QVERIFY(QFile::rename(f.dir.filePath("EnglishClauses.txt"), target));
-        QVERIFY(QFile::link(target, f.dir.filePath("EnglishClauses.txt")));
+        LINK_OR_SKIP(target, f.dir.filePath("EnglishClauses.txt"));
         QCOMPARE(writeRefusal("EnglishClauses.txt"), WriteRefusal::None);
         f.start();
         QVERIFY(!f.window->textEdit_sentence->isReadOnly());
@@ -245,7 +281,7 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath("EnglishClauses.txt");
         QVERIFY(QFile::rename(f.dir.filePath("EnglishClauses.txt"), target));
-        QVERIFY(QFile::link(target, f.dir.filePath("EnglishClauses.txt")));
+        LINK_OR_SKIP(target, f.dir.filePath("EnglishClauses.txt"));
         const QByteArray before = contents(target);
         Workspace folder;
         QCOMPARE(folder.lock(), Workspace::Lock::Held);

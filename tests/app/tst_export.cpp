@@ -69,6 +69,12 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// A path as the dialog's field shows it: in the system's own form.
+QString shown(const char* path)
+{
+    return QDir::toNativeSeparators(QString::fromLatin1(path));
+}
+
 ExportChoice choiceFor(ExportFormat format, const QString& path)
 {
     ExportChoice c;
@@ -86,8 +92,9 @@ class TestExport : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        // The export dialog's remembered choices go to a folder of the test's own.
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // The export dialog's remembered choices go to a folder of the test's
+        // own, not to the per-user file every other program run shares.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     }
 
     // One clipboard item holds both the image and the SVG of the same tree.
@@ -490,7 +497,8 @@ private Q_SLOTS:
     }
 
     // The file's suffix and the format follow each other; options that do
-    // not apply to a format are greyed out.
+    // not apply to a format are greyed out. Paths are shown and typed in the
+    // system's form and chosen in the portable one, which is remembered.
     void dialogFollowsSuffixAndFormat()
     {
         AppFixture f;
@@ -502,21 +510,22 @@ private Q_SLOTS:
         QVERIFY(dialog.backgroundBox->isEnabled());
 
         dialog.formatBox->setCurrentIndex(1);
-        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures/tree.pdf"));
+        QCOMPARE(dialog.pathEdit->text(), shown("/figures/tree.pdf"));
         QVERIFY(!dialog.backgroundBox->isEnabled());
 
         dialog.pathEdit->clear();
-        QTest::keyClicks(dialog.pathEdit, "/figures/t.png");
+        QTest::keyClicks(dialog.pathEdit, shown("/figures/t.png"));
         QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Png));
         QVERIFY(dialog.dpiSpin->isEnabled());
         QCOMPARE(dialog.choice().path, QStringLiteral("/figures/t.png"));
 
         dialog.allCheck->setChecked(true);
-        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures"));
+        QCOMPARE(dialog.pathEdit->text(), shown("/figures"));
         f.dialogs.fileAnswers << QStringLiteral("/elsewhere");
         dialog.browseButton->click();
         const ExportChoice all = dialog.choice();
         QVERIFY(all.all);
+        QCOMPARE(dialog.pathEdit->text(), shown("/elsewhere"));
         QCOMPARE(all.folder, QStringLiteral("/elsewhere"));
         QCOMPARE(all.path, QStringLiteral("/figures/t.png"));
 
@@ -586,7 +595,7 @@ private Q_SLOTS:
         QVERIFY(dialog.styleBox->isEnabled());
 
         dialog.formatBox->setCurrentIndex(4);
-        QCOMPARE(dialog.pathEdit->text(), QStringLiteral("/figures/tree.rtf"));
+        QCOMPARE(dialog.pathEdit->text(), shown("/figures/tree.rtf"));
         QVERIFY(dialog.fitRadio->isChecked());
         QVERIFY(!dialog.naturalRadio->isEnabled());
         QVERIFY(!dialog.styleBox->isEnabled());

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,6 +43,10 @@ int renderInto(const QString& folder, int argc, char* argv[])
 {
     enableHighDpi();
     QApplication app(argc, argv);
+    // The export dialog's remembered choices go to a folder of the child's
+    // own, not to the per-user file every other program run shares.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     AppFixture f;
     f.start();
     Ui_MainWindow& window = *f.window;
@@ -182,6 +187,10 @@ private Q_SLOTS:
                      "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING" })
                 env.remove(other);
             env.insert("QT_QPA_PLATFORM", "offscreen");
+            // The offscreen screen claims 100 dpi, which Windows' fractional
+            // factors take for 104 % where elsewhere it is rounded to 100 %:
+            // a screen of the usual 96 dpi.
+            env.insert("QT_FONT_DPI", "96");
             env.insert("QT_SCALE_FACTOR", QString::number(scale));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -81,6 +81,20 @@ QVector<int> rowsWith(const QImage& image, const QColor& color)
     return rows;
 }
 
+// Whether a line shows in `image`, however faint: zoomed out, a line that
+// falls between two pixels is only half their colour, but still more green
+// than red or blue, unlike the words and categories.
+bool holdsLine(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.green() - std::max(p.red(), p.blue()) >= 40)
+                return true;
+        }
+    return false;
+}
+
 // Forty noun phrases under one S: much wider than any pane.
 QString wideTree()
 {
@@ -297,15 +311,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QRect>("part");
-        QTest::newRow("left edge") << false << QRect(0, 0, 300, 400);
-        QTest::newRow("middle, cutting labels") << false << QRect(613, 17, 257, 131);
-        QTest::newRow("thin strip under the top") << false << QRect(500, 30, 900, 9);
-        QTest::newRow("right to left") << true << QRect(977, 5, 333, 300);
+        // A thin strip is laid across the lines from the top where they
+        // pass its columns, wherever the fonts put them (its y is left to
+        // the test).
+        QTest::addColumn<bool>("acrossTheTopsLines");
+        QTest::newRow("left edge") << false << QRect(0, 0, 300, 400) << false;
+        QTest::newRow("middle, cutting labels") << false << QRect(613, 17, 257, 131) << false;
+        QTest::newRow("thin strip under the top") << false << QRect(500, 0, 900, 9) << true;
+        QTest::newRow("right to left") << true << QRect(977, 5, 333, 300) << false;
     }
     void exposedPartIsDrawnAsInTheWhole()
     {
         QFETCH(bool, rtl);
         QFETCH(QRect, part);
+        QFETCH(bool, acrossTheTopsLines);
         const DiagramStyle s = makeStyle(rtl);
         TreeDiagram diagram;
         whiteBackground(diagram);
@@ -322,13 +341,20 @@ private Q_SLOTS:
             diagram.render(&whole);
             wholeText = capture.text();
         }
+        if (acrossTheTopsLines) {
+            // The first line met going down these columns is one from the top.
+            const QVector<int> rows = rowsWith(
+                whole.copy(QRect(part.left(), 0, part.width(), whole.height())), lineColor);
+            QVERIFY(!rows.isEmpty());
+            part.moveTop(rows.first());
+        }
         QImage partOnly(diagram.size(), QImage::Format_ARGB32);
         partOnly.fill(Qt::white);
         trace::Capture partTrace;
         diagram.render(&partOnly, part.topLeft(), QRegion(part));
 
         QCOMPARE(partOnly.copy(part), whole.copy(part));
-        QVERIFY(!rowsWith(whole.copy(part), lineColor).isEmpty());
+        QVERIFY(holdsLine(whole.copy(part)));
         QCOMPARE(partTrace.text(), wholeText);
         QVERIFY(wholeText.count("paint ") > 200);
     }
@@ -386,7 +412,7 @@ private Q_SLOTS:
         };
         const QImage everything = draw(false);
         QCOMPARE(draw(true), everything);
-        QVERIFY(!rowsWith(everything.copy(exposed), lineColor).isEmpty());
+        QVERIFY(holdsLine(everything.copy(exposed)));
         destroyTree(std::move(top));
     }
 

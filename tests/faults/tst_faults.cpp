@@ -202,7 +202,14 @@ private Q_SLOTS:
         FaultFixture f;
         f.start();
         const QString outputBefore = f.output();
+#ifdef Q_OS_WIN
+        // Its files go, but the folder a program works in is the program's
+        // until it leaves it.
+        if (!QDir(f.dir.path()).removeRecursively() && QFileInfo::exists(f.dir.path()))
+            QSKIP("Windows removes no folder that a program works in");
+#else
         QVERIFY(QDir(f.dir.path()).removeRecursively());
+#endif
 
         // Each change is followed by a rebuild that re-colours the rules pane
         // and so saves the rules as well; the status bar shows the last
