@@ -13,11 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${WINDOWS_BUILD_DIR:-build-windows}
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 fail() { echo "check-windows-install: FAIL: $*" >&2; exit 1; }
 step() { echo "check-windows-install: $*"; }
-[ -x "$wine" ] || fail "$wine is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh"
+[ -x /usr/lib/wine/wine64 ] || fail "/usr/lib/wine/wine64 is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh"
 command -v pdffonts >/dev/null || fail "pdffonts is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh"
 
 packaging_log=$root/$build/package-windows.log
@@ -35,18 +33,16 @@ diff <(cd "$stage/.." && find Quorvane -type f | LC_ALL=C sort) \
      <(zip -sf "$zip_file" | sed -n 's/^  //p' | grep -v '/$' | LC_ALL=C sort) \
   || fail "the zip holds other files than the installer (< installer, > zip)"
 
-# Nothing from an earlier run or a developer's own wine: a prefix of our own,
-# and no wine dialog (the mono and gecko installers) waiting for an answer.
+# Nothing from an earlier run or a developer's own wine: a prefix of our own.
 check=$root/$build/install-check
 rm -rf "$check"
 mkdir -p "$check"
-export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. scripts/wine-prefix.sh
 # The window started from the Start menu draws nowhere: no display needed.
 # The fonts are the system's, as a user has them, not the tests' folder.
 export WINEQT_QPA_PLATFORM=offscreen
-unset WINEQT_QPA_FONTDIR
-"$wine" wineboot --init >/dev/null 2>&1 || fail "wineboot --init failed in $WINEPREFIX"
-"$wineserver" -w
+unset WINEQT_QPA_FONTDIR QT_QPA_FONTDIR
+make_wine_prefix "$check" || fail "no wine prefix could be made in $check"
 # Ends what is left running in this prefix (the window), and only there.
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
@@ -58,7 +54,8 @@ instdir_win=$(windows_folder LOCALAPPDATA)\\Programs\\Quorvane
 startmenu_win=$(windows_folder APPDATA)'\Microsoft\Windows\Start Menu\Programs'
 instdir=$(unix_path "$instdir_win")
 startmenu=$(unix_path "$startmenu_win")
-userfolder=$(unix_path "$profile_win\\Quorvane")
+userfolder_win=$(windows_folder USERPROFILE)\\Documents\\Quorvane
+userfolder=$(unix_path "$userfolder_win")
 [ -n "$instdir" ] && [ -n "$startmenu" ] && [ -n "$userfolder" ] \
   || fail "cannot tell the prefix's folders (USERPROFILE is \"$profile_win\")"
 lnk=$startmenu/Quorvane.lnk
@@ -99,7 +96,7 @@ step "starting the Start-menu entry"
 lock=$userfolder/Quorvane.lock
 for _ in $(seq 120); do grep -qs quorvane "$lock" && break; sleep 0.5; done
 grep -qs quorvane "$lock" \
-  || fail "the Start-menu entry did not start the window in $profile_win\\Quorvane (no lock of the window's there)"
+  || fail "the Start-menu entry did not start the window in $userfolder_win (no lock of the window's there)"
 while IFS= read -r f; do
   [ -f "$userfolder/$f" ] || fail "the user's folder was not seeded with $f from the installed examples"
 done < <(cd "$stage/examples" && find . -type f)
@@ -120,7 +117,7 @@ fi
 # fonts embedded, so that it prints the same anywhere.
 pdf=$check/english.pdf
 pdf_win=$("$wine" winepath -w "$pdf" 2>/dev/null | tr -d '\r')
-"$wine" "$exe_win" export --dir "$profile_win\\Quorvane" --language English --clause 1 -o "$pdf_win" \
+"$wine" "$exe_win" export --dir "$userfolder_win" --language English --clause 1 -o "$pdf_win" \
   >"$check/export.txt" 2>&1 || fail "the export of the English example failed: $(tr -d '\r' <"$check/export.txt")"
 [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "the export wrote no PDF at $pdf"
 pdffonts "$pdf" >"$check/pdffonts.txt" 2>&1 || fail "pdffonts cannot read $pdf: $(cat "$check/pdffonts.txt")"
@@ -143,7 +140,7 @@ left=$( (cd "$instdir" && find . -type f ! -name notes.txt) 2>/dev/null || true)
 [ ! -e "$lnk" ] || fail "the uninstaller left the Start-menu entry"
 if "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstaller left $uninstall_key"; fi
 [ -f "$userfolder/Quorvane.opt" ] && [ -f "$userfolder/EnglishPSRs.txt" ] \
-  || fail "the uninstaller touched the user's folder $profile_win\\Quorvane"
+  || fail "the uninstaller touched the user's folder $userfolder_win"
 
 size() { stat -c %s "$1" | awk '{printf "%.1f MB (%d bytes)", $1 / 1048576, $1}'; }
 echo "Installer: $(basename "$setup") $(size "$setup"); zip: $(basename "$zip_file") $(size "$zip_file")"

@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${WINDOWS_BUILD_DIR:-build-windows}
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || { echo "$wine is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh" >&2; exit 1; }
+[ -x /usr/lib/wine/wine64 ] || { echo "/usr/lib/wine/wine64 is missing: run QUORVANE_WITH_WINDOWS=1 scripts/install-deps.sh" >&2; exit 1; }
 
 WINDOWS_BUILD_DIR=$build scripts/build-windows.sh
 
@@ -19,10 +18,8 @@ WINDOWS_BUILD_DIR=$build scripts/build-windows.sh
 # settings, files left by an earlier run) can change a result.
 check=$root/$build/check
 rm -rf "$check"
-mkdir -p "$check/temp"
-export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all
-# No wine window (the mono and gecko installers' questions) may wait for an answer.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$check"
+. scripts/wine-prefix.sh
 started=$(date +%s)
 # Tests on the windows platform (the clipboard, the real fonts) need wine's
 # X driver, and so a display: an X server of the run's own.
@@ -32,15 +29,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -s "$check/display" ] && break; sleep 0.1; done
 [ -s "$check/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$check/display")
-"$wine" wineboot --init >/dev/null 2>&1
-# The tests build paths from TEMP and compare them with Unix ones: TEMP on
-# drive Z:, which is /. "Times New Roman" is Liberation Serif, its metric
-# twin, as the tests' fonts have it on Linux.
-temp_windows="Z:${check//\//\\}\\temp"
-"$wine" reg add 'HKCU\Environment' /v TEMP /d "$temp_windows" /f >/dev/null 2>&1
-"$wine" reg add 'HKCU\Environment' /v TMP /d "$temp_windows" /f >/dev/null 2>&1
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+make_wine_prefix "$check"
 echo "Wine prefix for the run: $WINEPREFIX ($(($(date +%s) - started)) s)"
 
 logs=$root/$build/test-logs
