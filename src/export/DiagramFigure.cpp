@@ -66,11 +66,9 @@ DiagramFigure makeDiagramFigure(const NODE* topNode, const DiagramStyle& windowS
 {
     DiagramFigure figure;
     figure.style = windowStyle;
-    // A figure is measured at the screen's size and drawn at the output's.
-    // Full hinting (Windows' default) moves each glyph's outline and advance
-    // onto the pixels of the size it is measured at, and the glyphs drawn
-    // larger reach past the ink measured; hinted in height only, a glyph
-    // keeps its width and its advance at every size.
+    // A figure is measured at the screen's size and drawn at the output's:
+    // hinted in height only, as the node fonts are (tree/NodeFonts), even
+    // where a style's fonts came from elsewhere.
     figure.style.terminalNodeFont.setHintingPreference(QFont::PreferVerticalHinting);
     figure.style.otherNodeFont.setHintingPreference(QFont::PreferVerticalHinting);
     const DiagramStyle& style = figure.style;
