@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
@@ -81,7 +82,9 @@ private Q_SLOTS:
         first.setProcessEnvironment(offscreen());
         first.start(QUORVANE_BINARY_DIR "/quorvane", {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(f.dir.filePath(Workspace::lockFileName)), 20000);
+        // The lock file is made first and says whose it is a moment later:
+        // until then a second window can only say "another process".
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.dir.filePath(Workspace::lockFileName)).size() > 0, 20000);
 
         {
             Workspace second(f.store);
