@@ -1,5 +1,6 @@
 #include "export/OdfDrawing.h"
 
+#include "export/NodeMarks.h"
 #include "export/RtfExport.h"
 #include "export/StoredZip.h"
 #include "export/WordGlosses.h"

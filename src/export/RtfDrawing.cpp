@@ -3,7 +3,6 @@
 #include "grammar/NODE.h"
 #include "grammar/Trace.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -67,40 +66,27 @@ RtfDrawing::RtfDrawing(const RtfStyle& style)
 {
 }
 
-void RtfDrawing::reset(const NODE* top, const RtfStyle& newStyle)
+void RtfDrawing::reset(const RtfStyle& newStyle)
 {
     style = newStyle;
-    topNode = top;
     shapeNbr = 4;
     shapeID = 1027;
     shapeTxtID = 720896;
-    toTwips = 20;
-    rowHeight = int(style.H * 2.0);
-    totalHeight = 0;
     rtf.clear();
     shapeWidth = 0;
     shapeHeight = 0;
-    marks = NodeMarks(top, style.marks);
-    labelFeet.clear();
-    glosses = WordGlosses(top, style.glosses);
-    glossRowsTop = 0;
-    canvasRight = 0;
 }
 
 QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
 {
     trace::write(QStringLiteral("\n"));
     trace::write(QStringLiteral("Drawing tree as RTF object\n"));
-    reset(top, newStyle);
-    if (topNode)
-        addNode(topNode);
-    const int drawnBottom
-        = std::max(totalHeight + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
-    totalHeight = std::max(totalHeight, glossRowsTop);
-    addArrows();
-    addTranslation(drawnBottom);
-    shapeWidth = twips(std::max(topNode ? topNode->width : 0, canvasRight));
-    shapeHeight = twips(totalHeight);
+    reset(newStyle);
+    const PlacedDrawing drawing = placeShapes(top, style);
+    for (const PlacedShape& shape : drawing.shapes)
+        rtf += shapeToRTF(shape);
+    shapeWidth = twips(drawing.width);
+    shapeHeight = twips(drawing.height);
     trace::write(QStringLiteral("RTF object width=") + QString::number(shapeWidth)
         + QStringLiteral(" height=") + QString::number(shapeHeight) + QStringLiteral("\n"));
 
@@ -191,64 +177,57 @@ QByteArray RtfDrawing::build(const NODE* top, const RtfStyle& newStyle)
     return doc;
 }
 
-int RtfDrawing::addNode(const NODE* node)
+QByteArray RtfDrawing::shapeToRTF(const PlacedShape& shape)
 {
-    const int H = style.H;
-    const int R = rowHeight;
-    const int L = node->level;
-    const int c = node->x + node->width / 2;
-    const int h = node->textWidth / 2;
-    const int Wt = topNode ? topNode->width : 0;
-    const int y = R * (L - 1);
-    const int yTop = y + H;
-    const int yBottom = R * L;
-
-    if (L > 0) {
-        const bool terminal = node->child.empty();
-        const int left = style.rtl ? Wt - c - h : c - h;
+    const QRect& box = shape.box;
+    const int otherHalfPoints = halfPoints(style.otherPointSize);
+    switch (shape.kind) {
+    case PlacedShape::Label: {
+        const NODE* node = shape.node;
         trace::write(QStringLiteral("add node ") + node->str + QStringLiteral(" at ")
-            + QString::number(twips(left)) + QStringLiteral(",") + QString::number(twips(y))
-            + QStringLiteral(" width ") + QString::number(twips(node->width))
-            + QStringLiteral(" level ") + QString::number(L) + QStringLiteral("\n"));
+            + QString::number(twips(box.x())) + QStringLiteral(",")
+            + QString::number(twips(box.y())) + QStringLiteral(" width ")
+            + QString::number(twips(node->width)) + QStringLiteral(" level ")
+            + QString::number(node->level) + QStringLiteral("\n"));
+        const PlacedWord& word = shape.words.value(0);
         // Without marks typeFace is empty: the box is the plain label's.
-        const QByteArray content = typeFace(node) + textToRTF(node->str, terminal);
-        rtf += rtfTextShape(twips(left), twips(y), twips(left + node->textWidth), twips(y + H),
-            content, terminal,
-            halfPoints(terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
-        rtf += rtfIndexBox(node, left, y);
-        labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
-        if (terminal)
-            rtf += rtfGlossBox(node, glosses.of(node), style.rtl ? Wt - c : c, y);
-        // Compares the row bottom but keeps the row top: the canvas ends where
-        // the deepest row of boxes begins.
-        if (yBottom > totalHeight)
-            totalHeight = y;
+        return rtfTextShape(box, typeFace(word) + textToRTF(word.text, shape.terminal),
+            shape.terminal,
+            halfPoints(shape.terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
     }
-
-    if (marks.roofed(node)) {
-        rtf += rtfRoof(node, c, y);
-        return c;
-    }
-    for (const auto& child : node->child) {
-        if (!child)
-            continue;
-        const int cc = addNode(child.get());
-        if (L > 0) {
-            const int from = style.rtl ? Wt - c : c;
-            const int to = style.rtl ? Wt - cc : cc;
-            rtf += marks.dashed(child.get())
-                ? rtfDashedLine(twips(from), twips(yTop), twips(to), twips(yBottom))
-                : rtfLine(twips(from), twips(yTop), twips(to), twips(yBottom));
+    case PlacedShape::Index:
+        return rtfTextShape(box.x(), box.y(), box.x() + box.width(), box.y() + box.height(),
+            plainText(shape.text), shape.terminal, shape.halfPoints, "\\ql");
+    case PlacedShape::Gloss:
+        return rtfTextShape(box, glossToRTF(shape.text), false, otherHalfPoints, "\\qc");
+    case PlacedShape::Translation:
+        return rtfTextShape(box, plainText(shape.text), false, otherHalfPoints, "\\qc");
+    case PlacedShape::RoofWords: {
+        // In reading order: a right-to-left phrase's runs join into one.
+        QByteArray content;
+        for (const PlacedWord& word : shape.words) {
+            if (!content.isEmpty())
+                content += ' ';
+            content += '{' + typeFace(word) + textToRTF(word.text, true) + '}';
         }
+        return rtfTextShape(box, content, true, halfPoints(style.terminalPointSize), "\\qc");
     }
-    return c;
+    case PlacedShape::Line: {
+        const int x1 = twips(shape.from.x()), y1 = twips(shape.from.y());
+        const int x2 = twips(shape.to.x()), y2 = twips(shape.to.y());
+        return shape.dashed ? rtfDashedLine(x1, y1, x2, y2) : rtfLine(x1, y1, x2, y2);
+    }
+    case PlacedShape::Arrow:
+        return rtfArrow(shape.points, shape.box);
+    }
+    return QByteArray();
 }
 
-QByteArray RtfDrawing::rtfTextBox(
-    int left, int top, int right, int bottom, const QString& text, bool terminal)
+QByteArray RtfDrawing::rtfTextShape(const QRect& box, const QByteArray& content, bool terminal,
+    int halfPointSize, const QByteArray& align)
 {
-    return rtfTextShape(left, top, right, bottom, textToRTF(text, terminal), terminal,
-        halfPoints(terminal ? style.terminalPointSize : style.otherPointSize), "\\ql");
+    return rtfTextShape(twips(box.x()), twips(box.y()), twips(box.x() + box.width()),
+        twips(box.y() + box.height()), content, terminal, halfPointSize, align);
 }
 
 QByteArray RtfDrawing::rtfTextShape(int left, int top, int right, int bottom,
@@ -363,15 +342,12 @@ QByteArray RtfDrawing::textToRTF(const QString& txt, bool terminal) const
 
 int RtfDrawing::twips(int pixels) const
 {
-    return qRound(pixels * toTwips * style.scale);
+    return scaledTwips(pixels, style.scale);
 }
 
-// Three half-points per point: the text comes out one and a half times its
-// point size, as the clipboard's drawing has always had it. Never 0, which
-// readers take as their default size.
 int RtfDrawing::halfPoints(int pointSize) const
 {
-    return qMax(1, qRound(pointSize * 3 * style.scale));
+    return scaledHalfPoints(pointSize, style.scale);
 }
 
 QByteArray RtfDrawing::fontNameToRTF(const QString& name)

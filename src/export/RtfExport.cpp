@@ -1,6 +1,7 @@
 #include "export/RtfExport.h"
 
 #include "export/GlossSpacedTree.h"
+#include "export/WordGlosses.h"
 #include "grammar/Trace.h"
 
 #include <QFontMetrics>

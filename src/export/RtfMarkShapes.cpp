@@ -1,6 +1,6 @@
 #include "export/RtfDrawing.h"
 
-#include "grammar/NODE.h"
+#include "export/NodeMarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +35,17 @@ QByteArray RtfDrawing::plainText(const QString& text)
     return wide ? "{\\uc0 " + out + "}" : out;
 }
 
+QByteArray RtfDrawing::glossToRTF(const QString& gloss)
+{
+    // \scaps shows lower-case letters as small capitals and leaves capitals
+    // as they are, so an abbreviation is written in lower case.
+    QByteArray out;
+    for (const GlossRun& run : glossRuns(gloss))
+        out += run.smallCaps ? "{\\scaps " + plainText(run.text.toLower()) + '}'
+                             : plainText(run.text);
+    return out;
+}
+
 // A line shape's box runs downwards: a piece that rises is written from its
 // lower end.
 QByteArray RtfDrawing::rtfSegment(QPoint a, QPoint b)
@@ -44,77 +55,14 @@ QByteArray RtfDrawing::rtfSegment(QPoint a, QPoint b)
     return rtfLine(a.x(), a.y(), b.x(), b.y());
 }
 
-int RtfDrawing::mirrored(int x) const
-{
-    return style.rtl ? (topNode ? topNode->width : 0) - x : x;
-}
-
-QByteArray RtfDrawing::typeFace(const NODE* node) const
+QByteArray RtfDrawing::typeFace(const PlacedWord& word)
 {
     QByteArray face;
-    if (marks.italic(node))
+    if (word.italic)
         face += "\\i";
-    if (marks.struck(node))
+    if (word.struck)
         face += "\\strike";
     return face.isEmpty() ? face : face + " ";
-}
-
-QByteArray RtfDrawing::rtfIndexBox(const NODE* node, int labelLeft, int labelTop)
-{
-    const QString index = marks.index(node);
-    if (index.isEmpty())
-        return QByteArray();
-    const bool terminal = node->child.empty();
-    const IndexBox box = indexBox(twips(labelLeft), twips(labelLeft + node->textWidth),
-        twips(labelTop), halfPoints(terminal ? style.terminalPointSize : style.otherPointSize),
-        index.size(), style.rtl);
-    const QRect& at = box.twips;
-    return rtfTextShape(at.x(), at.y(), at.x() + at.width(), at.y() + at.height(), plainText(index),
-        terminal, box.halfPoints, "\\ql");
-}
-
-QByteArray RtfDrawing::rtfRoof(const NODE* node, int centre, int top)
-{
-    const std::optional<RoofCorners> corners = roofCorners(
-        node, centre, top, style.H, rowHeight, topNode ? topNode->width : 0, style.rtl);
-    if (!corners)
-        return QByteArray();
-    const int left = corners->left;
-    const int right = corners->right;
-    const int apexX = corners->apex.x();
-    const int apexY = corners->apex.y();
-    const int base = corners->base;
-
-    QByteArray shapes;
-    shapes += rtfLine(twips(apexX), twips(apexY), twips(left), twips(base));
-    shapes += rtfLine(twips(apexX), twips(apexY), twips(right), twips(base));
-    shapes += rtfLine(twips(left), twips(base), twips(right), twips(base));
-
-    // In reading order: a right-to-left phrase's runs join into one.
-    QByteArray content;
-    for (const NODE* word : wordsUnder(node)) {
-        if (!content.isEmpty())
-            content += ' ';
-        content += '{' + typeFace(word) + textToRTF(word->str, true) + '}';
-    }
-    shapes += rtfTextShape(twips(left), twips(base), twips(right), twips(base + style.H), content,
-        true, halfPoints(style.terminalPointSize), "\\qc");
-    shapes += rtfGlossBox(nullptr, glosses.under(node), (left + right) / 2, base);
-    // The same canvas rule as for the labels: it ends at the top of the
-    // deepest row.
-    if (base + rowHeight > totalHeight)
-        totalHeight = base;
-    return shapes;
-}
-
-void RtfDrawing::addArrows()
-{
-    const QVector<ArrowCourse> courses
-        = arrowCourses(marks, labelFeet, totalHeight, style.H, style.terminalPointSize);
-    for (const ArrowCourse& course : courses) {
-        rtf += rtfArrow(QPoint(twips(course.tail.x()), twips(course.tail.y())),
-            QPoint(twips(course.head.x()), twips(course.head.y())), twips(course.dip));
-    }
 }
 
 QByteArray RtfDrawing::rtfDashedLine(int x1, int y1, int x2, int y2)
@@ -137,10 +85,8 @@ QByteArray RtfDrawing::rtfDashedLine(int x1, int y1, int x2, int y2)
     return dashes;
 }
 
-QByteArray RtfDrawing::rtfArrow(QPoint tail, QPoint head, int dip)
+QByteArray RtfDrawing::rtfArrow(const QVector<QPoint>& curve, const QRect& headBox)
 {
-    // The cubic the window draws, in sixteen straight pieces.
-    const QVector<QPoint> curve = arrowCurve(tail, head, dip);
     QByteArray arrow;
     for (int i = 1; i < curve.size(); ++i)
         arrow += rtfSegment(curve[i - 1], curve[i]);
@@ -150,7 +96,6 @@ QByteArray RtfDrawing::rtfArrow(QPoint tail, QPoint head, int dip)
     // window's.
     ++shapeNbr;
     ++shapeID;
-    const QRect headBox = arrowHeadBox(head, twips(std::max(4, style.H / 3)));
     const QColor& colour = style.lineColor;
     const int fillColour = colour.blue() * 65536 + colour.green() * 256 + colour.red();
     arrow += R"({\shp{\*\shpinst\shplid)" + num(shapeID) + R"({\sp{\sn relLeft}{\sv )"
