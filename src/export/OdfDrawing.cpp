@@ -1,14 +1,12 @@
 #include "export/OdfDrawing.h"
 
 #include "export/NodeMarks.h"
+#include "export/PlacedShapes.h"
 #include "export/RtfExport.h"
 #include "export/StoredZip.h"
-#include "export/WordGlosses.h"
-#include "grammar/NODE.h"
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 namespace {
 
@@ -77,22 +75,14 @@ class OdfWriter {
 public:
     OdfWriter(const NODE* top, const RtfStyle& style)
         : style(style)
-        , top(top)
-        , rowHeight(style.H * 2)
-        , marks(top, style.marks)
-        , glosses(top, style.glosses)
+        , drawing(placeShapes(top, style))
     {
     }
 
     QByteArray content()
     {
-        if (top)
-            addNode(top);
-        const int drawnBottom = std::max(
-            canvasBottom + lines().word, glossRowsTop > 0 ? glossRowsTop + lines().gloss : 0);
-        canvasBottom = std::max(canvasBottom, glossRowsTop);
-        addArrows();
-        addTranslation(drawnBottom);
+        for (const PlacedShape& shape : drawing.shapes)
+            shapes += shapeXml(shape);
         QByteArray doc;
         doc += R"(<?xml version="1.0" encoding="UTF-8"?>)"
                "\n"
@@ -159,49 +149,59 @@ private:
 
     double scaled(int pixels) const { return pixels * style.scale; }
 
-    // The RTF drawing's layout: a row per level, a box of the label's width
-    // centred on the node, a line from a box's bottom to the child's top.
-    int addNode(const NODE* node)
+    // Places in pixels are scaled to points; those in twips are divided.
+    QByteArray shapeXml(const PlacedShape& shape)
     {
-        const int H = style.H;
-        const int L = node->level;
-        const int c = node->x + node->width / 2;
-        const int h = node->textWidth / 2;
-        const int Wt = top->width;
-        const int y = rowHeight * (L - 1);
-
-        if (L > 0) {
-            const int left = style.rtl ? Wt - c - h : c - h;
-            const bool terminal = node->child.empty();
-            shapes += textBox(scaled(left), scaled(y), scaled(node->textWidth), scaled(H),
-                R"(<text:span text:style-name=")" + QByteArray(terminal ? "terminal" : "other")
-                    + R"(">)" + wordText(node) + "</text:span>");
-            addIndex(node, left, y);
-            labelFeet.insert(node, QPoint(left + node->textWidth / 2, y + H));
-            if (terminal)
-                addGloss(node, glosses.of(node), style.rtl ? Wt - c : c, y);
-            // The RTF drawing's canvas rule, which places the arrows below.
-            if (rowHeight * L > canvasBottom)
-                canvasBottom = y;
+        const QRect& b = shape.box;
+        switch (shape.kind) {
+        case PlacedShape::Label:
+            return textBox(scaled(b.x()), scaled(b.y()), scaled(b.width()), scaled(b.height()),
+                span(shape.terminal ? "terminal" : "other", wordText(shape.words.value(0))));
+        case PlacedShape::Index: {
+            const char* styleName = shape.terminal ? "terminalIndex" : "otherIndex";
+            (shape.terminal ? terminalIndexHalfPoints : otherIndexHalfPoints) = shape.halfPoints;
+            return textBox(b.x() / 20.0, b.y() / 20.0, b.width() / 20.0, b.height() / 20.0,
+                span(styleName, xmlText(shape.text)));
         }
-        if (marks.roofed(node)) {
-            addRoof(node, c, y);
-            return c;
+        case PlacedShape::Gloss: {
+            QByteArray runs;
+            for (const GlossRun& run : glossRuns(shape.text))
+                runs += run.smallCaps ? span("glossCaps", xmlText(run.text.toLower()))
+                                      : xmlText(run.text);
+            return glossShape(b, runs);
         }
-        for (const auto& child : node->child) {
-            if (!child)
-                continue;
-            const int cc = addNode(child.get());
-            if (L > 0) {
-                const int from = style.rtl ? Wt - c : c;
-                const int to = style.rtl ? Wt - cc : cc;
-                const bool dashed = marks.dashed(child.get());
-                usesDash = usesDash || dashed;
-                shapes += line(scaled(from), scaled(y + H), scaled(to), scaled(rowHeight * L),
-                    dashed ? "dashedLink" : "link");
+        case PlacedShape::Translation:
+            return glossShape(b, xmlText(shape.text));
+        case PlacedShape::RoofWords: {
+            // In reading order: a right-to-left phrase's runs join into one.
+            QByteArray words;
+            for (const PlacedWord& word : shape.words) {
+                if (!words.isEmpty())
+                    words += ' ';
+                words += wordText(word);
             }
+            return textBox(scaled(b.x()), scaled(b.y()), scaled(b.width()), scaled(b.height()),
+                span("terminal", words));
         }
-        return c;
+        case PlacedShape::Line:
+            usesDash = usesDash || shape.dashed;
+            return line(scaled(shape.from.x()), scaled(shape.from.y()), scaled(shape.to.x()),
+                scaled(shape.to.y()), shape.dashed ? "dashedLink" : "link");
+        case PlacedShape::Arrow:
+            // A line of the window's curve with a filled head at the target.
+            usesArrow = true;
+            return polyShape("draw:polyline", "arrowCurve", shape.points)
+                + polyShape("draw:polygon", "arrowHead",
+                    { QPoint(shape.to.x(), b.y()), QPoint(b.x() + b.width(), b.y() + b.height()),
+                        QPoint(b.x(), b.y() + b.height()) });
+        }
+        return QByteArray();
+    }
+
+    static QByteArray span(const char* styleName, const QByteArray& inner)
+    {
+        return R"(<text:span text:style-name=")" + QByteArray(styleName) + R"(">)" + inner
+            + "</text:span>";
     }
 
     // A rectangle without line or fill holding one centred paragraph.
@@ -221,135 +221,24 @@ private:
             + R"("/>)" + "\n";
     }
 
-    // The label, in italics or struck through as the marks ask for the word.
-    QByteArray wordText(const NODE* node)
+    // The word, in italics or struck through as the marks ask.
+    QByteArray wordText(const PlacedWord& word)
     {
-        const bool italic = marks.italic(node);
-        const bool struck = marks.struck(node);
-        const QByteArray text = xmlText(node->str);
-        if (!italic && !struck)
+        const QByteArray text = xmlText(word.text);
+        if (!word.italic && !word.struck)
             return text;
-        const char* face = italic && struck ? "italicStruck" : italic ? "italic" : "struck";
         usesFace = true;
-        return R"(<text:span text:style-name=")" + QByteArray(face) + R"(">)" + text
-            + "</text:span>";
-    }
-
-    // The RTF drawing's index box: smaller, lowered, after the label (before
-    // it right to left).
-    void addIndex(const NODE* node, int labelLeft, int labelTop)
-    {
-        const QString index = marks.index(node);
-        if (index.isEmpty())
-            return;
-        const bool terminal = node->child.empty();
-        const IndexBox box = indexBox(twips(labelLeft), twips(labelLeft + node->textWidth),
-            twips(labelTop), halfPoints(terminal ? style.terminalPointSize : style.otherPointSize),
-            index.size(), style.rtl);
-        const char* styleName = terminal ? "terminalIndex" : "otherIndex";
-        (terminal ? terminalIndexHalfPoints : otherIndexHalfPoints) = box.halfPoints;
-        const QRect& at = box.twips;
-        shapes += textBox(at.x() / 20.0, at.y() / 20.0, at.width() / 20.0, at.height() / 20.0,
-            R"(<text:span text:style-name=")" + QByteArray(styleName) + R"(">)" + xmlText(index)
-                + "</text:span>");
-    }
-
-    // Three lines, and the words under the node together in one box below.
-    void addRoof(const NODE* node, int centre, int labelTop)
-    {
-        const std::optional<RoofCorners> corners
-            = roofCorners(node, centre, labelTop, style.H, rowHeight, top->width, style.rtl);
-        if (!corners)
-            return;
-        const double apexX = scaled(corners->apex.x());
-        const double apexY = scaled(corners->apex.y());
-        const double left = scaled(corners->left);
-        const double right = scaled(corners->right);
-        const double base = scaled(corners->base);
-        shapes += line(apexX, apexY, left, base, "link");
-        shapes += line(apexX, apexY, right, base, "link");
-        shapes += line(left, base, right, base, "link");
-        // In reading order: a right-to-left phrase's runs join into one.
-        QByteArray words;
-        for (const NODE* word : wordsUnder(node)) {
-            if (!words.isEmpty())
-                words += ' ';
-            words += wordText(word);
-        }
-        shapes += textBox(left, base, right - left, scaled(style.H),
-            R"(<text:span text:style-name="terminal">)" + words + "</text:span>");
-        if (corners->base + rowHeight > canvasBottom)
-            canvasBottom = corners->base;
-        addGloss(nullptr, glosses.under(node), (corners->left + corners->right) / 2, corners->base);
-    }
-
-    // The RTF drawing's gloss box: centred under the word's box, which
-    // starts at `wordTop` (pixels, `centre` mirrored already).
-    void addGloss(const NODE* word, const QString& gloss, int centre, int wordTop)
-    {
-        if (gloss.isEmpty())
-            return;
-        const QRect box = glossBox(
-            centre, wordTop, glossWidthOf(gloss), top->width, lines().word, lines().gloss);
-        glossRowsTop = std::max(glossRowsTop, box.y());
-        if (word && labelFeet.contains(word))
-            labelFeet[word].setY(box.y() + box.height());
-        QByteArray runs;
-        for (const GlossRun& run : glossRuns(gloss))
-            runs += run.smallCaps ? R"(<text:span text:style-name="glossCaps">)"
-                    + xmlText(run.text.toLower()) + "</text:span>"
-                                  : xmlText(run.text);
-        shapes += glossShape(box, runs);
-    }
-
-    // The quoted translation under all that is drawn, whose boxes end at
-    // `drawnBottom` (pixels), and under the arrows.
-    void addTranslation(int drawnBottom)
-    {
-        if (glosses.translation().isEmpty())
-            return;
-        const QString quoted = quotedTranslation(glosses.translation());
-        shapes
-            += glossShape(translationBox(top ? top->width : 0, std::max(drawnBottom, canvasBottom),
-                              glossWidthOf(quoted), style.H, lines().gloss),
-                xmlText(quoted));
-    }
-
-    DrawnLines lines() const
-    {
-        return drawnLines(
-            style.terminalPointSize, style.otherPointSize, style.H, style.wordFontHeight);
+        return span(word.italic && word.struck ? "italicStruck"
+                : word.italic                  ? "italic"
+                                               : "struck",
+            text);
     }
 
     QByteArray glossShape(const QRect& box, const QByteArray& runs)
     {
         usesGloss = true;
         return textBox(scaled(box.x()), scaled(box.y()), scaled(box.width()), scaled(box.height()),
-            R"(<text:span text:style-name="gloss">)" + runs + "</text:span>", "glossLine");
-    }
-
-    int glossWidthOf(const QString& text) const
-    {
-        return drawnSize(style.glossWidth ? style.glossWidth(text) : text.size() * style.H / 2);
-    }
-
-    // Each arrow a line of the window's curve with a filled head at the
-    // target, in twips as the RTF drawing places them.
-    void addArrows()
-    {
-        const QVector<ArrowCourse> courses
-            = arrowCourses(marks, labelFeet, canvasBottom, style.H, style.terminalPointSize);
-        for (const ArrowCourse& course : courses) {
-            const QPoint head(twips(course.head.x()), twips(course.head.y()));
-            const QVector<QPoint> curve = arrowCurve(
-                QPoint(twips(course.tail.x()), twips(course.tail.y())), head, twips(course.dip));
-            shapes += polyShape("draw:polyline", "arrowCurve", curve);
-            const QRect box = arrowHeadBox(head, twips(std::max(4, style.H / 3)));
-            shapes += polyShape("draw:polygon", "arrowHead",
-                { QPoint(head.x(), box.y()), QPoint(box.x() + box.width(), box.y() + box.height()),
-                    QPoint(box.x(), box.y() + box.height()) });
-            usesArrow = true;
-        }
+            span("gloss", runs), "glossLine");
     }
 
     // A polyline or polygon through points given in twips.
@@ -444,26 +333,13 @@ private:
         return s;
     }
 
-    // The RTF drawing's twips and half-points, where the marks' shared
-    // geometry is given in them.
-    int twips(int pixels) const { return qRound(pixels * 20 * style.scale); }
-    int halfPoints(int pointSize) const { return qMax(1, qRound(pointSize * 3 * style.scale)); }
-
     RtfStyle style;
-    const NODE* top;
-    int rowHeight;
+    const PlacedDrawing drawing;
     QByteArray shapes;
-    NodeMarks marks;
-    // The middle of each label's lower edge, in pixels: where arrows end.
-    QHash<const NODE*, QPoint> labelFeet;
-    int canvasBottom = 0;
     bool usesFace = false;
     bool usesDash = false;
     bool usesArrow = false;
     bool usesGloss = false;
-    WordGlosses glosses;
-    // The top of the lowest gloss box, in pixels.
-    int glossRowsTop = 0;
     int terminalIndexHalfPoints = 0;
     int otherIndexHalfPoints = 0;
 };

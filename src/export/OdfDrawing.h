@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/RtfDrawing.h"
+#include "export/PlacedShapes.h"
 
 #include <QByteArray>
 
@@ -10,8 +10,8 @@ struct NODE;
 // as a character: a word processor that takes the document from the clipboard
 // puts the drawing at the cursor, as labelled rectangles and lines that stay
 // editable.
-// Sizes, fonts and colours are the RTF drawing's, `style.scale` included,
-// and so are the places of the marks in `style.marks`.
+// The shapes and their places are the RTF drawing's (placeShapes), and so
+// are the sizes, fonts and colours, `style.scale` included.
 
 // content.xml of the document.
 QByteArray odfDrawingContent(const NODE* topNode, const RtfStyle& style);
