@@ -7,16 +7,16 @@
 class Workspace;
 class Language;
 
-// The one way the subcommands open the folder they work in and find the
+// How export and import open the folder they work in, and export finds the
 // language asked for. The folder is --dir, or the working directory; the
 // process stays where it was started, so paths the user gave are named from
-// there.
+// there. (The check opens its folder read-only in the workbench, the same way.)
 
 // Whether `dir` is a folder that can be worked in; an empty one is the
 // working directory.
 bool folderUsable(const QString& dir);
 
-// How the languages there are are listed when the one asked for is not.
+// How the known languages are listed when the one asked for is not one of them.
 enum class KnownLanguages { EachOnce, AsStored };
 
 struct FolderLanguage {
