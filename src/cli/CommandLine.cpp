@@ -1,7 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CheckArguments.h"
+#include "cli/ExportCommand.h"
+#include "cli/ProcessStart.h"
 #include "export/LatexExport.h"
+#include "grammar/Trace.h"
 #include "storage/UserFolder.h"
 
 #include <QCommandLineParser>
@@ -10,11 +13,10 @@
 #include <QGuiApplication>
 #include <QHash>
 
-namespace {
+#include <cstdio>
+#include <utility>
 
-const QString exportCommand = QStringLiteral("export");
-const QString checkCommand = QStringLiteral("check");
-const QString importCommand = QStringLiteral("import");
+namespace {
 
 struct Options {
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
@@ -126,7 +128,9 @@ void makeParser(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
-                       "the window opens; with the command below it exports without a window.\n")
+                       "the window opens; with a command (export, check, import) it works\n"
+                       "without a window. The options below are export's; check --help and "
+                       "import --help tell theirs.\n")
         + QLatin1String(userFolderHelp));
     parser.addPositionalArgument(QStringLiteral("export"),
         QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
@@ -142,12 +146,28 @@ CommandLine usage(const QString& error)
     line.action = CommandLine::Usage;
     for (const QChar c : error.trimmed()) {
         if (c.category() == QChar::Other_Control)
-            line.error += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            line.text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line.error += QLatin1Char(' ');
+            line.text += QLatin1Char(' ');
         else
-            line.error += c;
+            line.text += c;
     }
+    return line;
+}
+
+CommandLine help(const QString& text)
+{
+    CommandLine line;
+    line.action = CommandLine::Help;
+    line.text = text;
+    return line;
+}
+
+CommandLine run(const QString& command)
+{
+    CommandLine line;
+    line.action = CommandLine::Run;
+    line.command = command;
     return line;
 }
 
@@ -257,62 +277,35 @@ QString shortUsage()
                           "quorvane --help tells more.\n");
 }
 
-CommandLine parseCommandLine(const QStringList& arguments)
+namespace {
+
+QString commandNames();
+
+// A figure, and what no subcommand takes: --help, --version, no command or
+// an unknown one.
+CommandLine parseFigureExport(const QStringList& arguments)
 {
-    // The check has options of its own.
-    if (arguments.value(1) == checkCommand) {
-        const CheckArguments check = parseCheckArguments(arguments);
-        if (check.action == CheckArguments::Usage)
-            return usage(check.error);
-        CommandLine line;
-        line.check = check.parameters;
-        line.action
-            = check.action == CheckArguments::Check ? CommandLine::Check : CommandLine::CheckHelp;
-        return line;
-    }
-    // Importing trees, and exporting them as bracketed text, have options of
-    // their own too.
-    if (arguments.value(1) == importCommand) {
-        const ImportArguments import = parseImportArguments(arguments);
-        if (import.action == ImportArguments::Usage)
-            return usage(import.error);
-        CommandLine line;
-        line.import = import.parameters;
-        line.action = import.action == ImportArguments::Import ? CommandLine::Import
-                                                               : CommandLine::ImportHelp;
-        return line;
-    }
-    if (arguments.value(1) == exportCommand && asksForTreeText(arguments)) {
-        const TreeExportArguments trees = parseTreeExportArguments(arguments);
-        if (trees.action == TreeExportArguments::Usage)
-            return usage(trees.error);
-        CommandLine line;
-        line.trees = trees.parameters;
-        line.action = CommandLine::ExportTrees;
-        return line;
-    }
     QCommandLineParser parser;
     const Options o;
     makeParser(parser, o);
     if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (parser.isSet(o.help))
-        return CommandLine { CommandLine::Help, {}, {}, {}, {}, {} };
+        return help(commandLineHelp());
     if (parser.isSet(o.version))
-        return CommandLine { CommandLine::Version, {}, {}, {}, {}, {} };
+        return help(versionText() + QLatin1Char('\n'));
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usage(QStringLiteral("no command given; try --help"));
-    if (positional.first() != exportCommand)
+    if (positional.first() != QLatin1String("export"))
         return usage(QStringLiteral("unknown command \"") + positional.first()
-            + QStringLiteral("\"; the commands are export and check"));
+            + QStringLiteral("\"; the commands are ") + commandNames());
     if (positional.size() > 1)
         return usage(
             QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"'));
 
-    CommandLine line;
-    line.action = CommandLine::Export;
+    CommandLine line = run(QStringLiteral("export"));
     ExportParameters& p = line.parameters;
     p.language = parser.value(o.language);
     p.all = parser.isSet(o.all);
@@ -399,6 +392,147 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!styleProblem.isEmpty())
         return usage(styleProblem);
     return line;
+}
+
+// Bracketed trees have options of their own, and no help.
+CommandLine parseTreeExport(const QStringList& arguments)
+{
+    const TreeExportArguments trees = parseTreeExportArguments(arguments);
+    if (trees.action == TreeExportArguments::Usage)
+        return usage(trees.error);
+    CommandLine line = run(QStringLiteral("export"));
+    line.treeText = true;
+    line.trees = trees.parameters;
+    return line;
+}
+
+CommandLine parseExport(const QStringList& arguments)
+{
+    return asksForTreeText(arguments) ? parseTreeExport(arguments) : parseFigureExport(arguments);
+}
+
+CommandLine parseCheck(const QStringList& arguments)
+{
+    const CheckArguments check = parseCheckArguments(arguments);
+    if (check.action == CheckArguments::Usage)
+        return usage(check.error);
+    if (check.action == CheckArguments::Help)
+        return help(checkHelp());
+    CommandLine line = run(QStringLiteral("check"));
+    line.check = check.parameters;
+    return line;
+}
+
+CommandLine parseImport(const QStringList& arguments)
+{
+    const ImportArguments import = parseImportArguments(arguments);
+    if (import.action == ImportArguments::Usage)
+        return usage(import.error);
+    if (import.action == ImportArguments::Help)
+        return help(importHelp());
+    CommandLine line = run(QStringLiteral("import"));
+    line.import = import.parameters;
+    return line;
+}
+
+CommandReport runExportLine(const CommandLine& line)
+{
+    return line.treeText ? runTreeExport(line.trees) : runExport(line.parameters);
+}
+
+CommandReport runCheckLine(const CommandLine& line)
+{
+    CheckReport check = runCheck(line.check);
+    return { check.exitStatus, std::move(check.output), std::move(check.errors) };
+}
+
+CommandReport runImportLine(const CommandLine& line)
+{
+    return runImport(line.import);
+}
+
+// Each subcommand: the name it goes by, the reading of its arguments (the
+// whole command line) and its run.
+struct Subcommand {
+    QLatin1String name;
+    CommandLine (*parse)(const QStringList& arguments);
+    CommandReport (*run)(const CommandLine& line);
+};
+
+const Subcommand subcommands[] = {
+    { QLatin1String("export"), parseExport, runExportLine },
+    { QLatin1String("check"), parseCheck, runCheckLine },
+    { QLatin1String("import"), parseImport, runImportLine },
+};
+
+QString commandNames()
+{
+    QStringList names;
+    for (const Subcommand& command : subcommands)
+        names << command.name;
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// Qt's own chatter (the offscreen platform's notes and the like) would break
+// the one-line-per-problem promise on standard error.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "quorvane: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    for (const Subcommand& command : subcommands)
+        if (arguments.value(1) == command.name)
+            return command.parse(arguments);
+    return parseFigureExport(arguments);
+}
+
+CommandReport runCommand(const CommandLine& line)
+{
+    CommandReport report;
+    switch (line.action) {
+    case CommandLine::Usage:
+        report.exitStatus = 2;
+        report.errors << line.text;
+        return report;
+    case CommandLine::Help:
+        report.output = line.text;
+        return report;
+    case CommandLine::Run:
+        break;
+    }
+    // The rebuild writes a verbose trace; here standard output is the user's.
+    trace::Silence quiet;
+    for (const Subcommand& command : subcommands)
+        if (line.command == command.name)
+            return command.run(line);
+    report.exitStatus = 2;
+    report.errors << QStringLiteral("unknown command \"") + line.command + QLatin1Char('"');
+    return report;
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    useCommandLinePlatform();
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Quorvane"));
+
+    const CommandLine line = parseCommandLine(app.arguments());
+    if (line.action == CommandLine::Help) {
+        std::fputs(qPrintable(line.text), stdout);
+        return 0;
+    }
+    const CommandReport report = runCommand(line);
+    std::fputs(report.output.toUtf8().constData(), stdout);
+    for (const QString& error : report.errors)
+        std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
+    return report.exitStatus;
 }
 
 QString commandLineHelp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandReport.h"
 #include "cli/ImportCommand.h"
 #include "cli/TreeExportCommand.h"
 #include "export/ExportOptions.h"
@@ -22,24 +23,16 @@ struct ExportParameters {
     QString dir; // the working directory to read; empty: the current one
 };
 
+// What the arguments ask for.
 struct CommandLine {
-    enum Action {
-        Export,
-        Check,
-        CheckHelp,
-        Help,
-        Version,
-        Usage,
-        Import,
-        ImportHelp,
-        ExportTrees
-    } action
-        = Usage;
-    ExportParameters parameters;
-    CheckParameters check; // for Check
-    ImportParameters import; // for Import
-    TreeExportParameters trees; // for ExportTrees
-    QString error; // for Usage: one line naming the problem
+    enum Action { Run, Help, Usage } action = Usage;
+    QString command; // for Run: the subcommand's name
+    QString text; // for Help: the text to show; for Usage: one line naming the problem
+    bool treeText = false; // for export: bracketed trees rather than a figure
+    ExportParameters parameters; // for export
+    TreeExportParameters trees; // for export with treeText
+    CheckParameters check; // for check
+    ImportParameters import; // for import
 };
 
 // True when the arguments ask for the command line rather than the window:
@@ -57,6 +50,14 @@ QString shortUsage();
 // Reads the arguments (the program name first) into parameters, checking
 // everything that can be checked without reading a file.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Runs the subcommand the line names, or tells its mistake (exit status 2).
+// Prints nothing.
+CommandReport runCommand(const CommandLine& line);
+
+// The whole command line: sets up a display-less application, parses,
+// runs, prints. For main() before any window or log exists.
+int runCommandLine(int argc, char* argv[]);
 
 QString commandLineHelp();
 QString versionText();

@@ -1,16 +1,15 @@
 #include "cli/ExportCommand.h"
 
-#include "cli/CheckArguments.h"
+#include "cli/CommandFolder.h"
 #include "cli/ExportWarnings.h"
-#include "cli/ProcessStart.h"
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
 #include "export/ExportAll.h"
 #include "glosses/Glosses.h"
-#include "grammar/Trace.h"
 #include "marks/LanguageMarks.h"
 #include "storage/ClauseSidecar.h"
 #include "storage/Clauses.h"
+#include "storage/FolderPathStore.h"
 #include "storage/RuleFiles.h"
 #include "storage/TextCodec.h"
 #include "storage/Workspace.h"
@@ -20,37 +19,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
-
-const Language* recordNamed(const options& opt, const QString& name)
-{
-    for (const Language& record : opt.Languages)
-        if (record.LanguageName == name)
-            return &record;
-    return nullptr;
-}
-
-QString languageList(const options& opt)
-{
-    QStringList names;
-    for (const Language& record : opt.Languages)
-        if (!names.contains(record.LanguageName))
-            names << record.LanguageName;
-    return names.join(QStringLiteral(", "));
-}
-
-// Qt's own chatter (the offscreen platform's notes and the like) would break
-// the one-line-per-problem promise on standard error.
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "quorvane: %s\n", qPrintable(text));
-}
 
 // The file is written either way: a figure of a partial parse is often
 // what is wanted, but it should not pass unnoticed.
@@ -91,48 +63,49 @@ QStringList allClauseWarnings(
 
 } // namespace
 
-int runExport(const ExportParameters& p, QStringList& errors)
+CommandReport runExport(const ExportParameters& p)
 {
+    CommandReport report;
+    QStringList& errors = report.errors;
+    auto done = [&](int status) {
+        report.exitStatus = status;
+        return report;
+    };
     auto fail = [&](const QString& line) {
         errors << line;
-        return 1;
+        return done(1);
     };
     // Outputs are named from where the command was given, the files read
     // from --dir.
     const QString output = QFileInfo(p.output).absoluteFilePath();
-    const QString previous = QDir::currentPath();
-    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir))
+    if (!folderUsable(p.dir))
         return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
-    struct Back {
-        QString dir;
-        ~Back() { QDir::setCurrent(dir); }
-    } back { previous };
 
     // A file that is there but cannot be read in full would give a figure
     // of other rules or clauses than the user's.
-    const auto unreadable = [](const QString& path, auto decoder) {
-        return textcodec::readProblem(FileStore::disk().read(path), path, decoder);
+    FolderPathStore files(FileStore::disk(), p.dir);
+    const auto unreadable = [&files](const QString& path, auto decoder) {
+        return textcodec::readProblem(files.read(path), path, decoder);
     };
     if (const QString why = unreadable(QStringLiteral("Quorvane.opt"), textcodec::decode);
         !why.isEmpty()) {
         errors << why;
-        return 2;
+        return done(2);
     }
-    Workspace folder;
-    folder.open(Workspace::Access::ReadOnly);
+    Workspace folder(p.dir);
+    const FolderLanguage found = openLanguage(folder, p.language, KnownLanguages::EachOnce, report);
+    if (!found.record)
+        return report;
     const options& opt = folder.settings();
-    const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
-    const Language* record = recordNamed(opt, name);
-    if (!record)
-        return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
-            + languageList(opt) + QLatin1Char(')'));
+    const QString& name = found.name;
+    const Language* record = found.record;
 
     for (const auto& [path, decoder] :
         { std::make_pair(RuleFiles::fileName(name), textcodec::decode),
             std::make_pair(Clauses::fileName(name), textcodec::decodeUtf8) })
         if (const QString why = unreadable(path, decoder); !why.isEmpty()) {
             errors << why;
-            return 2;
+            return done(2);
         }
     RuleFiles& psr = folder.rules();
     Clauses& clauses = folder.clauses();
@@ -167,14 +140,14 @@ int runExport(const ExportParameters& p, QStringList& errors)
         if (!QDir().mkpath(output) || !QFileInfo(output).isDir())
             return fail(
                 QStringLiteral("cannot write to the folder \"") + p.output + QLatin1Char('"'));
-        const ExportAllReport report = exportAllClauses(language, options, output);
-        for (const QString& problem : report.problems)
+        const ExportAllReport all = exportAllClauses(language, options, output);
+        for (const QString& problem : all.problems)
             errors << name + QLatin1Char(' ') + problem;
         const QStringList warnings = allClauseWarnings(language, options, record->rtl);
         errors << warnings;
-        if (!report.problems.isEmpty())
-            return 1;
-        return p.strict && !warnings.isEmpty() ? 1 : 0;
+        if (!all.problems.isEmpty())
+            return done(1);
+        return done(p.strict && !warnings.isEmpty() ? 1 : 0);
     }
 
     const int count = language.clauses.size();
@@ -201,60 +174,5 @@ int runExport(const ExportParameters& p, QStringList& errors)
 
     const QStringList warnings = clauseWarnings(language, options, number, tree);
     errors << warnings;
-    return p.strict && !warnings.isEmpty() ? 1 : 0;
-}
-
-int runCommandLine(int argc, char* argv[])
-{
-    useCommandLinePlatform();
-    qInstallMessageHandler(quietMessages);
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Quorvane"));
-    // The rebuild writes a verbose trace; here standard output is the user's.
-    trace::Silence quiet;
-
-    const CommandLine line = parseCommandLine(app.arguments());
-    switch (line.action) {
-    case CommandLine::Help:
-        std::fputs(qPrintable(commandLineHelp()), stdout);
-        return 0;
-    case CommandLine::Version:
-        std::printf("%s\n", qPrintable(versionText()));
-        return 0;
-    case CommandLine::Usage:
-        std::fprintf(stderr, "quorvane: %s\n", qPrintable(line.error));
-        return 2;
-    case CommandLine::CheckHelp:
-        std::fputs(qPrintable(checkHelp()), stdout);
-        return 0;
-    case CommandLine::Check: {
-        const CheckReport report = runCheck(line.check);
-        std::fputs(report.output.toUtf8().constData(), stdout);
-        for (const QString& error : report.errors)
-            std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
-        return report.exitStatus;
-    }
-    case CommandLine::ImportHelp:
-        std::fputs(qPrintable(importHelp()), stdout);
-        return 0;
-    case CommandLine::Import:
-    case CommandLine::ExportTrees: {
-        QString out;
-        QStringList errors;
-        const int status = line.action == CommandLine::Import
-            ? runImport(line.import, out, errors)
-            : runTreeExport(line.trees, out, errors);
-        std::fputs(out.toUtf8().constData(), stdout);
-        for (const QString& error : errors)
-            std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
-        return status;
-    }
-    case CommandLine::Export:
-        break;
-    }
-    QStringList errors;
-    const int status = runExport(line.parameters, errors);
-    for (const QString& error : errors)
-        std::fprintf(stderr, "quorvane: %s\n", error.toLocal8Bit().constData());
-    return status;
+    return done(p.strict && !warnings.isEmpty() ? 1 : 0);
 }

@@ -1,11 +1,11 @@
 #include "cli/ImportCommand.h"
 
+#include "cli/CommandFolder.h"
 #include "storage/TextCodec.h"
 #include "storage/Workspace.h"
 #include "workbench/TreeImport.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -95,65 +95,57 @@ QString importHelp()
             "Then quorvane check --language NAME tells how the rules stand to the trees.\n");
 }
 
-int runImport(const ImportParameters& p, QString& out, QStringList& errors)
+CommandReport runImport(const ImportParameters& p)
 {
+    CommandReport report;
+    auto fail = [&](int status, const QString& line) {
+        report.errors << line;
+        report.exitStatus = status;
+        return report;
+    };
     QFile file(p.trees);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors << QStringLiteral("cannot read \"") + p.trees + QStringLiteral("\": ")
-                + file.errorString();
-        return 2;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(2,
+            QStringLiteral("cannot read \"") + p.trees + QStringLiteral("\": ")
+                + file.errorString());
     const textcodec::Decoded decoded = textcodec::decodeUtf8(file.readAll());
-    if (!decoded.complete) {
-        errors << p.trees + QStringLiteral(" is not UTF-8 text: ") + decoded.error;
-        return 2;
-    }
+    if (!decoded.complete)
+        return fail(2, p.trees + QStringLiteral(" is not UTF-8 text: ") + decoded.error);
     QString text = decoded.text;
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     // The trees are named from where the command was given, the folder's
     // files from --dir.
-    const QString previous = QDir::currentPath();
-    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir)) {
-        errors << QStringLiteral("cannot use the folder \"") + p.dir + QLatin1Char('"');
-        return 1;
-    }
-    struct Back {
-        QString dir;
-        ~Back() { QDir::setCurrent(dir); }
-    } back { previous };
+    if (!folderUsable(p.dir))
+        return fail(1, QStringLiteral("cannot use the folder \"") + p.dir + QLatin1Char('"'));
 
-    Workspace folder;
+    Workspace folder(p.dir);
     QString holder;
     switch (folder.lock(&holder)) {
     case Workspace::Lock::Held:
         break;
     case Workspace::Lock::HeldElsewhere:
-        errors << QStringLiteral("the folder is open in a window (") + holder
-                + QStringLiteral("); close it there before importing, nothing was written");
-        return 1;
+        return fail(1,
+            QStringLiteral("the folder is open in a window (") + holder
+                + QStringLiteral("); close it there before importing, nothing was written"));
     case Workspace::Lock::Failed:
-        errors << QStringLiteral("the folder cannot be locked for the import: ") + holder;
-        return 1;
+        return fail(1, QStringLiteral("the folder cannot be locked for the import: ") + holder);
     }
     // Malformed trees are told before the folder is opened, which may write
     // a settings file.
     TreeTextRead read = readTreeText(text, { TreeNotation::Guess, p.keepLabels });
-    if (read.error.isError()) {
-        errors << p.trees + QStringLiteral(", ") + read.error.text();
-        return 2;
-    }
+    if (read.error.isError())
+        return fail(2, p.trees + QStringLiteral(", ") + read.error.text());
     folder.open(Workspace::Access::ReadWrite);
     const TreeImportResult result = importTrees(folder, { p.language, std::move(read.trees) });
-    if (!result.ok) {
-        errors << result.error;
-        return 1;
-    }
-    out = QStringLiteral("%1: %2 %3 added (from clause %4)%5\n")
+    if (!result.ok)
+        return fail(1, result.error);
+    report.output
+        = QStringLiteral("%1: %2 %3 added (from clause %4)%5\n")
               .arg(p.language)
               .arg(result.added)
               .arg(result.added == 1 ? QStringLiteral("clause") : QStringLiteral("clauses"))
               .arg(result.firstAdded)
               .arg(result.languageCreated ? QStringLiteral(", a new language") : QString());
-    return 0;
+    return report;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CommandReport.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ ImportArguments parseImportArguments(const QStringList& arguments);
 QString importHelp();
 
 // Appends the file's trees to the language as clauses with their expected
-// parses. Returns the exit status: 0 done, 1 the folder or its files cannot
+// parses. Exit status 0 done, 1 the folder or its files cannot
 // be used, 2 a file of trees that cannot be read (nothing is written then).
-// `out` gets the line that says what was done, `errors` one line a problem.
-int runImport(const ImportParameters& p, QString& out, QStringList& errors);
+// The report's output is the line that says what was done.
+CommandReport runImport(const ImportParameters& p);

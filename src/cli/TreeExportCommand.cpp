@@ -1,5 +1,6 @@
 #include "cli/TreeExportCommand.h"
 
+#include "cli/CommandFolder.h"
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/FileStore.h"
@@ -10,7 +11,6 @@
 #include "workbench/ClauseCheck.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -94,35 +94,25 @@ TreeExportArguments parseTreeExportArguments(const QStringList& arguments)
     return result;
 }
 
-int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& errors)
+CommandReport runTreeExport(const TreeExportParameters& p)
 {
+    CommandReport report;
+    QStringList& errors = report.errors;
     auto fail = [&](const QString& line) {
         errors << line;
-        return 1;
+        report.exitStatus = 1;
+        return report;
     };
     const QString output = p.output.isEmpty() ? QString() : QFileInfo(p.output).absoluteFilePath();
-    const QString previous = QDir::currentPath();
-    if (!p.dir.isEmpty() && !QDir::setCurrent(p.dir))
+    if (!folderUsable(p.dir))
         return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
-    struct Back {
-        QString dir;
-        ~Back() { QDir::setCurrent(dir); }
-    } back { previous };
 
-    Workspace folder;
-    folder.open(Workspace::Access::ReadOnly);
-    const options& opt = folder.settings();
-    const QString name = p.language.isEmpty() ? opt.LanguageName : p.language;
-    const Language* record = nullptr;
-    QStringList known;
-    for (const Language& lang : opt.Languages) {
-        if (!record && lang.LanguageName == name)
-            record = &lang;
-        known << lang.LanguageName;
-    }
-    if (!record)
-        return fail(QStringLiteral("unknown language \"") + name + QStringLiteral("\" (known: ")
-            + known.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Workspace folder(p.dir);
+    const FolderLanguage found = openLanguage(folder, p.language, KnownLanguages::AsStored, report);
+    if (!found.record)
+        return report;
+    const QString& name = found.name;
+    const Language* record = found.record;
 
     const QStringList ruleLines
         = plainTextOfPane(folder.rules().readPSRs(name)).split(QLatin1Char('\n'));
@@ -152,12 +142,13 @@ int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& erro
         }
         lines += tree.text + QLatin1Char('\n');
     }
+    report.exitStatus = status;
     if (output.isEmpty()) {
-        out = lines;
-        return status;
+        report.output = lines;
+        return report;
     }
     QString error;
     if (!FileStore::disk().write(output, treeFileBytes(lines), &error))
         return fail(QStringLiteral("cannot write \"") + p.output + QStringLiteral("\": ") + error);
-    return status;
+    return report;
 }

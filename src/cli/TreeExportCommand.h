@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandReport.h"
 #include "export/TreeTextExport.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ struct TreeExportArguments {
 bool asksForTreeText(const QStringList& arguments);
 TreeExportArguments parseTreeExportArguments(const QStringList& arguments);
 
-// Writes each clause's parse as one line of bracketed tree. Returns the exit
-// status: 0 every line written, 1 a clause or file that cannot give one
-// (its line is left empty with --all).
-int runTreeExport(const TreeExportParameters& p, QString& out, QStringList& errors);
+// Writes each clause's parse as one line of bracketed tree, to the report's
+// output without --output. Exit status 0 every line written, 1 a clause or
+// file that cannot give one (its line is left empty with --all).
+CommandReport runTreeExport(const TreeExportParameters& p);

@@ -14,10 +14,22 @@ const QString settingsFileName = QStringLiteral("Quorvane.opt");
 } // namespace
 
 Workspace::Workspace(FileStore& files, MakeWriter makeWriter)
+    : Workspace(QString(), files, std::move(makeWriter))
+{
+}
+
+Workspace::Workspace(const QString& folder, FileStore& files)
+    : Workspace(folder, files, MakeWriter())
+{
+}
+
+Workspace::Workspace(const QString& folder, FileStore& files, MakeWriter makeWriter)
     : files(files)
     , makeWriter(std::move(makeWriter))
     , readOnlyFiles(files)
     , folderFiles(files)
+    , folder(folder)
+    , inFolder(std::make_unique<FolderPathStore>(folderFiles, folder))
 {
     settle.setSingleShot(true);
     settle.setInterval(150);
@@ -28,8 +40,10 @@ void Workspace::open(Access accessAsked)
 {
     Q_ASSERT(!guard);
     access = accessAsked;
-    guard = std::make_unique<OutsideChangeGuard>(
-        access == Access::ReadOnly ? static_cast<FileStore&>(readOnlyFiles) : folderFiles);
+    // Refusals look at the file where it is, so the folder is placed under them.
+    inFolder = std::make_unique<FolderPathStore>(
+        access == Access::ReadOnly ? static_cast<FileStore&>(readOnlyFiles) : folderFiles, folder);
+    guard = std::make_unique<OutsideChangeGuard>(*inFolder);
     // The settings are the window's own; a change to them from outside is
     // not guarded against (the folder's lock keeps a second window out).
     guard->unguarded = settingsFileName;
@@ -73,7 +87,8 @@ Workspace::Lock Workspace::lock(QString* holder)
 {
     if (lockFile && lockFile->isLocked())
         return Lock::Held;
-    lockFile = std::make_unique<QLockFile>(QDir::current().filePath(lockFileName));
+    lockFile = std::make_unique<QLockFile>(
+        (folder.isEmpty() ? QDir::current() : QDir(folder)).filePath(lockFileName));
     // Only a lock whose process is gone is stale, however old it is: a
     // window may stay open for days.
     lockFile->setStaleLockTime(0);
@@ -114,15 +129,15 @@ void Workspace::watch(const QStringList& names)
         // is a change of the folder; one edited in place, of the file.
         connect(watcher, &QFileSystemWatcher::fileChanged, this, &Workspace::noticed);
         connect(watcher, &QFileSystemWatcher::directoryChanged, this, &Workspace::noticed);
-        watcher->addPath(QDir::currentPath());
+        watcher->addPath(folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath());
     }
     const QStringList old = watcher->files();
     if (!old.isEmpty())
         watcher->removePaths(old);
     watched = names;
     for (const QString& name : watched)
-        if (QFileInfo::exists(name))
-            watcher->addPath(QFileInfo(name).absoluteFilePath());
+        if (QFileInfo::exists(pathOf(name)))
+            watcher->addPath(QFileInfo(pathOf(name)).absoluteFilePath());
 }
 
 void Workspace::stopWatching()
@@ -147,8 +162,8 @@ void Workspace::lookForOutsideChanges()
         // meanwhile, and then asks for another look.
         if (saves && saves->isWaiting(name))
             continue;
-        const QString absolute = QFileInfo(name).absoluteFilePath();
-        if (watcher && !watcher->files().contains(absolute) && QFileInfo::exists(name))
+        const QString absolute = QFileInfo(pathOf(name)).absoluteFilePath();
+        if (watcher && !watcher->files().contains(absolute) && QFileInfo::exists(pathOf(name)))
             watcher->addPath(absolute);
         switch (guard->compare(name)) {
         case OutsideChangeGuard::Outside::Same:

@@ -2,6 +2,7 @@
 
 #include "storage/Clauses.h"
 #include "storage/FolderBound.h"
+#include "storage/FolderPathStore.h"
 #include "storage/OutsideChangeGuard.h"
 #include "storage/ReadOnlyFileStore.h"
 #include "storage/RuleFiles.h"
@@ -24,7 +25,8 @@ class QLockFile;
 // and the watch on files other programs change. The window, the command line,
 // the soak run, the tests and the benchmarks all open the folder through it.
 //
-// The folder is the working directory; paths in it stay relative to it.
+// The folder is the working directory, or one named to it; paths in it stay
+// relative to it either way, and the process stays where it is.
 class Workspace : public QObject {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ public:
     // Nothing is read or written until open(). `files` is the disk unless a
     // test puts faults in the way.
     explicit Workspace(FileStore& files = FileStore::disk(), MakeWriter makeWriter = {});
+    // The folder `folder` (empty: the working directory).
+    explicit Workspace(const QString& folder, FileStore& files = FileStore::disk());
     // Writes every save still waiting.
     ~Workspace() override;
     Workspace(const Workspace&) = delete;
@@ -79,7 +83,10 @@ Q_SIGNALS:
     void removedOutside(const QString& name);
 
 private:
+    Workspace(const QString& folder, FileStore& files, MakeWriter makeWriter);
     void noticed();
+    // Where a file of the folder is, from the working directory.
+    QString pathOf(const QString& name) const { return inFolder->placed(name); }
 
     FileStore& files;
     const MakeWriter makeWriter;
@@ -87,6 +94,8 @@ private:
     ReadOnlyFileStore readOnlyFiles;
     FolderBoundStore
         folderFiles; // what the window may write: `files` less links out and read-only files
+    const QString folder;
+    std::unique_ptr<FolderPathStore> inFolder; // the folder's files by their names in it
     std::unique_ptr<OutsideChangeGuard> guard;
     std::unique_ptr<SaveQueue> saves;
     std::unique_ptr<options> opt;

@@ -166,7 +166,7 @@ private Q_SLOTS:
             << QStringList { "export" } << 2 << "quorvane: no --output given";
         QTest::newRow("unknown command")
             << QStringList { "exprt", "--output", "%1/t.svg" } << 2
-            << "quorvane: unknown command \"exprt\"; the commands are export and check";
+            << "quorvane: unknown command \"exprt\"; the commands are export, check and import";
         QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
             "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
         QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",
@@ -457,12 +457,18 @@ private Q_SLOTS:
             QVERIFY(written.open(QIODevice::WriteOnly));
             written.write(bytes);
         }
-        const Result r = w.run(
-            { "export", "--language", "English", "--clause", "1", "--output", w.out("t.svg") });
-        QCOMPARE(r.status, 2);
-        QCOMPARE(QString::fromLocal8Bit(r.err),
-            lineEnds::written(lineEnds::standardError, "quorvane: " + error + "\n"));
-        QVERIFY(!QFile::exists(w.out("t.svg")));
+        const QStringList arguments { "export", "--language", "English", "--clause", "1",
+            "--output", w.out("t.svg") };
+        // Named the same from inside the folder and from elsewhere with --dir.
+        for (const bool elsewhere : { false, true }) {
+            const Result r = elsewhere
+                ? w.run(arguments + QStringList { "--dir", w.dir.path() }, w.outputs.path())
+                : w.run(arguments);
+            QCOMPARE(r.status, 2);
+            QCOMPARE(QString::fromLocal8Bit(r.err),
+                lineEnds::written(lineEnds::standardError, "quorvane: " + error + "\n"));
+            QVERIFY(!QFile::exists(w.out("t.svg")));
+        }
     }
 
     void otherFolder()
