@@ -89,8 +89,16 @@ private Q_SLOTS:
             QTemporaryDir here;
             QVERIFY(QDir::setCurrent(here.path()));
             const QString where = QDir::currentPath();
-            if (removed)
-                QVERIFY(here.remove());
+            if (removed && !here.remove()) {
+#ifdef Q_OS_WIN
+                // Windows removes no folder that a program works in: there
+                // is no vanished folder to start from.
+                QVERIFY(QDir::setCurrent(started));
+                continue;
+#else
+                QFAIL("the folder the run starts from could not be removed");
+#endif
+            }
             const CommandReport report = run(arguments);
             const QString after = QDir::currentPath();
             QVERIFY(QDir::setCurrent(started));
