@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
 	install package check-package check-windows windows package-windows soak soak-short soak-monkey soak-replay soak-build \
-	translations-update check-fresh
+	translations-update check-fresh check-format
 
 all: build
 
@@ -123,6 +123,12 @@ bench:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target quorvane_bench
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./quorvane_bench
+
+# The C++ files the branch changed since it left main, checked against
+# .clang-format without being changed (scripts/check-format.sh): FORMAT_RANGE
+# names another commit range, FORMAT_LINES=1 holds only the changed lines to it.
+check-format:
+	scripts/check-format.sh $(if $(FORMAT_LINES),--lines) $(FORMAT_RANGE)
 
 # translations/*.ts brought up to date with the window's texts (lupdate).
 translations-update: deps

@@ -26,7 +26,7 @@ function(quorvane_windows_program target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   quorvane_static_plugins(${target})
 
-  # Windows wants four numbers: 2020-07-08 is 2020,7,8,0.
+  # Windows wants four numbers: a release of 2021-03-09 is 2021,3,9,0.
   string(REPLACE "-" ";" parts ${QUORVANE_RELEASE_DATE})
   set(QUORVANE_RC_VERSION)
   foreach(part ${parts})

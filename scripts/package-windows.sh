@@ -19,7 +19,7 @@ env_file=$build/windows/package.env
 [ -f "$env_file" ] || { echo "$env_file is missing: the Windows build did not write its version" >&2; exit 1; }
 # shellcheck source=/dev/null
 . "$env_file"
-# Windows' four numbers: 2020-07-08 is 2020.7.8.0.
+# Windows' four numbers: a release of 2021-03-09 is 2021.3.9.0.
 IFS=- read -r year month day <<<"$QUORVANE_RELEASE_DATE"
 vi_version=$((10#$year)).$((10#$month)).$((10#$day)).0
 

@@ -1000,13 +1000,6 @@ The dog barks.&lt;/pre&gt;
     </message>
 </context>
 <context>
-    <name>Quorvane</name>
-    <message>
-        <source>Quorvane 2020-07-08</source>
-        <translation>Quorvane 2020-07-08</translation>
-    </message>
-</context>
-<context>
     <name>RuleHelp</name>
     <message>
         <source>The arrow %1 is one character, and a rule&apos;s arrow is typed as two, a hyphen and an angle bracket: write %2 or %3 instead, with a space on each side, as in %4.</source>

@@ -7,8 +7,8 @@
 ; what was installed, file by file, and never that folder nor anything the
 ; user put in the program's.
 ;
-; Defines: VERSION (2020.07.08), RELEASE_DATE (2020-07-08), VI_VERSION
-; (2020.7.8.0), OUTFILE, FILES (the folder of install.nsh and uninstall.nsh,
+; Defines: VERSION (2021.03.09, say), RELEASE_DATE (2021-03-09), VI_VERSION
+; (2021.3.9.0), OUTFILE, FILES (the folder of install.nsh and uninstall.nsh,
 ; the file lists written from the staged tree), INSTALLED_KB, and ICON when
 ; the build drew one.
 

@@ -2,29 +2,30 @@
 #include "app/MainWindowGlosses.h"
 #include "app/MainWindowMarks.h"
 
+#include "QuorvaneVersion.h"
 #include "app/AppIcon.h"
 #include "app/AppendClause.h"
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/DockMemory.h"
-#include "app/ShownMessages.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
-#include "app/ParseStopNotice.h"
 #include "app/OutputPane.h"
+#include "app/ParseStopNotice.h"
 #include "app/RuleNotices.h"
 #include "app/RulesDocuments.h"
+#include "app/ShownMessages.h"
 #include "app/TabCloseButton.h"
 #include "app/TabStripHeight.h"
 #include "app/TreeDiagram.h"
+#include "app/TreeView.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
 #include "app/WindowRoom.h"
-#include "app/TreeView.h"
 #include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
@@ -385,7 +386,7 @@ void Ui_MainWindow::setupUi()
 
 void Ui_MainWindow::retranslateUi()
 {
-    setWindowTitle(QCoreApplication::translate("Quorvane", "Quorvane 2020-07-08"));
+    setWindowTitle(QStringLiteral("Quorvane " QUORVANE_RELEASE_DATE));
     actionExit->setText(tr("Exit"));
     actionCut->setText(tr("Cut"));
     actionCopy->setText(tr("Copy"));

@@ -52,10 +52,10 @@ class QTextEdit;
 class QToolBar;
 class QVBoxLayout;
 
-// The one main window. Its methods are spread over several files by concern:
-// MainWindow.cpp (construction and the services every part uses),
-// MainWindowToolbar.cpp, MainWindowTabs.cpp, MainWindowEditing.cpp,
-// MainWindowControls.cpp and MainWindowExport.cpp.
+// The one main window. Its methods are spread by concern over the files
+// src/app/MainWindow*.cpp, MainWindow.cpp keeping construction and the
+// services every part uses; the parts with a header of their own
+// (MainWindowFolder.h and the like) are objects the window owns.
 class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
     friend class MainWindowWorkbench; // the clauses overview's glue

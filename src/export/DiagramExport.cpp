@@ -28,8 +28,8 @@ QByteArray exportBytes(
         const QByteArray document = rtfExportDocument(topNode, style, options);
         return topNode && topNode->width > 0 ? document : nothing();
     }
-    // The LaTeX packages above set the tree in the document's own style
-    // unless asked to keep this one.
+    // SVG, PDF and PNG draw one figure, the window's style with the house
+    // style laid over it, so that the three formats show the same tree.
     const DiagramFigure figure = makeDiagramFigure(
         topNode, withHouseStyle(style, options.house), options.marks, options.glosses);
     if (figure.isEmpty())

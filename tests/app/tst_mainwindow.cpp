@@ -2,6 +2,7 @@
 // toolbar it builds, the geometry it keeps, and the first typed clause.
 
 #include "AppFixture.h"
+#include "QuorvaneVersion.h"
 #include "common/LineEnds.h"
 
 #include "app/MyTextEdit.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(f.readFile("EnglishClauses.txt"), QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf"));
 
         Ui_MainWindow& w = *f.window;
-        QCOMPARE(w.windowTitle(), QString("Quorvane 2020-07-08"));
+        QCOMPARE(w.windowTitle(), QString("Quorvane " QUORVANE_RELEASE_DATE));
         QCOMPARE(w.tabWidget->count(), 2);
         QCOMPARE(w.tabWidget->tabText(0), QString("English"));
         QCOMPARE(w.tabWidget->tabText(1), QString("+"));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "QuorvaneVersion.h"
 #include "common/LineEnds.h"
 
 #ifdef Q_OS_UNIX
@@ -555,7 +556,8 @@ private Q_SLOTS:
         const Result version = w.run({ "--version" });
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out,
-            lineEnds::written(lineEnds::standardOutput, QByteArray("Quorvane 2020-07-08\n")));
+            lineEnds::written(
+                lineEnds::standardOutput, QByteArray("Quorvane " QUORVANE_RELEASE_DATE "\n")));
     }
     // Black and white, as the file's reader meets it: no coloured pixel in the
     // PNG, no coloured attribute in the SVG (the window's are blue and green).

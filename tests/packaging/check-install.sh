@@ -86,6 +86,8 @@ for word in export --user-folder QUORVANE_HOME --version; do
 done
 manual=$(zcat "$root/share/man/man1/quorvane.1.gz")
 grep -qF 'user\-folder' <<<"$manual" || fail "the manual page lacks --user-folder"
+grep -qxF ".TH QUORVANE 1 \"$date\" \"Quorvane $date\" \"User Commands\"" <<<"$manual" \
+  || fail "the manual page's title line does not name the release $date: $(head -1 <<<"$manual")"
 
 # PREFIX: another prefix puts everything under it.
 DESTDIR="$work/opt" cmake --install "$build" --prefix /opt/quorvane >/dev/null
