@@ -3,6 +3,7 @@
 #include "cli/CheckArguments.h"
 #include "cli/ExportCommand.h"
 #include "cli/ProcessStart.h"
+#include "QuorvaneVersion.h"
 #include "export/LatexExport.h"
 #include "grammar/Trace.h"
 #include "storage/UserFolder.h"
@@ -566,5 +567,5 @@ QString commandLineHelp()
 
 QString versionText()
 {
-    return QStringLiteral("Quorvane 2020-07-08");
+    return QStringLiteral("Quorvane " QUORVANE_RELEASE_DATE);
 }
