@@ -3,8 +3,8 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
-#include "grammar/TreeText.h"
 #include "app/ShownMessages.h"
+#include "grammar/TreeText.h"
 #include "storage/LanguageName.h"
 #include "storage/TextCodec.h"
 #include "storage/Workspace.h"
@@ -77,7 +77,9 @@ void ImportTrees::importFile()
     }
     QString reason;
     if (!isSafeLanguageName(name, &reason)) {
-        w.msg(title, tr("Language name %1 cannot be used: %2").arg(name, languageNameReasonForDisplay(reason)));
+        w.msg(title,
+            tr("Language name %1 cannot be used: %2")
+                .arg(name, languageNameReasonForDisplay(reason)));
         return;
     }
 

@@ -52,10 +52,10 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
-#include <QToolBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -307,8 +307,7 @@ void Ui_MainWindow::setupUi()
 
     groupBox_sentence = new QGroupBox(splitterVertical);
     groupBox_sentence->setObjectName("groupBox_sentence");
-    groupBox_sentence->setSizePolicy(
-        policy(QSizePolicy::Expanding, QSizePolicy::Preferred, 30, 0));
+    groupBox_sentence->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Preferred, 30, 0));
     groupBox_sentence->setMinimumSize(50, 161);
     formLayout = new QFormLayout(groupBox_sentence);
     formLayout->setObjectName("formLayout");
@@ -317,18 +316,17 @@ void Ui_MainWindow::setupUi()
     setUpClauseLikePane(textEdit_sentence);
     formLayout->setWidget(0, QFormLayout::SpanningRole, textEdit_sentence);
     connect(textEdit_sentence, &MyTextEdit::pageUpPressed, this, &Ui_MainWindow::clickedPrevClause);
-    connect(textEdit_sentence, &MyTextEdit::pageDownPressed, this,
-            &Ui_MainWindow::clickedNextClause);
-    connect(textEdit_sentence, &MyTextEdit::bracketsRefused, this,
-            &Ui_MainWindow::refuseBrackets);
+    connect(
+        textEdit_sentence, &MyTextEdit::pageDownPressed, this, &Ui_MainWindow::clickedNextClause);
+    connect(textEdit_sentence, &MyTextEdit::bracketsRefused, this, &Ui_MainWindow::refuseBrackets);
 
     textEdit_parsed = new OutputPane(splitterVertical);
     textEdit_parsed->setObjectName("textEdit_parsed");
     setUpClauseLikePane(textEdit_parsed);
     // Nothing reads what would be typed here; the result stays selectable.
     textEdit_parsed->setReadOnly(true);
-    textEdit_parsed->setTextInteractionFlags(Qt::TextSelectableByMouse
-                                             | Qt::TextSelectableByKeyboard);
+    textEdit_parsed->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     verticalLayout->addWidget(splitterVertical);
     verticalLayout_2->addWidget(frameMain);
@@ -407,10 +405,10 @@ void Ui_MainWindow::connectEditHandlers()
     connect(tabWidget, &QTabWidget::currentChanged, this, &Ui_MainWindow::changedTabButton);
     connect(tabWidget, &QTabWidget::tabCloseRequested, this, &Ui_MainWindow::tabCloseRequested);
     connect(textEdit_sentence, &QTextEdit::textChanged, this, &Ui_MainWindow::clausesChanged);
-    connect(splitterVertical, &QSplitter::splitterMoved, this,
-            &Ui_MainWindow::splitterVerticalChanged);
+    connect(
+        splitterVertical, &QSplitter::splitterMoved, this, &Ui_MainWindow::splitterVerticalChanged);
     connect(splitterHorizontal, &QSplitter::splitterMoved, this,
-            &Ui_MainWindow::splitterHorizontalChanged);
+        &Ui_MainWindow::splitterHorizontalChanged);
     connect(textEdit_psrs, &QTextEdit::textChanged, this, &Ui_MainWindow::psrsChanged);
     connect(checkboxRTL, &QCheckBox::stateChanged, this, &Ui_MainWindow::clickedRTL);
 }
@@ -497,8 +495,8 @@ void Ui_MainWindow::DoBuild()
 
 QString Ui_MainWindow::toTabbedText(const QString& text)
 {
-    return ::toTabbedText(text, opt.rtl,
-                          [this](const QString& title, const QString& body) { msg(title, body); });
+    return ::toTabbedText(
+        text, opt.rtl, [this](const QString& title, const QString& body) { msg(title, body); });
 }
 
 QString Ui_MainWindow::fromTabbedText(const QString& text)
@@ -524,8 +522,8 @@ void Ui_MainWindow::setOutputPaneText(const QString& text)
 
 void Ui_MainWindow::buildTreeFromParsed()
 {
-    treeDiagram->setTree(treeBuilder->buildTreeFromParsed(
-        textEdit_parsed->toPlainText(), *nodeMetrics, parser.spacer,
+    treeDiagram->setTree(treeBuilder->buildTreeFromParsed(textEdit_parsed->toPlainText(),
+        *nodeMetrics, parser.spacer,
         [this](const QString& title, const QString& text) { msg(title, text); }));
 }
 
@@ -559,7 +557,7 @@ void Ui_MainWindow::keepWindowRect(int firstPart, int a, int b)
     QStringList parts = opt.windowRect.split(',');
     if (parts.size() < 4) {
         debugParse("Exception: the stored window rectangle \"" + opt.windowRect
-                   + "\" has fewer than four parts");
+            + "\" has fewer than four parts");
         return;
     }
     parts[firstPart] = QString::number(a);

@@ -53,7 +53,7 @@ void Ui_MainWindow::clausesChanged()
     if (doingSave && !opt.Languages.empty()) {
         const QString text = textEdit_sentence->toPlainText();
         debugParse("Clause " + QString::number(clauseInx) + " changed for language "
-                   + currentRecordName() + " to " + text);
+            + currentRecordName() + " to " + text);
         if (clauses.clauses.size() <= clauseInx)
             clauses.clauses.append(QString());
         // Typing in the glosses or the translation leaves the clause and its

@@ -5,8 +5,8 @@
 #include "app/platform/RtfClipboard.h"
 #include "export/GlossSpacedTree.h"
 #include "export/OdfDrawing.h"
-#include "export/WordGlosses.h"
 #include "export/RtfExport.h"
+#include "export/WordGlosses.h"
 #include "storage/options.h"
 
 #include <QAction>
@@ -51,7 +51,8 @@ RtfStyle Ui_MainWindow::windowRtfStyle() const
         style.marks = treeMarks->current();
     style.glosses = treeDiagram->shownGlosses();
     const QFont glossFont = otherNodeFont;
-    style.glossWidth = [glossFont](const QString& text) { return glossPixelWidth(text, glossFont); };
+    style.glossWidth
+        = [glossFont](const QString& text) { return glossPixelWidth(text, glossFont); };
     style.wordFontHeight = QFontMetrics(terminalNodeFont).height();
     return style;
 }

@@ -103,9 +103,10 @@ void MainWindowSteps::showStep(int index)
         tr("Tree Diagram: after step %1 of %2").arg(step.number).arg(recorder->steps.size()));
     // Drawn as the output pane's text is drawn, by the same reading and layout.
     trace::Silence quiet;
-    w.treeDiagram->setTree(w.treeBuilder->parseTree(TreeBuilder::cutPieces(step.after),
-        *w.nodeMetrics, w.parser.spacer,
-        [this](const QString& title, const QString& text) { w.msg(title, text); }),
+    w.treeDiagram->setTree(
+        w.treeBuilder->parseTree(TreeBuilder::cutPieces(step.after), *w.nodeMetrics,
+            w.parser.spacer,
+            [this](const QString& title, const QString& text) { w.msg(title, text); }),
         false);
 }
 

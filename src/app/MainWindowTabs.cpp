@@ -7,9 +7,9 @@
 #include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/RulesDocuments.h"
+#include "app/ShownMessages.h"
 #include "app/TabCloseButton.h"
 #include "storage/Clauses.h"
-#include "app/ShownMessages.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/options.h"
@@ -147,7 +147,9 @@ void Ui_MainWindow::addLanguage()
     // The name becomes part of two file names in the working directory.
     QString reason;
     if (!isSafeLanguageName(name, &reason)) {
-        msg(tr("New Language"), tr("Language name %1 cannot be used: %2").arg(name, languageNameReasonForDisplay(reason)));
+        msg(tr("New Language"),
+            tr("Language name %1 cannot be used: %2")
+                .arg(name, languageNameReasonForDisplay(reason)));
         return;
     }
 

@@ -15,7 +15,7 @@
 namespace {
 
 QPushButton* addButton(QToolBar* toolBar, const QString& objectName, const QString& text,
-                       const QString& toolTip = QString(), int fixedWidth = 0)
+    const QString& toolTip = QString(), int fixedWidth = 0)
 {
     auto* button = new QPushButton(text, toolBar);
     button->setObjectName(objectName);
@@ -39,8 +39,8 @@ void Ui_MainWindow::setUpToolBar()
     comboSize->setObjectName("comboSize");
     comboSize->setEditable(true);
     // Whole positive numbers only; blanks around them are allowed.
-    comboSize->setValidator(new QRegularExpressionValidator(
-        QRegularExpression("\\s*\\+?[0-9]*\\s*"), comboSize));
+    comboSize->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("\\s*\\+?[0-9]*\\s*"), comboSize));
     toolBar->addWidget(comboSize);
     toolBar->addSeparator();
 
@@ -61,7 +61,7 @@ void Ui_MainWindow::setUpToolBar()
         comboSize->addItem(QString::number(size));
     connect(comboSize, &QComboBox::textActivated, this, &Ui_MainWindow::textSize);
     const int appSize = comboSize->findText(QString::number(QApplication::font().pointSize()),
-                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
+        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (appSize >= 0)
         comboSize->setCurrentIndex(appSize);
     toolBar->addSeparator();
@@ -80,17 +80,17 @@ void Ui_MainWindow::setUpToolBar()
         tr("Copy the tree diagram as RTF object"), 50);
 
     connect(pushButtonTerminalNodesColor, &QPushButton::clicked, this,
-            &Ui_MainWindow::clickedTerminalNodesColorButton);
+        &Ui_MainWindow::clickedTerminalNodesColorButton);
     connect(pushButtonOtherNodesColor, &QPushButton::clicked, this,
-            &Ui_MainWindow::clickedOtherNodesColorButton);
-    connect(pushButtonLinesColor, &QPushButton::clicked, this,
-            &Ui_MainWindow::clickedLinesColorButton);
+        &Ui_MainWindow::clickedOtherNodesColorButton);
+    connect(
+        pushButtonLinesColor, &QPushButton::clicked, this, &Ui_MainWindow::clickedLinesColorButton);
     connect(pushButton_prevClause, &QPushButton::clicked, this, &Ui_MainWindow::clickedPrevClause);
     connect(pushButton_nextClause, &QPushButton::clicked, this, &Ui_MainWindow::clickedNextClause);
     connect(pushButton_addClause, &QPushButton::clicked, this, &Ui_MainWindow::clickedAddClause);
     connect(pushButton_remClause, &QPushButton::clicked, this, &Ui_MainWindow::clickedRemClause);
-    connect(pushButton_CopyTreeDiagram, &QPushButton::clicked, this,
-            &Ui_MainWindow::copyTreeDiagram);
+    connect(
+        pushButton_CopyTreeDiagram, &QPushButton::clicked, this, &Ui_MainWindow::copyTreeDiagram);
     connect(pushButton_CopyTreeDiagramRTF, &QPushButton::clicked, this,
-            &Ui_MainWindow::copyTreeDiagramRTF);
+        &Ui_MainWindow::copyTreeDiagramRTF);
 }

@@ -88,8 +88,8 @@ void ParseStopNotice::open(const QString& title, const QString& text)
     // The log is complete up to the box while the user looks at it.
     trace::Batch::flush();
     closeBox();
-    box = new QMessageBox(QMessageBox::NoIcon, messageForDisplay(title),
-        messageForDisplay(text), QMessageBox::Ok, &window);
+    box = new QMessageBox(QMessageBox::NoIcon, messageForDisplay(title), messageForDisplay(text),
+        QMessageBox::Ok, &window);
     const QIcon icon = window.windowIcon();
     box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
     // Neither waits nor takes the focus: the pane keeps the keys typed next.

@@ -8,8 +8,8 @@
 #include "tree/TreeTeardown.h"
 #include "tree/WordDescent.h"
 
-#include <QFontMetrics>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 // Draws the current tree, centred, mirrored for right-to-left languages. At
 // a zoom other than 1 the same drawing is scaled: positions are laid out for

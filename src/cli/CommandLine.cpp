@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "QuorvaneVersion.h"
 #include "cli/CheckArguments.h"
 #include "cli/ExportCommand.h"
 #include "cli/ProcessStart.h"
-#include "QuorvaneVersion.h"
 #include "export/LatexExport.h"
 #include "grammar/Trace.h"
 #include "storage/UserFolder.h"

@@ -16,7 +16,10 @@ bool isQuoted(const QString& field)
     return field.size() >= 2 && field.startsWith(openQuote) && field.endsWith(closeQuote);
 }
 
-bool isAbbreviationChar(QChar c) { return c.isUpper() || c.isDigit(); }
+bool isAbbreviationChar(QChar c)
+{
+    return c.isUpper() || c.isDigit();
+}
 
 bool isMorphemeBreak(QChar c)
 {
@@ -87,7 +90,7 @@ QVector<GlossRun> glossRuns(const QString& gloss)
         if (!runs.isEmpty() && runs.last().smallCaps == smallCaps)
             runs.last().text += text;
         else
-            runs.append({text, smallCaps});
+            runs.append({ text, smallCaps });
     };
     int i = 0;
     while (i < gloss.size()) {

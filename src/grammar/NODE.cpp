@@ -1,7 +1,9 @@
 #include "grammar/NODE.h"
 
 NODE::NODE(int level, NODE* parent, const QString& str)
-    : level(level), parent(parent), str(str)
+    : level(level)
+    , parent(parent)
+    , str(str)
 {
 }
 

@@ -50,8 +50,7 @@ TreeAddresses::TreeAddresses(const NODE* topNode)
 const NODE* TreeAddresses::find(const NodeAddress& address) const
 {
     if (address.isWord()) {
-        if (address.first != address.last || address.first < 1
-            || address.first > wordNodes.size())
+        if (address.first != address.last || address.first < 1 || address.first > wordNodes.size())
             return nullptr;
         return wordNodes[address.first - 1];
     }

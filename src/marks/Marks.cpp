@@ -240,8 +240,7 @@ bool MarksLine::removeAllOn(const NodeAddress& address)
                         if (!part.mark)
                             return false;
                         const Mark& m = *part.mark;
-                        return m.target == address
-                            || (m.kind == Mark::Arrow && m.head == address);
+                        return m.target == address || (m.kind == Mark::Arrow && m.head == address);
                     }),
         parts.end());
     return parts.size() != before;

@@ -63,7 +63,8 @@ QStringList Clauses::readClauses(const QString& lang)
         return result;
     }
     files.markRead(path);
-    trace::writeLine("Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
+    trace::writeLine(
+        "Finished reading clauses file. " + QString::number(result.size()) + " clauses read");
     return result;
 }
 

@@ -184,8 +184,8 @@ QFont labelFont(const DiagramItem& item, const DiagramStyle& style)
     return font;
 }
 
-void markDiagram(DiagramGeometry& g, const MarkPlacement& placement, const DiagramStyle& style,
-    FontNumbers f)
+void markDiagram(
+    DiagramGeometry& g, const MarkPlacement& placement, const DiagramStyle& style, FontNumbers f)
 {
     if (placement.placed.isEmpty() || g.items.empty())
         return;

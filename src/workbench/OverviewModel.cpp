@@ -3,11 +3,11 @@
 #include "grammar/ParseStop.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
-#include "workbench/ParseDifference.h"
 #include "marks/MarkPlacement.h"
 #include "tree/ClauseTree.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
+#include "workbench/ParseDifference.h"
 
 #include <QBrush>
 #include <QColor>

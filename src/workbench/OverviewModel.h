@@ -1,10 +1,10 @@
 #pragma once
 
+#include "marks/Marks.h"
 #include "storage/FileStore.h"
 #include "workbench/ClauseCheck.h"
 #include "workbench/ExpectedParses.h"
 #include "workbench/RecheckWorker.h"
-#include "marks/Marks.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

@@ -56,7 +56,7 @@ public:
         return writeAfterOpen(path, bytes, error, {});
     }
     bool writeAfterOpen(const QString& path, const QByteArray& bytes, QString* error,
-                        const std::function<void()>& opened) override
+        const std::function<void()>& opened) override
     {
         if (std::this_thread::get_id() == tests)
             ++writes[path];

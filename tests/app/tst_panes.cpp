@@ -12,8 +12,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QGroupBox>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -280,8 +280,8 @@ private Q_SLOTS:
         // is given the size, the widget's minimum notwithstanding.
         w.windowHandle()->resize(400, 300);
         QTRY_COMPARE(w.size(), QSize(400, 300).expandedTo(least));
-        const QList<QWidget*> panes { w.groupBox_psrs, w.groupBox_tree_diagram,
-            w.groupBox_sentence, w.textEdit_parsed };
+        const QList<QWidget*> panes { w.groupBox_psrs, w.groupBox_tree_diagram, w.groupBox_sentence,
+            w.textEdit_parsed };
         for (int i = 0; i < panes.size(); ++i) {
             const QRect a(panes[i]->mapTo(&w, QPoint()), panes[i]->size());
             QVERIFY(w.rect().contains(a));

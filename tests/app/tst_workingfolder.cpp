@@ -84,7 +84,8 @@ private Q_SLOTS:
         QVERIFY(first.waitForStarted());
         // The lock file is made first and says whose it is a moment later:
         // until then a second window can only say "another process".
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.dir.filePath(Workspace::lockFileName)).size() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(f.dir.filePath(Workspace::lockFileName)).size() > 0, 20000);
 
         {
             Workspace second(f.store);

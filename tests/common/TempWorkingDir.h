@@ -16,7 +16,10 @@ public:
     TempWorkingDir(const TempWorkingDir&) = delete;
     TempWorkingDir& operator=(const TempWorkingDir&) = delete;
 
-    bool isValid() const { return dir.isValid() && QDir::currentPath() == QDir(dir.path()).canonicalPath(); }
+    bool isValid() const
+    {
+        return dir.isValid() && QDir::currentPath() == QDir(dir.path()).canonicalPath();
+    }
     QString path() const { return dir.path(); }
     QString filePath(const QString& name) const { return dir.filePath(name); }
 

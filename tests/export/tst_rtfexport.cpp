@@ -300,8 +300,8 @@ void TestRtfExport::exportDrawsTheGlossesWithinTheCanvas()
     const QRegularExpression right(QStringLiteral(R"(\{\\sn relRight\}\{\\sv (-?\d+)\})"));
     for (const QString& shape : QString::fromLatin1(doc).split(QStringLiteral("\\shpinst"))) {
         if (shape.contains(QStringLiteral("garden.of.")))
-            boxes.append({ left.match(shape).captured(1).toInt(),
-                right.match(shape).captured(1).toInt() });
+            boxes.append(
+                { left.match(shape).captured(1).toInt(), right.match(shape).captured(1).toInt() });
     }
     QCOMPARE(boxes.size(), 10);
     std::sort(boxes.begin(), boxes.end());

@@ -471,8 +471,8 @@ private Q_SLOTS:
             << QStringLiteral("(S(NP(N(dogs)))(VP(V(chase))(NP(Det(the))(N(cats)))))") << false
             << QStringLiteral("the cats");
         QTest::newRow("right to left")
-            << QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))") << true
-            << QString::fromUtf8("الكتاب الجديد");
+            << QString::fromUtf8("(S(VP(V(قرأ))(NP(N(الولد)))(NP(N(الكتاب))(Adj(الجديد)))))")
+            << true << QString::fromUtf8("الكتاب الجديد");
     }
     void marks()
     {
@@ -481,13 +481,14 @@ private Q_SLOTS:
         QFETCH(QString, roofed);
         const ExportFixture f(tree, rtl);
         ExportOptions options;
-        const QString plainSvg = QString::fromUtf8(exportBytes(f.top.get(), f.style, options, nullptr));
-        options.marks = MarksLine::fromText(QStringLiteral(
-            "roof NP 3-4; index NP 2 i; arrow 1 -> NP 2; dashed VP 1-4"))
+        const QString plainSvg
+            = QString::fromUtf8(exportBytes(f.top.get(), f.style, options, nullptr));
+        options.marks = MarksLine::fromText(
+            QStringLiteral("roof NP 3-4; index NP 2 i; arrow 1 -> NP 2; dashed VP 1-4"))
                             .marks();
         if (!rtl)
-            options.marks = MarksLine::fromText(QStringLiteral(
-                "roof NP 3-4; index NP 1 i; arrow 2 -> NP 1; dashed VP 2-4"))
+            options.marks = MarksLine::fromText(
+                QStringLiteral("roof NP 3-4; index NP 1 i; arrow 2 -> NP 1; dashed VP 2-4"))
                                 .marks();
         QCOMPARE(options.marks.size(), 4);
         const QByteArray bytes = exportBytes(f.top.get(), f.style, options, nullptr);

@@ -25,16 +25,20 @@ void TestGlosses::line_data()
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("written"); // as the program writes it back
 
-    QTest::newRow("none") << "" << QStringList() << "" << "";
+    QTest::newRow("none") << "" << QStringList() << ""
+                          << "";
     QTest::newRow("glosses only") << "the\tdog-PL\tbark" << QStringList { "the", "dog-PL", "bark" }
-                                  << "" << "the\tdog-PL\tbark";
+                                  << ""
+                                  << "the\tdog-PL\tbark";
     QTest::newRow("both") << "the\tdog\t" + open + "the dog barks" + close
                           << QStringList { "the", "dog" } << "the dog barks"
                           << "the\tdog\t" + open + "the dog barks" + close;
-    QTest::newRow("translation only") << "\t" + open + "it rains" + close << QStringList() << "it rains"
-                                      << "\t" + open + "it rains" + close;
-    QTest::newRow("a word left unglossed") << "the\t\tbark" << QStringList { "the", "", "bark" } << ""
-                                           << "the\t\tbark";
+    QTest::newRow("translation only")
+        << "\t" + open + "it rains" + close << QStringList() << "it rains"
+        << "\t" + open + "it rains" + close;
+    QTest::newRow("a word left unglossed")
+        << "the\t\tbark" << QStringList { "the", "", "bark" } << ""
+        << "the\t\tbark";
     QTest::newRow("trailing empty glosses") << "the\tdog\t\t" << QStringList { "the", "dog" } << ""
                                             << "the\tdog";
     QTest::newRow("windows line end") << "the\tdog\r" << QStringList { "the", "dog" } << ""
@@ -47,7 +51,8 @@ void TestGlosses::line_data()
                                        << open + "so-called" + close + "\t" + open + close;
     QTest::newRow("quotes inside a translation")
         << "x\t" + open + "the dog" + close + "s bone" + close << QStringList { "x" }
-        << "the dog" + close + "s bone" << "x\t" + open + "the dog" + close + "s bone" + close;
+        << "the dog" + close + "s bone"
+        << "x\t" + open + "the dog" + close + "s bone" + close;
 }
 
 void TestGlosses::line()
@@ -79,17 +84,28 @@ void TestGlosses::runs_data()
     QTest::addColumn<QString>("gloss");
     QTest::addColumn<QString>("runs"); // small capitals in [ ]
 
-    QTest::newRow("lexical") << "dog" << "dog";
-    QTest::newRow("abbreviation") << "DEF" << "[DEF]";
-    QTest::newRow("after a hyphen") << "dog-PL" << "dog-[PL]";
-    QTest::newRow("person and number") << "go-PST.3SG" << "go-[PST].[3SG]";
-    QTest::newRow("a name is not one") << "John" << "John";
-    QTest::newRow("a lone capital is not one") << "I" << "I";
-    QTest::newRow("a lone capital joined is one") << "3SG.M" << "[3SG].[M]";
-    QTest::newRow("a name joined stays a name") << "Mary-ERG" << "Mary-[ERG]";
-    QTest::newRow("inside a word") << "McDONALD" << "McDONALD";
-    QTest::newRow("digits alone") << "3" << "3";
-    QTest::newRow("non-latin capitals") << "собака-ПЛ" << "собака-[ПЛ]";
+    QTest::newRow("lexical") << "dog"
+                             << "dog";
+    QTest::newRow("abbreviation") << "DEF"
+                                  << "[DEF]";
+    QTest::newRow("after a hyphen") << "dog-PL"
+                                    << "dog-[PL]";
+    QTest::newRow("person and number") << "go-PST.3SG"
+                                       << "go-[PST].[3SG]";
+    QTest::newRow("a name is not one") << "John"
+                                       << "John";
+    QTest::newRow("a lone capital is not one") << "I"
+                                               << "I";
+    QTest::newRow("a lone capital joined is one") << "3SG.M"
+                                                  << "[3SG].[M]";
+    QTest::newRow("a name joined stays a name") << "Mary-ERG"
+                                                << "Mary-[ERG]";
+    QTest::newRow("inside a word") << "McDONALD"
+                                   << "McDONALD";
+    QTest::newRow("digits alone") << "3"
+                                  << "3";
+    QTest::newRow("non-latin capitals") << "собака-ПЛ"
+                                        << "собака-[ПЛ]";
 }
 
 void TestGlosses::runs()

@@ -1,9 +1,9 @@
+#include "grammar/Trace.h"
 #include "marks/MarkPlacement.h"
 #include "marks/Marks.h"
+#include "tree/FakeLabelMetrics.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeTeardown.h"
-#include "tree/FakeLabelMetrics.h"
-#include "grammar/Trace.h"
 
 #include <QtTest>
 

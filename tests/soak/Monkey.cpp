@@ -11,8 +11,8 @@
 #include "storage/Clauses.h"
 #include "storage/ReadOnlyFileStore.h"
 #include "storage/RuleFiles.h"
-#include "storage/Workspace.h"
 #include "storage/TextCodec.h"
+#include "storage/Workspace.h"
 #include "storage/options.h"
 
 #include <QAction>
@@ -24,9 +24,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -38,25 +38,81 @@ namespace {
 // What the monkey types: letters of three scripts, marks the panes treat
 // specially, characters beyond the basic plane, keys that edit.
 const QStringList clausePieces {
-    "a", "dog", "Mary", "the", "big", "N", "V", "Det", "NP", "Adj", "P", " ", "\t", "\t", "\n",
-    "\b", "\b", "(", ")", QString(QChar(0x200F)), QString::fromUtf8("\u0301"),
-    QString::fromUtf8("قرأ"), QString::fromUtf8("الولد"), QString::fromUtf8("λόγος"),
-    QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U00020000"), "-", "[pl]", "x@y", "é",
+    "a",
+    "dog",
+    "Mary",
+    "the",
+    "big",
+    "N",
+    "V",
+    "Det",
+    "NP",
+    "Adj",
+    "P",
+    " ",
+    "\t",
+    "\t",
+    "\n",
+    "\b",
+    "\b",
+    "(",
+    ")",
+    QString(QChar(0x200F)),
+    QString::fromUtf8("\u0301"),
+    QString::fromUtf8("قرأ"),
+    QString::fromUtf8("الولد"),
+    QString::fromUtf8("λόγος"),
+    QString::fromUtf8("\U0001F600"),
+    QString::fromUtf8("\U00020000"),
+    "-",
+    "[pl]",
+    "x@y",
+    "é",
 };
 const QStringList rulePieces {
-    "NP", "VP", "S", "N", "V", "Det", "Adj", "PP", "P", "C", "AdjP", " ", " ", "<-", "->",
-    QString::fromUtf8("→"), "(Det)", "(Adj)*", "(PP)*", "(A|B)", "N[+pl]", "N[@sg]", "#", "\n",
-    "\n", "\b", "\b", "*", "|", "(", ")", QString::fromUtf8("قرأ"), "\t",
+    "NP",
+    "VP",
+    "S",
+    "N",
+    "V",
+    "Det",
+    "Adj",
+    "PP",
+    "P",
+    "C",
+    "AdjP",
+    " ",
+    " ",
+    "<-",
+    "->",
+    QString::fromUtf8("→"),
+    "(Det)",
+    "(Adj)*",
+    "(PP)*",
+    "(A|B)",
+    "N[+pl]",
+    "N[@sg]",
+    "#",
+    "\n",
+    "\n",
+    "\b",
+    "\b",
+    "*",
+    "|",
+    "(",
+    ")",
+    QString::fromUtf8("قرأ"),
+    "\t",
 };
 struct NavigationKey {
     int key;
     Qt::KeyboardModifiers modifiers;
 };
-const NavigationKey navigationKeys[] = { { Qt::Key_Home, Qt::NoModifier },
-    { Qt::Key_End, Qt::NoModifier }, { Qt::Key_Left, Qt::NoModifier },
-    { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Up, Qt::NoModifier },
-    { Qt::Key_Down, Qt::NoModifier }, { Qt::Key_Home, Qt::ControlModifier },
-    { Qt::Key_End, Qt::ControlModifier } };
+const NavigationKey navigationKeys[]
+    = { { Qt::Key_Home, Qt::NoModifier }, { Qt::Key_End, Qt::NoModifier },
+          { Qt::Key_Left, Qt::NoModifier }, { Qt::Key_Right, Qt::NoModifier },
+          { Qt::Key_Up, Qt::NoModifier }, { Qt::Key_Down, Qt::NoModifier },
+          { Qt::Key_Home, Qt::ControlModifier }, { Qt::Key_End, Qt::ControlModifier } };
 
 void send(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
@@ -119,7 +175,7 @@ QString escaped(const QString& text)
 } // namespace
 
 Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
-               const QString& workingDir, quint64 seed)
+    const QString& workingDir, quint64 seed)
     : w(window)
     , dialogs(boxes)
     , workspace(folder)
@@ -222,7 +278,8 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
         return QStringLiteral("RTF");
     });
     add(2, [this] {
-        dialogs.expected << "Export Diagram" << "Progress";
+        dialogs.expected << "Export Diagram"
+                         << "Progress";
         const ExportFormat formats[]
             = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Latex };
         ExportChoice choice;
@@ -239,8 +296,8 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
         dialogs.exportAnswer = choice;
         dialogs.answerExport = pick(5) != 0;
         w.exportTreeDiagram();
-        return QStringLiteral("export %1%2").arg(exportFormatName(choice.options.format),
-                                                 choice.all ? " all" : "");
+        return QStringLiteral("export %1%2")
+            .arg(exportFormatName(choice.options.format), choice.all ? " all" : "");
     });
     add(4, [this] {
         QTextEdit* panes[] = { w.textEdit_sentence, w.textEdit_psrs, w.textEdit_parsed };
@@ -376,7 +433,8 @@ QString Monkey::editOutside()
     const bool inPlace = coin();
     if (inPlace) {
         QFile file(old.fileName());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
             return "cannot edit " + name + " outside";
     } else {
         QSaveFile file(old.fileName());
@@ -443,7 +501,8 @@ QString Monkey::typeInto(QTextEdit* pane, const QString& text, int run)
         else {
             // Up to `run` characters that need no key of their own.
             int end = i + 1;
-            while (end < text.size() && end - i < run && !QStringLiteral("\t\n\b").contains(text.at(end)))
+            while (end < text.size() && end - i < run
+                && !QStringLiteral("\t\n\b").contains(text.at(end)))
                 ++end;
             if (text.at(end - 1).isHighSurrogate() && end < text.size())
                 ++end;
@@ -495,7 +554,9 @@ QString Monkey::check()
              static_cast<QTextEdit*>(w.textEdit_psrs) }) {
         const int at = firstUnpairedSurrogate(pane->toPlainText());
         if (at >= 0)
-            return QStringLiteral("%1 holds half a character at %2").arg(pane->objectName()).arg(at);
+            return QStringLiteral("%1 holds half a character at %2")
+                .arg(pane->objectName())
+                .arg(at);
     }
     workspace.flush();
     QString problem = filesProblem();

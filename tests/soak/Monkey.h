@@ -19,7 +19,7 @@ class Workspace;
 class Monkey {
 public:
     Monkey(Ui_MainWindow& window, MonkeyDialogs& dialogs, Workspace& workspace,
-           const QString& workingDir, quint64 seed);
+        const QString& workingDir, quint64 seed);
 
     // The second process's side: tries the folder's lock; 0 when it is
     // held by the running window, as it must be.

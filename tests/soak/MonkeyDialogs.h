@@ -26,10 +26,7 @@ public:
     ExportChoice exportAnswer;
     bool answerExport = false;
 
-    void about(QWidget*, const QString& title, const QString& text) override
-    {
-        note(title, text);
-    }
+    void about(QWidget*, const QString& title, const QString& text) override { note(title, text); }
     bool warningOkCancel(QWidget*, const QString& title, const QString& text) override
     {
         note(title, text);

@@ -105,8 +105,7 @@ int main(int argc, char* argv[])
             const QString problem = monkey.check();
             if (!problem.isEmpty()) {
                 std::printf("soak: FAULT after action %lld (seed %llu): %s\nthe last actions:\n",
-                            done, static_cast<unsigned long long>(seed),
-                            problem.toUtf8().constData());
+                    done, static_cast<unsigned long long>(seed), problem.toUtf8().constData());
                 for (const QString& line : recent)
                     std::printf("  %s\n", line.toUtf8().constData());
                 std::printf("replay: %s\n", replay.arg(done).toUtf8().constData());
@@ -120,7 +119,7 @@ int main(int argc, char* argv[])
         }
         if (status == 0)
             std::printf("soak: %lld actions in %.0f s, no fault (seed %llu)\n", done,
-                        clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));
+                clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));
     }
     workspace.flush();
     Dialogs::install(nullptr);

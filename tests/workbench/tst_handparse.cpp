@@ -37,14 +37,15 @@ private Q_SLOTS:
         QTest::newRow("a bracket left open, over lines")
             << "(S\n(NP(N(dog)))\n(VP(V(barks))" << QStringList { "dog", "barks" } << ""
             << "not well formed at line 1, column 1: the bracket opened here is never closed";
-        QTest::newRow("one ) too many") << "(N(dog)))" << QStringList { "dog" } << ""
-                                        << "not well formed at column 9: a closing bracket with no opening bracket before it";
+        QTest::newRow("one ) too many")
+            << "(N(dog)))" << QStringList { "dog" } << ""
+            << "not well formed at column 9: a closing bracket with no opening bracket before it";
         QTest::newRow("text before the brackets")
             << "x(N(dog))" << QStringList { "dog" } << ""
             << "not well formed at column 1: text outside the brackets";
-        QTest::newRow("a word beside a bracket")
-            << "(NP(N(dog)) x)" << QStringList { "dog" } << ""
-            << "not well formed at column 13: text after a phrase's brackets, where a bracket belongs";
+        QTest::newRow("a word beside a bracket") << "(NP(N(dog)) x)" << QStringList { "dog" } << ""
+                                                 << "not well formed at column 13: text after a "
+                                                    "phrase's brackets, where a bracket belongs";
         QTest::newRow("a phrase without a label")
             << "(S( (N(dog))))" << QStringList { "dog" } << ""
             << "not well formed at column 3: a bracket without a label or word";
@@ -70,10 +71,11 @@ private Q_SLOTS:
             << "word 4 \"loudly\" is not in the clause, which has 3 words";
         QTest::newRow("Penn, as papers write it")
             << "(S (NP (Det the) (N dog))\n   (VP (V barks)))" << barks << sentence << "";
-        QTest::newRow("square brackets") << "[S [NP [Det the] [N dog]] [VP [V barks]]]" << barks
-                                         << sentence << "";
+        QTest::newRow("square brackets")
+            << "[S [NP [Det the] [N dog]] [VP [V barks]]]" << barks << sentence << "";
         QTest::newRow("Penn keeps the grammar's labels")
-            << "(S-Q (NP (N dog)))" << QStringList { "dog" } << "(S-Q(NP(N(dog))))" << "";
+            << "(S-Q (NP (N dog)))" << QStringList { "dog" } << "(S-Q(NP(N(dog))))"
+            << "";
         QTest::newRow("Penn with another word")
             << "(S (NP (Det the) (N cat)) (VP (V barks)))" << barks << ""
             << "word 2 is \"cat\", the clause has \"dog\"";

@@ -1,8 +1,8 @@
 #include "app/platform/AppIdentity.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shobjidl.h>
+#include <windows.h>
 #else
 #include <QGuiApplication>
 #endif
