@@ -128,6 +128,7 @@ bench:
 # .clang-format without being changed (scripts/check-format.sh): FORMAT_RANGE
 # names another commit range, FORMAT_LINES=1 holds only the changed lines to it.
 check-format:
+	@QUORVANE_WITH_FORMAT=1 scripts/install-deps.sh
 	scripts/check-format.sh $(if $(FORMAT_LINES),--lines) $(FORMAT_RANGE)
 
 # translations/*.ts brought up to date with the window's texts (lupdate).

@@ -33,6 +33,7 @@ if [ "${QUORVANE_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev)
 # The kill test: a virtual screen and a typist.
 if [ "${QUORVANE_WITH_SOAK:-0}" = 1 ]; then packages+=(xvfb xdotool); fi
 if [ "${QUORVANE_WITH_LINTIAN:-0}" = 1 ]; then packages+=(lintian); fi
+if [ "${QUORVANE_WITH_FORMAT:-0}" = 1 ]; then packages+=(clang-format); fi
 # A clean Debian root for make check-fresh.
 if [ "${QUORVANE_WITH_FRESH_ROOT:-0}" = 1 ]; then packages+=(mmdebstrap); fi
 # make windows: the whole cross build, with zlib for Windows for PNG export
