@@ -11,6 +11,7 @@
 
 #include "QuorvaneVersion.h"
 #include "common/LineEnds.h"
+#include "common/ProgramRun.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -20,20 +21,6 @@
 #endif
 
 namespace {
-
-// Every file under `root` with its bytes, by relative path.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(root).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 
 // What the system says when a file is saved into a folder that is not there,
 // met as the export meets it.
@@ -53,11 +40,7 @@ QString codePageName()
 #endif
 }
 
-struct Result {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = ProgramRun;
 
 // The settings of the shipped examples and a language whose only clause
 // holds a word glued to a bracket: its parse cannot be read back.
@@ -105,21 +88,9 @@ struct Workspace {
     // The program with no display at all: nothing set for Qt's platform.
     Result run(const QStringList& arguments, const QString& workingDir = QString()) const
     {
-        QProcess program;
-        program.setWorkingDirectory(workingDir.isEmpty() ? dir.path() : workingDir);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        program.setProcessEnvironment(env);
-        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
-        Result r;
-        if (!program.waitForFinished(120000))
-            return r;
-        r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        r.out = program.readAllStandardOutput();
-        r.err = program.readAllStandardError();
-        return r;
+        return runProgram(QUORVANE_BINARY_DIR "/quorvane", arguments,
+            workingDir.isEmpty() ? dir.path() : workingDir,
+            environmentWithout({ "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" }));
     }
 };
 
@@ -241,7 +212,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, error);
         const Workspace w;
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
         for (QString& a : arguments)
             a.replace("%1", w.outputs.path());
         const Result r = w.run(arguments);
@@ -251,8 +222,8 @@ private Q_SLOTS:
                 error.replace("%1", w.outputs.path()).replace("%2", noSuchFolder(w.out("missing")))
                     + "\n"));
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(snapshot(w.dir.path()), before);
-        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList());
     }
 
     // One clause in each format, chosen by the suffix or by --format.
@@ -282,15 +253,15 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QByteArray, start);
         const Workspace w;
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
         const Result r
             = w.run(QStringList { "export", "--clause", "2", "--output", w.out(file) } + options);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { file });
-        QVERIFY(snapshot(w.outputs.path()).value(file).startsWith(start));
-        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { file });
+        QVERIFY(folderSnapshot(w.outputs.path()).value(file).startsWith(start));
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
     }
 
     // Every clause, one file each, named by language and number; nothing
@@ -318,7 +289,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QStringList, files);
         const Workspace w;
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
         const Result r = w.run({ "export", "--language", language, "--all", "--format", format,
             "--output", w.out("figures") });
         QCOMPARE(r.err, QByteArray());
@@ -326,8 +297,8 @@ private Q_SLOTS:
         QStringList expected;
         for (const QString& f : files)
             expected << "figures/" + f;
-        QCOMPARE(snapshot(w.outputs.path()).keys(), expected);
-        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), expected);
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
     }
 
     // A clause that draws but is not what it should be is written and named
@@ -410,10 +381,10 @@ private Q_SLOTS:
             qPrintable(err));
         QCOMPARE(r.status, status);
         if (all)
-            QCOMPARE(
-                snapshot(w.out("all")).keys(), QStringList({ "Partial-1.svg", "Partial-2.svg" }));
+            QCOMPARE(folderSnapshot(w.out("all")).keys(),
+                QStringList({ "Partial-1.svg", "Partial-2.svg" }));
         else
-            QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { file });
+            QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { file });
     }
 
     // --dir reads another folder; outputs are named from where the command
@@ -475,14 +446,14 @@ private Q_SLOTS:
     void otherFolder()
     {
         const Workspace w;
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
         const Result r = w.run({ "export", "--dir", w.dir.path(), "--language", "English",
                                    "--clause", "1", "--output", "tree.svg" },
             w.outputs.path());
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
-        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList { "tree.svg" });
-        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { "tree.svg" });
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
     }
 
     // A clause with no words draws nothing: exporting it fails and says so;
@@ -498,23 +469,23 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.join('\n'));
         file.close();
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
 
         const Result one = w.run({ "export", "--clause", "2", "--output", w.out("t.svg") });
         QCOMPARE(one.status, 1);
         QCOMPARE(one.err,
             lineEnds::written(
                 lineEnds::standardError, QByteArray("quorvane: clause 2 has no words\n")));
-        QCOMPARE(snapshot(w.outputs.path()).keys(), QStringList());
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList());
 
         const Result all = w.run({ "export", "--all", "--output", w.out("all") });
         QCOMPARE(all.status, 1);
         QCOMPARE(all.err,
             lineEnds::written(lineEnds::standardError,
                 QByteArray("quorvane: English clause 2: it has no words to draw\n")));
-        QCOMPARE(snapshot(w.out("all")).size(), 6);
-        QVERIFY(!snapshot(w.out("all")).contains("English-2.svg"));
-        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.out("all")).size(), 6);
+        QVERIFY(!folderSnapshot(w.out("all")).contains("English-2.svg"));
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
     }
 
     // Scripts name their output: it is written over without a question.
@@ -528,7 +499,7 @@ private Q_SLOTS:
         const Result r = w.run({ "export", "--output", w.out("t.svg") });
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QByteArray());
-        QVERIFY(snapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
+        QVERIFY(folderSnapshot(w.outputs.path()).value("t.svg").startsWith("<?xml"));
     }
 
     // A folder without settings: the defaults are read, nothing is created.
@@ -541,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(r.err,
             lineEnds::written(lineEnds::standardError,
                 QByteArray("quorvane: clause 1 is out of range: English has 0 clauses\n")));
-        QCOMPARE(snapshot(empty.path()).keys(), QStringList());
+        QCOMPARE(folderSnapshot(empty.path()).keys(), QStringList());
     }
 
     void helpAndVersion()
@@ -680,13 +651,13 @@ private Q_SLOTS:
                       "\n"
                       "DEF\tdog\tand\tDEF\tcat\tsleep-PL\n");
         glosses.close();
-        const auto before = snapshot(w.dir.path());
+        const auto before = folderSnapshot(w.dir.path());
         const int output = options.indexOf("--output") + 1;
         options[output] = w.out(options[output]);
         const Result r = w.run(QStringList { "export", "--language", "English" } + options);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
-        QCOMPARE(snapshot(w.dir.path()), before);
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
         QFile written(w.out(file));
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(written.readAll());

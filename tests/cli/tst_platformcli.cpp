@@ -2,6 +2,7 @@
 // starts it: figures drawn with the system's fonts, arguments in any script,
 // and the help naming the per-user folder where this platform keeps it.
 
+#include "common/ProgramRun.h"
 #include "export/tst_pdfexport_textmap.h"
 
 #include <QDir>
@@ -13,11 +14,7 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = ProgramRun;
 
 // A folder holding one language with one clause.
 struct Folder {
@@ -47,25 +44,14 @@ struct Folder {
     // started from a test inherits them.
     Result run(const QStringList& arguments) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("QT_QPA_FONTDIR");
+        QStringList unset { "QT_QPA_PLATFORM", "QT_QPA_FONTDIR" };
 #ifndef Q_OS_WIN
         // Windows always has a desktop to draw on (under wine, its X display).
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
+        unset << "DISPLAY"
+              << "WAYLAND_DISPLAY";
 #endif
-        QProcess program;
-        program.setWorkingDirectory(dir.path());
-        program.setProcessEnvironment(env);
-        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
-        Result r;
-        if (!program.waitForFinished(120000))
-            return r;
-        r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        r.out = program.readAllStandardOutput();
-        r.err = program.readAllStandardError();
-        return r;
+        return runProgram(
+            QUORVANE_BINARY_DIR "/quorvane", arguments, dir.path(), environmentWithout(unset));
     }
 };
 

@@ -12,20 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "common/ProgramRun.h"
 
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(root).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
+namespace {
 
 CommandReport run(const QStringList& arguments)
 {
@@ -85,7 +74,7 @@ private Q_SLOTS:
         const QString started = QDir::currentPath();
 
         for (const bool removed : { false, true }) {
-            const auto before = snapshot(folder.path());
+            const auto before = folderSnapshot(folder.path());
             QTemporaryDir here;
             QVERIFY(QDir::setCurrent(here.path()));
             const QString where = QDir::currentPath();
@@ -108,13 +97,13 @@ private Q_SLOTS:
                 QVERIFY2(after != QDir(folder.path()).canonicalPath(), qPrintable(after));
             } else {
                 QCOMPARE(after, where);
-                QCOMPARE(snapshot(where).keys(), QStringList());
+                QCOMPARE(folderSnapshot(where).keys(), QStringList());
             }
-            QCOMPARE(snapshot(out.path()).keys(), outputs);
+            QCOMPARE(folderSnapshot(out.path()).keys(), outputs);
             if (writesFolder)
-                QVERIFY(snapshot(folder.path()) != before);
+                QVERIFY(folderSnapshot(folder.path()) != before);
             else
-                QCOMPARE(snapshot(folder.path()), before);
+                QCOMPARE(folderSnapshot(folder.path()), before);
         }
     }
 };

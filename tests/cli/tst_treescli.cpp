@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "common/LineEnds.h"
+#include "common/ProgramRun.h"
 
 namespace {
 
@@ -53,37 +54,15 @@ struct Folder {
         file.write(bytes);
     }
 
-    QMap<QString, QByteArray> snapshot() const
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            files.insert(QFileInfo(path).fileName(), file.readAll());
-        }
-        return files;
-    }
+    QMap<QString, QByteArray> snapshot() const { return folderSnapshot(dir.path(), false); }
 
     // Run from elsewhere: --dir names the folder.
     Result run(QStringList arguments) const
     {
         arguments << "--dir" << dir.path();
-        QProcess program;
-        program.setWorkingDirectory(elsewhere.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        program.setProcessEnvironment(env);
-        program.start(QUORVANE_BINARY_DIR "/quorvane", arguments);
-        Result r;
-        if (!program.waitForFinished(120000))
-            return r;
-        r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-        r.out = QString::fromUtf8(program.readAllStandardOutput());
-        r.err = QString::fromUtf8(program.readAllStandardError());
-        return r;
+        const ProgramRun run = runProgram(QUORVANE_BINARY_DIR "/quorvane", arguments,
+            elsewhere.path(), environmentWithout({ "QT_QPA_PLATFORM", "DISPLAY" }));
+        return { run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err) };
     }
 
     // The parse column of `quorvane check --format tsv`.

@@ -1,3 +1,4 @@
+#include "common/ProgramRun.h"
 #include "storage/UserFolder.h"
 
 #include <QDir>
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QMap<QString, QByteArray> filesUnder(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(root).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -153,7 +141,7 @@ private Q_SLOTS:
 
         const SeedResult seeded = seedUserFolder(folder, examples.path());
         QVERIFY2(seeded.ok, qPrintable(seeded.error));
-        QCOMPARE(filesUnder(folder), filesUnder(examples.path()));
+        QCOMPARE(folderSnapshot(folder), folderSnapshot(examples.path()));
         QCOMPARE(seeded.copied.size(), 4);
         QCOMPARE(seeded.copied.last(), QString("Quorvane.opt"));
         QVERIFY(QFile::permissions(folder + "/EnglishPSRs.txt") & QFile::WriteOwner);
@@ -169,12 +157,12 @@ private Q_SLOTS:
         QVERIFY(seedUserFolder(folder, examples.path()).ok);
         QVERIFY(writeFile(folder + "/EnglishPSRs.txt", "S -> N V\n"));
         QVERIFY(QFile::remove(folder + "/EnglishClauses.txt"));
-        const auto before = filesUnder(folder);
+        const auto before = folderSnapshot(folder);
 
         const SeedResult again = seedUserFolder(folder, examples.path());
         QVERIFY(again.ok);
         QVERIFY(again.copied.isEmpty());
-        QCOMPARE(filesUnder(folder), before);
+        QCOMPARE(folderSnapshot(folder), before);
     }
 
     // A folder that exists without settings (QUORVANE_HOME naming a folder of
@@ -191,7 +179,7 @@ private Q_SLOTS:
         const SeedResult seeded = seedUserFolder(folder, examples.path());
         QVERIFY2(seeded.ok, qPrintable(seeded.error));
         QCOMPARE(seeded.copied, QStringList({ "EnglishClauses.txt", "Quorvane.opt" }));
-        const auto files = filesUnder(folder);
+        const auto files = folderSnapshot(folder);
         QCOMPARE(files.value("EnglishPSRs.txt"), QByteArray("mine\n"));
         QCOMPARE(files.value("images/icon.png"), QByteArray("my icon"));
         QCOMPARE(files.value("notes.txt"), QByteArray("notes"));
