@@ -40,9 +40,26 @@ if [ $# -gt 0 ]; then
 fi
 jobs=${CHECK_WINDOWS_JOBS:-$(( $(nproc) > 12 ? 12 : $(nproc) ))}
 set +e
-(cd "$build" && ctest -j "$jobs" --timeout 300 "${filter[@]}" >"$logs/ctest.txt" 2>&1)
+(cd "$build" && ctest -j "$jobs" --timeout 300 --output-on-failure "${filter[@]}" >"$logs/ctest.txt" 2>&1)
 ctest_status=$?
 set -e
+
+# A program that ended without its totals line died under wine before it
+# finished (wine's own start-up has been seen to fail that way, once in
+# thousands of runs, on a program that touches nothing of the system). It
+# runs once more, alone; a second death, or any failed case, still fails.
+rerun_note=()
+if [ "$ctest_status" != 0 ]; then
+  mapfile -t listed < <(cd "$build" && ctest -N "${filter[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
+  for t in "${listed[@]}"; do
+    [ "$t" = pinned_fonts ] && continue
+    grep -q '^Totals:' "$logs/$t.txt" 2>/dev/null && continue
+    first=$(grep -E "Test +#[0-9]+: $t " "$logs/ctest.txt" | head -1 | sed 's/^ *//')
+    mv -f "$logs/$t.txt" "$logs/$t.first-run.txt" 2>/dev/null || true
+    (cd "$build" && ctest --timeout 300 --output-on-failure -R "^$t\$" >"$logs/$t.rerun-ctest.txt" 2>&1) || true
+    rerun_note+=("$t: the first run ended without a result ($first); run again alone")
+  done
+fi
 
 # Each program's totals from its own log; one without a totals line died.
 programs_passed=0 programs_failed=0 cases_passed=0 cases_failed=0 cases_skipped=0
@@ -51,7 +68,9 @@ for t in "${tests[@]}"; do
   log=$logs/$t.txt
   if [ "$t" = pinned_fonts ]; then continue; fi
   totals=$(grep -m1 '^Totals:' "$log" 2>/dev/null || true)
-  failed_line=$(grep -E "^ *[0-9]+/[0-9]+ Test +#[0-9]+: $t .*(Failed|Timeout|Exception|Not Run)" "$logs/ctest.txt" || true)
+  ctest_log=$logs/ctest.txt
+  [ -f "$logs/$t.rerun-ctest.txt" ] && ctest_log=$logs/$t.rerun-ctest.txt
+  failed_line=$(grep -E "^ *[0-9]+/[0-9]+ Test +#[0-9]+: $t .*(Failed|Timeout|Exception|Not Run)" "$ctest_log" || true)
   if [[ $totals =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed,\ ([0-9]+)\ skipped ]]; then
     p=${BASH_REMATCH[1]} f=${BASH_REMATCH[2]} s=${BASH_REMATCH[3]}
     cases_passed=$((cases_passed + p)); cases_failed=$((cases_failed + f)); cases_skipped=$((cases_skipped + s))
@@ -74,6 +93,7 @@ done
 echo "Test programs: $programs_passed passed, $programs_failed failed." \
      "Cases: $cases_passed passed, $cases_failed failed, $cases_skipped skipped." \
      "($(($(date +%s) - started)) s under wine; ctest's log: $logs/ctest.txt)"
+for note in "${rerun_note[@]}"; do echo "NOTE: $note"; done
 echo "$programs_passed passed, $programs_failed failed"
 kill $xvfb 2>/dev/null || true
 
@@ -82,6 +102,13 @@ kill $xvfb 2>/dev/null || true
 install_failed=0
 if [ $# -eq 0 ]; then
   WINDOWS_BUILD_DIR=$build scripts/check-windows-install.sh || install_failed=1
+fi
+# ctest's own status counts the first runs; with every program accounted
+# for above, a failure it saw that no program shows is one of ctest's own.
+if [ "$ctest_status" != 0 ] && [ "$programs_failed" = 0 ] && [ ${#rerun_note[@]} -gt 0 ]; then
+  other=$(grep -E "^ *[0-9]+/[0-9]+ Test +#[0-9]+: " "$logs/ctest.txt" | grep -E "Failed|Timeout|Exception|Not Run" \
+          | grep -v -F -f <(printf '%s\n' "${rerun_note[@]%%:*}" | sed 's/.*/: & /') || true)
+  [ -z "$other" ] && ctest_status=0
 fi
 if [ "$programs_failed" != 0 ] || [ "$ctest_status" != 0 ] || [ "$install_failed" != 0 ]; then
   if [ "$programs_failed" = 0 ] && [ "$ctest_status" != 0 ]; then
