@@ -57,13 +57,14 @@ QList<QList<QTextOption::Tab>> clauseColumnTabs(
         : QList<qreal>();
     const QList<qreal> starts
         = clauseTabStops(words, widest(categories, glosses), 2 * metrics.averageCharWidth());
-    const bool rtl = document->defaultTextOption().textDirection() == Qt::RightToLeft;
-
-    // Right to left, the editor turns a right tab into one that begins the
-    // text after it at the stop, counted from the right edge: what a left
-    // tab does left to right.
+    // A delimiter tab whose delimiter no line holds begins the text after it
+    // at the stop, as a left tab does, in either direction. A left tab would
+    // measure the whole rest of the line at every tab, each time the editor
+    // lays the line out or places the cursor: on a clause of hundreds of
+    // words that was most of a keystroke. A block's text never holds the
+    // paragraph separator.
     QList<QTextOption::Tab> tabs;
     for (qreal start : starts)
-        tabs << QTextOption::Tab(start, rtl ? QTextOption::RightTab : QTextOption::LeftTab);
+        tabs << QTextOption::Tab(start, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
     return { tabs, tabs };
 }
