@@ -4,6 +4,7 @@
 #include "tree/DiagramGeometry.h"
 #include "tree/DiagramGlosses.h"
 #include "tree/DiagramMarks.h"
+#include "tree/KeptDrawing.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeTeardown.h"
 #include "tree/WordDescent.h"
@@ -42,8 +43,30 @@ TreeDiagram::~TreeDiagram()
     destroyTree(std::move(topNode));
 }
 
+DrawingInputs TreeDiagram::drawingInputs(bool final) const
+{
+    DrawingInputs inputs;
+    inputs.finalTree = final;
+    if (marks)
+        inputs.marks = marks();
+    if (glosses)
+        inputs.glosses = glosses();
+    if (style)
+        inputs.style = style();
+    return inputs;
+}
+
 void TreeDiagram::setTree(std::unique_ptr<NODE> top, bool final)
 {
+    // Every rebuild hands a tree over, mostly the one shown: then the
+    // drawing, where the user's keys stand in it and the pane's size stay,
+    // and nothing is laid out or painted again.
+    DrawingInputs inputs = drawingInputs(final);
+    if (topNode && top && inputs == drawnWith && sameLaidOutTree(topNode.get(), top.get())) {
+        destroyTree(std::move(top));
+        return;
+    }
+    drawnWith = std::move(inputs);
     finalTree = final;
     // The items point into the tree about to go.
     shown = DiagramGeometry();
