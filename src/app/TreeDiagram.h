@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Draws the current tree, centred, mirrored for right-to-left languages. At
 // a zoom other than 1 the same drawing is scaled: positions are laid out for
@@ -91,6 +92,8 @@ private:
 
     bool finalTree = true;
     DrawingInputs drawnWith; // at the last tree handed over
+    // naturalSize of the tree, and what it was measured with.
+    mutable std::optional<std::pair<DrawingInputs, QSize>> natural;
     DiagramGeometry shown; // what the last paint drew, for finding nodes
     DiagramStyle shownStyle;
     double zoomFactor = 1.0;

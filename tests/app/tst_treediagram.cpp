@@ -499,8 +499,15 @@ private Q_SLOTS:
         s.otherNodeFont.setPointSize(pointSize);
         diagram.setTree(buildTree(tree, s), final);
         QCoreApplication::processEvents();
-        QCOMPARE(changed.count(), redrawn ? 1 : 0);
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(paints > 0, redrawn);
+        // The room asked for is the new drawing's, not the last one's.
+        TreeDiagram fresh;
+        fresh.style = diagram.style;
+        fresh.glosses = diagram.glosses;
+        fresh.marks = diagram.marks;
+        fresh.setTree(buildTree(tree, s), final);
+        QCOMPARE(diagram.naturalSize(), fresh.naturalSize());
         QCOMPARE(diagram.topNode->child[0]->child[0]->child[0]->child[0]->str,
             tree.mid(8, 4)); // the tree handed over, or the same one kept
     }
