@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan fuzz fuzz-short bench clean \
+.PHONY: all deps configure build run test test-asan fuzz fuzz-short bench bench-nltk clean \
 	install package check-package check-windows windows package-windows soak soak-short soak-monkey soak-replay soak-build \
 	translations-update check-fresh check-format
 
@@ -123,6 +123,16 @@ bench:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target quorvane_bench
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./quorvane_bench
+
+# The rebuild against NLTK's chart parser on the same grammar and clauses.
+# Needs NLTK, which nothing else does: Debian's python3-nltk or pip's nltk.
+NLTK_PYTHON ?= $(shell for p in python3 /usr/bin/python3; do $$p -c 'import nltk' 2>/dev/null && { echo $$p; break; }; done)
+bench-nltk:
+	@QUORVANE_WITH_BENCH=1 scripts/install-deps.sh
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target quorvane_bench
+	@test -n "$(NLTK_PYTHON)" || { echo "bench-nltk: NLTK is missing (apt-get install python3-nltk)"; exit 1; }
+	$(NLTK_PYTHON) bench/nltk_compare.py --bench $(BUILD_DIR)/quorvane_bench
 
 # The C++ files the branch changed since it left main, checked against
 # .clang-format without being changed (scripts/check-format.sh): FORMAT_RANGE

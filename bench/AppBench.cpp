@@ -15,6 +15,7 @@
 #include "app/TreeView.h"
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
+#include "grammar/ClauseNotation.h"
 #include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -819,6 +820,36 @@ bool wanted(const AppBenchSettings& settings, const char* name)
 }
 
 } // namespace
+
+int timeRebuildsOf(
+    const QString& ruleFile, const QString& clauseFile, int repeats, std::FILE* report)
+{
+    auto linesOf = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(path));
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (!line.trimmed().isEmpty())
+                lines << line;
+        }
+        return lines;
+    };
+    const QStringList rules = linesOf(ruleFile);
+    const QStringList clauses = linesOf(clauseFile);
+    for (int i = 0; i < clauses.size(); ++i) {
+        const QMap<QString, QByteArray> files { { "StressPSRs.txt", stress::ruleFileBytes(rules) },
+            { "StressClauses.txt", stress::clauseFileBytes(clauses) },
+            { "Quorvane.opt", stress::settingsBytes(i) } };
+        const Row row = measureRebuilds(QStringLiteral("clause %1").arg(i + 1), files, repeats);
+        const double engineUs = engineRebuildMicros(
+            rules, toTabbedText(clauses[i], false, nullptr), std::max(repeats, 2000));
+        std::fprintf(report, "rebuild %d words median %.4f ms engine %.4f ms\n",
+            int(clauses[i].count("((")), row.stats.median, engineUs / 1000);
+        std::fflush(report);
+    }
+    return 0;
+}
 
 int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
 {

@@ -19,3 +19,10 @@ struct AppBenchSettings {
 // Prints the table and then one "<figure> <value> <unit>" line per figure to
 // `report`. Standard output itself becomes the program's log file.
 int runAppBenchmarks(std::FILE* report, const AppBenchSettings& settings);
+
+// The window's rebuild of each clause of `clauseFile` (one bracketed clause
+// a line) under the rules of `ruleFile` (one rule a line), `repeats` times
+// each: prints "rebuild <words> words median <ms> ms" per clause to `report`.
+// For comparisons with other parsers (bench/nltk_compare.py).
+int timeRebuildsOf(
+    const QString& ruleFile, const QString& clauseFile, int repeats, std::FILE* report);

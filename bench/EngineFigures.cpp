@@ -65,6 +65,11 @@ Micros rebuildMicros(const QStringList& rules, const QString& clause, int repeat
 
 } // namespace
 
+double engineRebuildMicros(const QStringList& rules, const QString& clausePaneText, int repeats)
+{
+    return rebuildMicros(rules, clausePaneText, repeats).traced;
+}
+
 std::vector<EngineFigure> measureEngineFigures(int repeats)
 {
     std::vector<EngineFigure> figures;

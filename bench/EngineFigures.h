@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,3 +16,7 @@ struct EngineFigure {
 
 // `repeats` rebuilds per figure; medians.
 std::vector<EngineFigure> measureEngineFigures(int repeats);
+
+// Median microseconds of the engine's rebuild of `clausePaneText` under
+// `rules`, the trace held in a batch and thrown away, as the window holds it.
+double engineRebuildMicros(const QStringList& rules, const QString& clausePaneText, int repeats);

@@ -12,12 +12,16 @@
 //   --write-stress DIR      write the stress language files into DIR and stop
 //   --start-window-in DIR   start the window in DIR, print the time it took, stop
 //                           (the huge-input figures run it as a process of its own)
+//   --rebuilds-of RULES CLAUSES N
+//                           the window's rebuild of each clause, N times, median
+//                           printed per clause, then stop (bench/nltk_compare.py)
 
 #include "AppBench.h"
 #include "HugeInputs.h"
 #include "StressLanguage.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +40,7 @@ int main(int argc, char* argv[])
     bool engine = true;
     bool wholeProgram = true;
     QString startIn;
+    QStringList rebuildsOf; // rule file, clause file, repeats
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -54,6 +59,9 @@ int main(int argc, char* argv[])
             wholeProgram = false;
         } else if (!std::strcmp(argv[i], "--start-window-in") && hasValue) {
             startIn = QString::fromLocal8Bit(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--rebuilds-of") && i + 3 < argc) {
+            for (int k = 0; k < 3; ++k)
+                rebuildsOf << QString::fromLocal8Bit(argv[++i]);
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
@@ -67,20 +75,29 @@ int main(int argc, char* argv[])
     if (!startIn.isEmpty())
         return huge::startWindowIn(startIn);
 
-    if (engine) {
-        benchmark::Initialize(&restCount, rest.data());
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    if (!wholeProgram)
-        return 0;
-
     // Standard output becomes each session's log file, as in the program;
     // the report goes to where standard output pointed at start.
     std::fflush(stdout);
     std::FILE* report = fdopen(dup(fileno(stdout)), "w");
     if (!report)
         return 1;
+    if (!rebuildsOf.isEmpty()) {
+        const int result
+            = timeRebuildsOf(rebuildsOf[0], rebuildsOf[1], rebuildsOf[2].toInt(), report);
+        std::fclose(report);
+        return result;
+    }
+
+    if (engine) {
+        benchmark::Initialize(&restCount, rest.data());
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    if (!wholeProgram) {
+        std::fclose(report);
+        return 0;
+    }
+
     std::fprintf(
         report, "\nWhole program, headless, %d keystrokes per figure:\n", settings.keystrokes);
     const int result = runAppBenchmarks(report, settings);

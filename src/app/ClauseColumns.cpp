@@ -23,14 +23,33 @@ QList<qreal> clauseTabStops(
 
 namespace {
 
-QList<qreal> itemWidths(const QTextBlock& block, const QFontMetricsF& metrics)
+// Every keystroke aligns the columns again, and measuring shapes the text:
+// a long clause is measured once, then only the word typed in.
+QList<qreal> itemWidths(
+    const QTextBlock& block, const QFontMetricsF& metrics, QHash<QString, qreal>* measured)
 {
     QList<qreal> widths;
     if (!block.isValid())
         return widths;
     const QString line = block.text().remove(QChar(0x200F));
-    for (const QString& item : line.split(QLatin1Char('\t')))
-        widths << metrics.horizontalAdvance(item);
+    // Enough for any clause; the words of many clauses start it over.
+    const int keptWidths = 4096;
+    for (const QString& item : line.split(QLatin1Char('\t'))) {
+        if (!measured) {
+            widths << metrics.horizontalAdvance(item);
+            continue;
+        }
+        const auto found = measured->constFind(item);
+        if (found != measured->constEnd()) {
+            widths << found.value();
+            continue;
+        }
+        const qreal w = metrics.horizontalAdvance(item);
+        if (measured->size() >= keptWidths)
+            measured->clear();
+        measured->insert(item, w);
+        widths << w;
+    }
     return widths;
 }
 
@@ -46,24 +65,25 @@ QList<qreal> widest(const QList<qreal>& a, const QList<qreal>& b)
 } // namespace
 
 QList<QList<QTextOption::Tab>> clauseColumnTabs(
-    const QTextDocument* document, const QFontMetricsF& metrics)
+    const QTextDocument* document, const QFontMetricsF& metrics, QHash<QString, qreal>* measured)
 {
     const QTextBlock wordsLine = document->begin();
-    const QList<qreal> words = itemWidths(wordsLine, metrics);
-    const QList<qreal> categories = itemWidths(wordsLine.next(), metrics);
+    const QList<qreal> words = itemWidths(wordsLine, metrics, measured);
+    const QList<qreal> categories = itemWidths(wordsLine.next(), metrics, measured);
     // The glosses stand under the words as the categories do.
     const QList<qreal> glosses = wordsLine.next().isValid()
-        ? itemWidths(wordsLine.next().next(), metrics)
+        ? itemWidths(wordsLine.next().next(), metrics, measured)
         : QList<qreal>();
     const QList<qreal> starts
         = clauseTabStops(words, widest(categories, glosses), 2 * metrics.averageCharWidth());
-    const bool rtl = document->defaultTextOption().textDirection() == Qt::RightToLeft;
-
-    // Right to left, the editor turns a right tab into one that begins the
-    // text after it at the stop, counted from the right edge: what a left
-    // tab does left to right.
+    // A delimiter tab whose delimiter no line holds begins the text after it
+    // at the stop, as a left tab does, in either direction. A left tab would
+    // measure the whole rest of the line at every tab, each time the editor
+    // lays the line out or places the cursor: on a clause of hundreds of
+    // words that was most of a keystroke. A block's text never holds the
+    // paragraph separator.
     QList<QTextOption::Tab> tabs;
     for (qreal start : starts)
-        tabs << QTextOption::Tab(start, rtl ? QTextOption::RightTab : QTextOption::LeftTab);
+        tabs << QTextOption::Tab(start, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
     return { tabs, tabs };
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QTextOption>
 
 class QTextDocument;
@@ -14,6 +16,8 @@ QList<qreal> clauseTabStops(
 
 // The tab stops of a document's lines, the first three (words, categories,
 // glosses) measured with the metrics: one list for the first line, one for
-// the second and every line after it.
-QList<QList<QTextOption::Tab>> clauseColumnTabs(
-    const QTextDocument* document, const QFontMetricsF& metrics);
+// the second and every line after it. Widths found in `measured` are not
+// measured again, and those measured are added to it: it belongs to the
+// metrics' font.
+QList<QList<QTextOption::Tab>> clauseColumnTabs(const QTextDocument* document,
+    const QFontMetricsF& metrics, QHash<QString, qreal>* measured = nullptr);

@@ -110,7 +110,12 @@ void MyTextEdit::alignColumns()
     QTextDocument* doc = document();
     if (doc->availableUndoSteps() == 0)
         undoBaseline = 0;
-    const QList<QList<QTextOption::Tab>> tabs = clauseColumnTabs(doc, QFontMetricsF(font()));
+    if (font() != measuredFont) {
+        measuredWidths.clear();
+        measuredFont = font();
+    }
+    const QList<QList<QTextOption::Tab>> tabs
+        = clauseColumnTabs(doc, QFontMetricsF(font()), &measuredWidths);
     auto tabsOf
         = [&](const QTextBlock& block) { return tabs.value(std::min(block.blockNumber(), 1)); };
     bool aligned = true;

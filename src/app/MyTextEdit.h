@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QTextEdit>
 
 // The clause pane: Page Up and Page Down page through the clauses instead of
@@ -62,6 +64,8 @@ private:
     // would.
     bool pullsBracketIntoClause(int start, int end, const QString& inserted);
     bool aligning = false;
+    QHash<QString, qreal> measuredWidths; // of the pane's items, in measuredFont
+    QFont measuredFont;
     int undoBaseline = 0;
     bool changeBelowClauseLines = false;
 };

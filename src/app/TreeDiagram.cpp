@@ -4,6 +4,7 @@
 #include "tree/DiagramGeometry.h"
 #include "tree/DiagramGlosses.h"
 #include "tree/DiagramMarks.h"
+#include "tree/KeptDrawing.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeTeardown.h"
 #include "tree/WordDescent.h"
@@ -42,8 +43,33 @@ TreeDiagram::~TreeDiagram()
     destroyTree(std::move(topNode));
 }
 
+DrawingInputs TreeDiagram::drawingInputs(bool final) const
+{
+    DrawingInputs inputs;
+    inputs.finalTree = final;
+    if (marks)
+        inputs.marks = marks();
+    if (glosses)
+        inputs.glosses = glosses();
+    if (style)
+        inputs.style = style();
+    return inputs;
+}
+
 void TreeDiagram::setTree(std::unique_ptr<NODE> top, bool final)
 {
+    // Every rebuild hands a tree over, mostly the one shown: then the
+    // drawing and where the user's keys stand in it stay, and nothing is
+    // laid out or painted again. Those who follow the tree are still told:
+    // another clause may have the same tree.
+    DrawingInputs inputs = drawingInputs(final);
+    if (topNode && top && inputs == drawnWith && sameLaidOutTree(topNode.get(), top.get())) {
+        destroyTree(std::move(top));
+        Q_EMIT treeChanged();
+        return;
+    }
+    drawnWith = std::move(inputs);
+    natural.reset();
     finalTree = final;
     // The items point into the tree about to go.
     shown = DiagramGeometry();
@@ -70,6 +96,10 @@ QSize TreeDiagram::naturalSize() const
 {
     if (!topNode)
         return QSize();
+    // Asked after every tree handed over and every resize of the pane.
+    DrawingInputs inputs = drawingInputs(finalTree);
+    if (natural && natural->first == inputs)
+        return natural->second;
     const DiagramStyle s = style ? style() : DiagramStyle();
     const int width = treeWidth(s);
     DiagramGeometry g;
@@ -77,7 +107,9 @@ QSize TreeDiagram::naturalSize() const
         trace::Silence quiet; // measuring, not painting
         g = layOut(s, width, {});
     }
-    return QSize(width + sideRoom, g.totalHeight + bottomRoom);
+    const QSize size(width + sideRoom, g.totalHeight + bottomRoom);
+    natural.emplace(std::move(inputs), size);
+    return size;
 }
 
 QPixmap TreeDiagram::grabTreeImage()

@@ -6,6 +6,7 @@
 #include "marks/Marks.h"
 #include "tree/DiagramGeometry.h"
 #include "tree/DiagramPainter.h"
+#include "tree/KeptDrawing.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Draws the current tree, centred, mirrored for right-to-left languages. At
 // a zoom other than 1 the same drawing is scaled: positions are laid out for
@@ -38,7 +40,8 @@ public:
 
     // Replaces the tree and schedules a repaint. The clause's marks and
     // glosses are drawn on its final tree only, not on the trees of the
-    // steps before.
+    // steps before. The same tree, to be drawn with the same marks, glosses
+    // and style, leaves the one shown in place.
     void setTree(std::unique_ptr<NODE> top, bool final = true);
     // The tree with its margins at full size, whatever the zoom: as the last
     // paint left totalHeight for a widget of this width at zoom 1, glosses
@@ -85,7 +88,12 @@ private:
     DiagramGeometry layOut(const DiagramStyle& s, int width,
         const std::function<void(const QString&, const QString&)>& messages) const;
 
+    DrawingInputs drawingInputs(bool final) const;
+
     bool finalTree = true;
+    DrawingInputs drawnWith; // at the last tree handed over
+    // naturalSize of the tree, and what it was measured with.
+    mutable std::optional<std::pair<DrawingInputs, QSize>> natural;
     DiagramGeometry shown; // what the last paint drew, for finding nodes
     DiagramStyle shownStyle;
     double zoomFactor = 1.0;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,9 @@ bool onlyTabsAndLineFeeds(const QString& text)
 
 } // namespace
 
-QString fromTabbedText(const QString& text)
+namespace {
+
+QString bracketedOfTabbed(const QString& text)
 {
     QString clause = text;
     clause.remove(rlm);
@@ -58,6 +61,41 @@ QString fromTabbedText(const QString& text)
         out += QLatin1String("(-))");
     }
     return out;
+}
+
+// Every rebuild reads the clause pane again, and most find it as the last
+// one did: the rules pane was typed in, or the rebuild is the one nested in
+// another. Kept per thread, as workers read clauses too.
+struct LastClause {
+    bool valid = false;
+    QString in;
+    QString out;
+    std::vector<ClauseItem> items;
+};
+
+LastClause& lastTabbed()
+{
+    thread_local LastClause last;
+    return last;
+}
+
+LastClause& lastBracketed()
+{
+    thread_local LastClause last;
+    return last;
+}
+
+} // namespace
+
+QString fromTabbedText(const QString& text)
+{
+    LastClause& last = lastTabbed();
+    if (!last.valid || last.in != text) {
+        last.out = bracketedOfTabbed(text);
+        last.in = text;
+        last.valid = true;
+    }
+    return last.out;
 }
 
 bool holdsTextBeyondClauseLines(const QString& text)
@@ -164,4 +202,17 @@ QStringList clauseItems(const QString& bracketedClause)
     clause.replace(QLatin1String(") ("), QLatin1String(")\t("));
     clause.replace(QLatin1String(")("), QLatin1String(")\t("));
     return clause.split(QLatin1Char('\t'));
+}
+
+const std::vector<ClauseItem>& readClauseItems(const QString& bracketedClause)
+{
+    LastClause& last = lastBracketed();
+    if (!last.valid || last.in != bracketedClause) {
+        last.items.clear();
+        for (const QString& item : clauseItems(bracketedClause))
+            last.items.push_back(readClauseItem(item));
+        last.in = bracketedClause;
+        last.valid = true;
+    }
+    return last.items;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // The lines of the clause pane: words, then categories, then the glosses
 // and the free translation, which are kept beside the clause file. Text on
@@ -35,3 +36,5 @@ ClauseItem readClauseItem(const QString& item);
 
 // The items of a bracketed clause; the empty clause gives one empty item.
 QStringList clauseItems(const QString& bracketedClause);
+// Each of them read; valid until the next call on the same thread.
+const std::vector<ClauseItem>& readClauseItems(const QString& bracketedClause);

@@ -223,10 +223,9 @@ void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Readin
 void Parser::readClause(const QString& bracketedClause)
 {
     constituent = NodeList();
-    const QStringList items = clauseItems(bracketedClause);
-    constituent.reserve(size_t(items.size()));
-    for (const QString& item : items) {
-        const ClauseItem read = readClauseItem(item);
+    const std::vector<ClauseItem>& items = readClauseItems(bracketedClause);
+    constituent.reserve(items.size());
+    for (const ClauseItem& read : items) {
         auto category = std::make_unique<NODE>(1, nullptr, read.category);
         NODE::addTo(category.get(), 0, read.word);
         constituent.push_back(std::move(category));

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QString>
 
 // Advance width of a node label. Layout asks through this interface so that
@@ -14,7 +15,9 @@ public:
     virtual int width(const QString& label, bool terminal) const = 0;
 };
 
-// Widths measured with the two node fonts, for the screen.
+// Widths measured with the two node fonts, for the screen. A clause repeats
+// few labels over many nodes, and measuring shapes the text: each label is
+// measured once per object. One object serves one thread.
 class FontLabelMetrics : public LabelMetrics {
 public:
     FontLabelMetrics(const QFont& terminalNodeFont, const QFont& otherNodeFont);
@@ -25,4 +28,8 @@ public:
     int width(const QString& label, bool terminal) const override;
     // Gap between sibling subtrees: twice the other-node font's average character width.
     int spacer() const;
+
+private:
+    mutable QHash<QString, int> terminalWidths;
+    mutable QHash<QString, int> otherWidths;
 };

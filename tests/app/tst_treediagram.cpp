@@ -14,9 +14,25 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints)
+        : paints(paints)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int& paints;
+};
 
 const QColor wordColor(255, 0, 0);
 const QColor categoryColor(0, 0, 255);
@@ -429,6 +445,71 @@ private Q_SLOTS:
         diagram.setTree(std::move(top));
         render(diagram);
         QCOMPARE(shown, QStringList({ "paintNode", "<p>Error: Problem traversing tree</p>" }));
+    }
+
+    // Every rebuild hands a tree over; the drawing is made again only when
+    // something it shows has changed.
+    void redrawsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("redrawn");
+        const QString dogs = "(S(NP(N(dogs)))(VP(V(bark))))";
+        QTest::newRow("same tree") << dogs << "dog" << false << true << 10 << false;
+        QTest::newRow("another word") << "(S(NP(N(cats)))(VP(V(bark))))"
+                                      << "dog" << false << true << 10 << true;
+        QTest::newRow("a gloss typed") << dogs << "dogs" << false << true << 10 << true;
+        QTest::newRow("a mark added") << dogs << "dog" << true << true << 10 << true;
+        QTest::newRow("a step of the parse") << dogs << "dog" << false << false << 10 << true;
+        QTest::newRow("larger category font") << dogs << "dog" << false << true << 14 << true;
+    }
+    void redrawsOnlyWhatChanged()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, gloss);
+        QFETCH(bool, marked);
+        QFETCH(bool, final);
+        QFETCH(int, pointSize);
+        QFETCH(bool, redrawn);
+        TreeDiagram diagram;
+        diagram.resize(400, 300);
+        DiagramStyle s = makeStyle(false);
+        diagram.style = [&s] { return s; };
+        ClauseGlosses glosses;
+        glosses.glosses << "dog";
+        diagram.glosses = [&glosses] { return glosses; };
+        QVector<Mark> marks;
+        diagram.marks = [&marks] { return marks; };
+        diagram.setTree(buildTree("(S(NP(N(dogs)))(VP(V(bark))))", s));
+        diagram.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+        trace::Capture quiet;
+        QCoreApplication::processEvents();
+
+        int paints = 0;
+        PaintCounter counter(paints);
+        diagram.installEventFilter(&counter);
+        QSignalSpy changed(&diagram, &TreeDiagram::treeChanged);
+        glosses.glosses = QStringList { gloss };
+        if (marked)
+            marks << Mark { Mark::Roof, NodeAddress { "NP", 1, 1 }, {}, {} };
+        s.otherNodeFont.setPointSize(pointSize);
+        diagram.setTree(buildTree(tree, s), final);
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(paints > 0, redrawn);
+        // The room asked for is the new drawing's, not the last one's.
+        TreeDiagram fresh;
+        fresh.style = diagram.style;
+        fresh.glosses = diagram.glosses;
+        fresh.marks = diagram.marks;
+        fresh.setTree(buildTree(tree, s), final);
+        QCOMPARE(diagram.naturalSize(), fresh.naturalSize());
+        QCOMPARE(diagram.topNode->child[0]->child[0]->child[0]->child[0]->str,
+            tree.mid(8, 4)); // the tree handed over, or the same one kept
     }
 };
 
