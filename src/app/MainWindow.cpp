@@ -109,6 +109,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     , parser(parser)
     , psr(workspace.rules())
     , clauses(workspace.clauses())
+    , languageDocument(std::make_unique<LanguageDocument>(workspace))
     , treeBuilder(std::make_unique<TreeBuilder>())
 {
     setWindowIcon(applicationIcon());
@@ -134,7 +135,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     psr.report = report;
     clauses.report = report;
     // Before the first clause is shown: the pane shows its glosses.
-    clauseGlosses = std::make_unique<MainWindowGlosses>(*this);
+    clauseGlosses = std::make_unique<MainWindowGlosses>(*this, document());
 
     if (opt.Languages.empty())
         showNoLanguageState();
@@ -145,15 +146,19 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     DoBuild();
     retranslateUi();
     connectEditHandlers();
-    workbench = std::make_unique<MainWindowWorkbench>(*this);
+    workbench = std::make_unique<MainWindowWorkbench>(*this, document());
     steps = std::make_unique<MainWindowSteps>(*this);
-    folder = std::make_unique<MainWindowFolder>(*this, workspace);
-    treeMarks = std::make_unique<MainWindowMarks>(*this);
+    folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
+    treeMarks = std::make_unique<MainWindowMarks>(*this, document());
+    // The expected parse is read before the marks and glosses go with it.
+    document().follow(workbench.get());
+    document().follow(treeMarks.get());
+    document().follow(clauseGlosses.get());
     new ImportTrees(*this, workspace);
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);
-    new AppendClause(*this);
+    new AppendClause(*this, document());
     new DockMemory(*this, opt, *workbench, *steps);
     new WindowRoom(*this);
     treeMarks->languageLoaded();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RemovalHistory.h"
 #include "app/StartNotes.h"
+#include "document/LanguageDocument.h"
 #include "grammar/ParserHost.h"
 
 #include <QFont>
@@ -111,7 +111,6 @@ public:
     QFont terminalNodeFont;
     QFont otherNodeFont;
     int spacerPixels = 0;
-    int clauseInx = 0;
     Highlighter* highLighter = nullptr; // the rules pane's document's
     RulesDocuments* rulesDocuments = nullptr;
 
@@ -164,6 +163,9 @@ public:
     QPushButton* pushButton_CopyTreeDiagram = nullptr;
     QPushButton* pushButton_CopyTreeDiagramRTF = nullptr;
 
+    // The current language's rules, clauses and shown clause, which the
+    // panes show.
+    LanguageDocument& document() const { return *languageDocument; }
     MainWindowMarks* marks() const { return treeMarks.get(); }
     MainWindowGlosses* glosses() const { return clauseGlosses.get(); }
 
@@ -224,19 +226,17 @@ private:
     void tabBarClicked(int index);
     void showNoLanguageState();
     void loadFoundLanguage(const QString& name);
-    QString currentRecordName() const;
 
     Workspace& workspace;
     options& opt;
     Parser& parser;
     RuleFiles& psr;
     Clauses& clauses;
+    std::unique_ptr<LanguageDocument> languageDocument;
     std::unique_ptr<TreeBuilder> treeBuilder;
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     NotationHelp* notationHelp = nullptr;
     QString spacesHint; // shown while a clause line has spaces but no tab
-    // The clauses removed, so that undo can bring them back.
-    RemovalHistory removals;
     bool readingRules = false; // the parser is reading the rules pane
     QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
     RuleNotices* ruleNotices = nullptr; // the rules' warnings and status bar message

@@ -6,9 +6,10 @@
 #include "storage/Workspace.h"
 #include "storage/options.h"
 
-MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window)
+MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document)
     : glosses(window.workspace.store())
     , w(window)
+    , doc(document)
 {
     glosses.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->glosses = [this] { return currentGlosses(); };
@@ -16,16 +17,16 @@ MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window)
 
 void MainWindowGlosses::languageLoaded()
 {
-    if (w.opt.Languages.empty()) {
+    if (!doc.hasLanguage()) {
         glosses.clear();
         return;
     }
-    glosses.load(w.opt.LanguageName);
+    glosses.load(doc.language());
 }
 
 QString MainWindowGlosses::paneText(int clause, const QString& clauseLines) const
 {
-    return paneTextWithGlosses(clauseLines, glosses.line(clause), w.opt.rtl);
+    return paneTextWithGlosses(clauseLines, glosses.line(clause), doc.rtl());
 }
 
 bool MainWindowGlosses::paneEdited(int clause, const QString& paneText)
@@ -41,19 +42,19 @@ void MainWindowGlosses::clauseInserted(int index)
     glosses.clauseInserted(index);
 }
 
-QString MainWindowGlosses::clauseRemoved(int index)
+void MainWindowGlosses::clauseRemoving(int index, RemovalHistory::Removal& removal)
 {
-    return glosses.clauseRemoved(index);
+    removal.glosses = glosses.clauseRemoved(index);
 }
 
-void MainWindowGlosses::clauseRestored(int index, const QString& line)
+void MainWindowGlosses::clauseRestored(int index, const RemovalHistory::Removal& removal)
 {
-    glosses.clauseRestored(index, line);
+    glosses.clauseRestored(index, removal.glosses);
 }
 
 ClauseGlosses MainWindowGlosses::currentGlosses() const
 {
-    return glosses.line(w.clauseInx);
+    return glosses.line(doc.currentIndex());
 }
 
 QStringList MainWindowGlosses::allGlossLines(int clauses) const

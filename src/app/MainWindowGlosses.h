@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/LanguageDocument.h"
 #include "glosses/LanguageGlosses.h"
 
 #include <QString>
@@ -10,9 +11,9 @@ class Ui_MainWindow;
 // The glosses in the main window: the language's glosses file kept in step
 // with its clauses, the clause pane's third and fourth lines read into it,
 // and the clauses' glosses handed on for drawing and export.
-class MainWindowGlosses {
+class MainWindowGlosses : public ClauseFollower {
 public:
-    explicit MainWindowGlosses(Ui_MainWindow& window);
+    MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document);
 
     // On every language switch, before its clause is shown, and when the
     // file changed outside.
@@ -24,10 +25,10 @@ public:
     // returns true when they differ from what it had.
     bool paneEdited(int clause, const QString& paneText);
 
-    void clauseInserted(int index);
-    // Returns the removed clause's glosses line, for undo.
-    QString clauseRemoved(int index);
-    void clauseRestored(int index, const QString& line);
+    void clauseInserted(int index) override;
+    // The removed clause's glosses line goes with it, for undo.
+    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
+    void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
 
     ClauseGlosses currentGlosses() const;
     // The glosses line of every clause, in clause order.
@@ -37,4 +38,5 @@ public:
 
 private:
     Ui_MainWindow& w;
+    LanguageDocument& doc;
 };

@@ -14,14 +14,17 @@
 #include <QAction>
 #include <QMenu>
 
-MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
+MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& document)
     : arrowPicking(new ArrowHeadPicking(
         *window.treeDiagram,
         [this](const NodeAddress& tail, const NODE* head) { drawArrow(tail, head); },
         [&window](const QString& text) { window.statusBarMsg(text); },
-        [&window] { return window.opt.LanguageName + '\n' + QString::number(window.clauseInx); }))
+        [&document] {
+            return document.language() + '\n' + QString::number(document.currentIndex());
+        }))
     , marks(window.workspace.store())
     , w(window)
+    , doc(document)
 {
     marks.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->marks = [this] { return current(); };
@@ -42,11 +45,11 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
 void MainWindowMarks::languageLoaded()
 {
     arrowPicking->cancel();
-    if (w.opt.Languages.empty()) {
+    if (!doc.hasLanguage()) {
         marks.clear();
         return;
     }
-    marks.load(w.opt.LanguageName);
+    marks.load(doc.language());
     w.treeDiagram->update();
 }
 
@@ -57,23 +60,23 @@ void MainWindowMarks::clauseInserted(int index)
     marks.clauseInserted(index);
 }
 
-QString MainWindowMarks::clauseRemoved(int index)
+void MainWindowMarks::clauseRemoving(int index, RemovalHistory::Removal& removal)
 {
     arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
-    return marks.clauseRemoved(index);
+    removal.marks = marks.clauseRemoved(index);
 }
 
-void MainWindowMarks::clauseRestored(int index, const QString& line)
+void MainWindowMarks::clauseRestored(int index, const RemovalHistory::Removal& removal)
 {
     arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
-    marks.clauseRestored(index, line);
+    marks.clauseRestored(index, removal.marks);
 }
 
 QVector<Mark> MainWindowMarks::current() const
 {
-    return marks.line(w.clauseInx).marks();
+    return marks.line(doc.currentIndex()).marks();
 }
 
 QStringList MainWindowMarks::allLines(int clauseCount) const
@@ -172,27 +175,27 @@ void MainWindowMarks::edit(
     const NODE* node, const std::function<void(MarksLine&, const NodeAddress&)>& change)
 {
     const auto at = TreeAddresses(w.treeDiagram->topNode.get()).addressOf(node);
-    if (!at || w.opt.Languages.empty())
+    if (!at || !doc.hasLanguage())
         return;
-    const QString before = marks.lineText(w.clauseInx);
+    const QString before = marks.lineText(doc.currentIndex());
     MarksLine line = MarksLine::fromText(before);
     change(line, *at);
     const QString after = line.text();
     if (after == before)
         return;
-    undos.append(Edit { w.opt.LanguageName, w.clauseInx, before, after });
+    undos.append(Edit { doc.language(), doc.currentIndex(), before, after });
     redos.clear();
-    put(w.opt.LanguageName, w.clauseInx, after);
+    put(doc.language(), doc.currentIndex(), after);
 }
 
 void MainWindowMarks::put(const QString& language, int clause, const QString& line)
 {
-    if (language != w.opt.LanguageName)
+    if (language != doc.language())
         return;
     marks.setLine(clause, MarksLine::fromText(line));
     if (w.workbench && clause < w.workbench->model->rowCount())
         w.workbench->model->marksChanged(clause);
-    if (clause != w.clauseInx)
+    if (clause != doc.currentIndex())
         w.pageTo(clause);
     w.treeDiagram->update();
 }
@@ -207,7 +210,7 @@ void MainWindowMarks::forgetEdits()
 
 bool MainWindowMarks::canUndo() const
 {
-    return !undos.isEmpty() && undos.last().language == w.opt.LanguageName;
+    return !undos.isEmpty() && undos.last().language == doc.language();
 }
 
 bool MainWindowMarks::undo()
@@ -222,7 +225,7 @@ bool MainWindowMarks::undo()
 
 bool MainWindowMarks::redo()
 {
-    if (redos.isEmpty() || redos.last().language != w.opt.LanguageName)
+    if (redos.isEmpty() || redos.last().language != doc.language())
         return false;
     const Edit next = redos.takeLast();
     undos.append(next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/LanguageDocument.h"
 #include "marks/LanguageMarks.h"
 #include "marks/Marks.h"
 
@@ -18,18 +19,18 @@ struct NODE;
 // The marks in the main window: the language's marks file kept in step with
 // its clauses, the current clause's marks handed to the tree pane and the
 // exports, and the tree pane's menu that sets them, with undo and redo.
-class MainWindowMarks : public QObject {
+class MainWindowMarks : public QObject, public ClauseFollower {
     Q_OBJECT
 
 public:
-    explicit MainWindowMarks(Ui_MainWindow& window);
+    MainWindowMarks(Ui_MainWindow& window, LanguageDocument& document);
 
     // At the end of every language switch, and when the file changed outside.
     void languageLoaded();
-    void clauseInserted(int index);
-    // Returns the removed clause's marks line, for undo.
-    QString clauseRemoved(int index);
-    void clauseRestored(int index, const QString& line);
+    void clauseInserted(int index) override;
+    // The removed clause's marks line goes with it, for undo.
+    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
+    void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
 
     // The current clause's marks.
     QVector<Mark> current() const;
@@ -61,5 +62,6 @@ private:
     void forgetEdits();
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     QVector<Edit> undos, redos;
 };

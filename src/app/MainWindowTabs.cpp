@@ -24,17 +24,7 @@
 
 int Ui_MainWindow::getLangIndex() const
 {
-    for (int i = 0; i < int(opt.Languages.size()); ++i)
-        if (opt.Languages[i].LanguageName == opt.LanguageName)
-            return i;
-    return 0;
-}
-
-QString Ui_MainWindow::currentRecordName() const
-{
-    if (opt.Languages.empty())
-        return opt.LanguageName;
-    return opt.Languages[getLangIndex()].LanguageName;
+    return document().recordIndex();
 }
 
 void Ui_MainWindow::addTab(const QString& lang)
@@ -49,14 +39,9 @@ void Ui_MainWindow::addTab(const QString& lang)
 void Ui_MainWindow::setLanguage(const QString& lang)
 {
     doingSave = false;
-    opt.LanguageName = lang;
-    const Language& record = opt.Languages[getLangIndex()];
-    opt.FontName = record.FontName;
-    opt.FontSize = record.FontSize;
-    opt.Keyboard = record.Keyboard;
-    opt.rtl = record.rtl;
+    const QString rules = document().open(lang);
     // First: the handlers the controls below call work on this language's rules.
-    highLighter = rulesDocuments->show(opt.LanguageName, psr.readPSRs(opt.LanguageName));
+    highLighter = rulesDocuments->show(opt.LanguageName, rules);
 
     const int font = comboFont->findText(opt.FontName, Qt::MatchFixedString);
     if (font >= 0)
@@ -69,22 +54,12 @@ void Ui_MainWindow::setLanguage(const QString& lang)
         comboSize->setCurrentIndex(size);
     checkboxRTL->setChecked(opt.rtl);
 
-    clauses.clauses = clauses.readClauses(opt.LanguageName);
+    document().loadClauses();
     if (clauseGlosses)
         clauseGlosses->languageLoaded();
-    clauseInx = opt.Languages[getLangIndex()].currentClause;
     shownClauseCut = false;
-    QString text;
-    if (!clauses.clauses.isEmpty()) {
-        if (clauseInx >= clauses.clauses.size())
-            clauseInx = clauses.clauses.size() - 1;
-        if (clauseInx < 0)
-            clauseInx = 0;
-        text = tabbedTextOfClause(clauseInx);
-    } else {
-        clauseInx = 0;
-    }
-    fillClausePane(text);
+    fillClausePane(
+        document().clauseCount() == 0 ? QString() : tabbedTextOfClause(document().currentIndex()));
 
     setLabel();
     setFont();
@@ -189,9 +164,9 @@ void Ui_MainWindow::loadFoundLanguage(const QString& name)
     DoBuild();
     doingSave = true;
     opt.writeOptions();
-    statusBarMsg(tr(
-        "The files of %1 were found and loaded: %n clauses.", nullptr, int(clauses.clauses.size()))
-                     .arg(name));
+    statusBarMsg(
+        tr("The files of %1 were found and loaded: %n clauses.", nullptr, document().clauseCount())
+            .arg(name));
 }
 
 void Ui_MainWindow::tabCloseRequested(int langInx)
@@ -234,10 +209,9 @@ void Ui_MainWindow::showNoLanguageState()
     doingSave = false;
     textEdit_psrs->clear();
     textEdit_sentence->clear();
-    clauses.clauses.clear();
+    document().clear();
     if (clauseGlosses)
         clauseGlosses->languageLoaded();
-    clauseInx = 0;
     textEdit_psrs->setEnabled(false);
     textEdit_sentence->setEnabled(false);
     toolBar->setEnabled(false);

@@ -1,0 +1,190 @@
+#include "document/LanguageDocument.h"
+
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+
+LanguageDocument::LanguageDocument(Workspace& workspace, QObject* parent)
+    : QObject(parent)
+    , opt(workspace.settings())
+    , psr(workspace.rules())
+    , store(workspace.clauses())
+{
+}
+
+bool LanguageDocument::hasLanguage() const
+{
+    return !opt.Languages.empty();
+}
+
+QString LanguageDocument::language() const
+{
+    return opt.LanguageName;
+}
+
+int LanguageDocument::recordIndex() const
+{
+    for (int i = 0; i < int(opt.Languages.size()); ++i)
+        if (opt.Languages[i].LanguageName == opt.LanguageName)
+            return i;
+    return 0;
+}
+
+QString LanguageDocument::recordName() const
+{
+    if (opt.Languages.empty())
+        return opt.LanguageName;
+    return opt.Languages[recordIndex()].LanguageName;
+}
+
+bool LanguageDocument::rtl() const
+{
+    return opt.rtl;
+}
+
+QString LanguageDocument::open(const QString& lang)
+{
+    opt.LanguageName = lang;
+    const Language& record = opt.Languages[recordIndex()];
+    opt.FontName = record.FontName;
+    opt.FontSize = record.FontSize;
+    opt.Keyboard = record.Keyboard;
+    opt.rtl = record.rtl;
+    return psr.readPSRs(opt.LanguageName);
+}
+
+void LanguageDocument::loadClauses()
+{
+    store.clauses = store.readClauses(opt.LanguageName);
+    index = store.clauses.isEmpty()
+        ? 0
+        : qBound(0, opt.Languages[recordIndex()].currentClause, store.clauses.size() - 1);
+    Q_EMIT clausesChanged();
+}
+
+void LanguageDocument::clear()
+{
+    store.clauses.clear();
+    index = 0;
+    Q_EMIT clausesChanged();
+}
+
+void LanguageDocument::writeRules(const QString& text)
+{
+    psr.writePSRs(text, opt.LanguageName);
+}
+
+const QStringList& LanguageDocument::clauses() const
+{
+    return store.clauses;
+}
+
+int LanguageDocument::clauseCount() const
+{
+    return store.clauses.size();
+}
+
+QString LanguageDocument::clauseAt(int at) const
+{
+    return store.clauses.value(at);
+}
+
+bool LanguageDocument::writeClauses()
+{
+    return store.writeClauses(opt.LanguageName);
+}
+
+void LanguageDocument::setCurrentIndex(int at)
+{
+    if (index == at)
+        return;
+    index = at;
+    Q_EMIT clausesChanged();
+}
+
+void LanguageDocument::saveCurrentIndex()
+{
+    opt.Languages[recordIndex()].currentClause = index;
+    opt.writeOptions();
+}
+
+void LanguageDocument::makeRoomForShown()
+{
+    if (store.clauses.size() <= index)
+        store.clauses.append(QString());
+}
+
+void LanguageDocument::replaceShown(const QString& bracketed)
+{
+    store.clauses[index] = bracketed;
+}
+
+int LanguageDocument::insertEmptyClause()
+{
+    // Each line opened with the mark that keeps a right-to-left clause's
+    // words in their order.
+    const QString empty = opt.rtl ? QString(QChar(0x200F)) + "\n" + QChar(0x200F) : "\n";
+    store.clauses.insert(qBound(0, index, store.clauses.size()), empty);
+    const int added = qBound(0, index, store.clauses.size() - 1);
+    removals.inserted(opt.LanguageName, added);
+    for (ClauseFollower* follower : followers)
+        follower->clauseInserted(added);
+    Q_EMIT clausesChanged();
+    return added;
+}
+
+void LanguageDocument::removeClause(int at, bool redoing)
+{
+    index = at;
+    if (index < store.clauses.size()) {
+        RemovalHistory::Removal removal;
+        removal.index = index;
+        removal.clause = store.clauses[index];
+        removal.leftPlaceholder = store.clauses.size() == 1;
+        for (ClauseFollower* follower : followers)
+            follower->clauseRemoving(index, removal);
+        if (redoing)
+            removals.redone(opt.LanguageName, removal);
+        else
+            removals.removed(opt.LanguageName, removal);
+        store.clauses.removeAt(index);
+        for (ClauseFollower* follower : followers)
+            follower->clauseRemoved(index);
+    }
+    index = store.clauses.isEmpty() ? 0 : qMin(index, store.clauses.size() - 1);
+    Q_EMIT clausesChanged();
+}
+
+std::optional<RemovalHistory::Removal> LanguageDocument::restoreRemoved()
+{
+    if (!hasLanguage())
+        return std::nullopt;
+    std::optional<RemovalHistory::Removal> removed = removals.undo(opt.LanguageName);
+    if (!removed)
+        return std::nullopt;
+    // The empty clause a removal of the last one left goes again.
+    if (removed->leftPlaceholder && store.clauses == QStringList(QString()))
+        store.clauses.clear();
+    index = qBound(0, removed->index, int(store.clauses.size()));
+    store.clauses.insert(index, removed->clause);
+    for (ClauseFollower* follower : followers)
+        follower->clauseRestored(index, *removed);
+    store.writeClauses(opt.LanguageName);
+    Q_EMIT clausesChanged();
+    return removed;
+}
+
+std::optional<int> LanguageDocument::removalToRedo()
+{
+    if (!hasLanguage())
+        return std::nullopt;
+    const std::optional<RemovalHistory::Removal> redo = removals.redo(opt.LanguageName);
+    if (!redo)
+        return std::nullopt;
+    if (redo->index >= store.clauses.size() || store.clauses.value(redo->index) != redo->clause) {
+        removals.forgetRedo(opt.LanguageName);
+        return std::nullopt;
+    }
+    return redo->index;
+}

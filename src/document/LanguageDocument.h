@@ -1,0 +1,117 @@
+#pragma once
+
+#include "document/RemovalHistory.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class Clauses;
+class RuleFiles;
+class Workspace;
+class options;
+
+// What keeps a line per clause beside the clause file (expected parses,
+// marks, glosses): told of every clause added, removed and brought back, so
+// that its lines stay in the clause file's order.
+class ClauseFollower {
+public:
+    virtual ~ClauseFollower() = default;
+    virtual void clauseInserted(int index) = 0;
+    // Before the clause at `index` goes: what is kept of it goes into
+    // `removal`, for undo to bring back.
+    virtual void clauseRemoving(int index, RemovalHistory::Removal& removal) = 0;
+    // Once it is gone from the clause list.
+    virtual void clauseRemoved(int index) { (void)index; }
+    virtual void clauseRestored(int index, const RemovalHistory::Removal& removal) = 0;
+};
+
+// The current language as one document over the workspace's stores: which
+// language it is (its record in the settings), its rules text, its clauses
+// and the one shown, and the removals undo can take back. The window's panes,
+// docks and menus show it; nothing here knows a widget.
+//
+// Nothing is shown or rebuilt from here: each operation changes the stores
+// and writes what it always wrote, and the caller shows the result.
+class LanguageDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LanguageDocument(Workspace& workspace, QObject* parent = nullptr);
+
+    // ---- the language
+    // False once the last language is removed: there is no file to save to.
+    bool hasLanguage() const;
+    QString language() const;
+    // The current language's record position; 0 when no record has its name.
+    int recordIndex() const;
+    // The record's own name; the current name when there is no record.
+    QString recordName() const;
+    bool rtl() const;
+    options& settings() const { return opt; }
+
+    // Makes `lang` current, its record's font, size, keyboard and direction
+    // mirrored in the settings. Returns its rules text, the rule file made
+    // when it is missing. The clauses stay the previous language's until
+    // loadClauses().
+    QString open(const QString& lang);
+    // Reads the current language's clauses and shows the one its record
+    // names, or the nearest there is.
+    void loadClauses();
+    // No language: no clause, nothing shown.
+    void clear();
+
+    // ---- the rules
+    void writeRules(const QString& text);
+
+    // ---- the clauses, bracketed as stored
+    const QStringList& clauses() const;
+    int clauseCount() const;
+    QString clauseAt(int index) const;
+    bool writeClauses();
+
+    int currentIndex() const { return index; }
+    // Any place, one past the last included (where Add Clause appends).
+    void setCurrentIndex(int at);
+    bool hasNext() const { return index < clauseCount() - 1; }
+    bool hasPrevious() const { return index > 0; }
+    // The shown index into the language's record, and the settings written.
+    void saveCurrentIndex();
+
+    // The shown place holds a clause from here on (an empty one when the
+    // list ended before it).
+    void makeRoomForShown();
+    void replaceShown(const QString& bracketed);
+
+    // An empty clause at the shown place (the end when the place is past
+    // it), shown; returns its index.
+    int insertEmptyClause();
+    // Removes the clause at `index`, for undo to bring back, and shows the
+    // one that followed it, or the last. `redoing` for the redo of an undone
+    // removal.
+    void removeClause(int index, bool redoing);
+    // Undo of a removal: the newest removed clause goes back to its place,
+    // exactly as it was stored, and is shown. Nothing when there is none.
+    std::optional<RemovalHistory::Removal> restoreRemoved();
+    // Redo of an undone removal: the place of the clause to remove again;
+    // nothing when there is none, or the clause was changed since.
+    std::optional<int> removalToRedo();
+
+    // Told of clauses added, removed and brought back, in the order given.
+    void follow(ClauseFollower* follower) { followers.append(follower); }
+
+Q_SIGNALS:
+    // The clause list, or the shown clause's place in it, changed.
+    void clausesChanged();
+
+private:
+    options& opt;
+    RuleFiles& psr;
+    Clauses& store;
+    int index = 0;
+    RemovalHistory removals;
+    QVector<ClauseFollower*> followers;
+};

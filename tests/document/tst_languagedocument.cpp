@@ -1,0 +1,205 @@
+// The current language as a document: which clause is shown, and clauses
+// added, removed and brought back, with the lines kept beside each clause
+// staying in step and the files written as before.
+
+#include "document/LanguageDocument.h"
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A sidecar as the marks and glosses keep one: a line per clause.
+struct LinePerClause : ClauseFollower {
+    QStringList lines;
+    void clauseInserted(int index) override { lines.insert(index, QStringLiteral("_")); }
+    void clauseRemoving(int index, RemovalHistory::Removal& removal) override
+    {
+        removal.marks = lines.at(index);
+    }
+    void clauseRemoved(int index) override { lines.removeAt(index); }
+    void clauseRestored(int index, const RemovalHistory::Removal& removal) override
+    {
+        lines.insert(index, removal.marks);
+    }
+};
+
+// "(N(a))" is shown as a, an empty clause as _.
+QString letters(const QStringList& clauses)
+{
+    QStringList shown;
+    for (const QString& clause : clauses)
+        shown << (clause.trimmed().isEmpty() ? QStringLiteral("_") : clause.mid(3, 1));
+    return shown.join(' ');
+}
+
+class Folder {
+public:
+    Folder(int currentClause, const QStringList& clauseLetters)
+    {
+        write("Quorvane.opt",
+            "CurrentLanguage=Mini\r\nLanguage=Mini\r\nFontName=Times New Roman\r\nFontSize=12\r\n"
+            "Keyboard=en\r\nRTL=false\r\nCurrentClause="
+                + QByteArray::number(currentClause) + "\r\n");
+        QByteArray clauses;
+        for (const QString& letter : clauseLetters)
+            clauses += "(N(" + letter.toUtf8() + "))\n";
+        write("MiniClauses.txt", clauses);
+    }
+    QString path() const { return dir.path(); }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestLanguageDocument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shownClauseFromRecord_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QStringList>("clauses");
+        QTest::addColumn<int>("shown");
+        const QStringList three { "a", "b", "c" };
+        QTest::newRow("as stored") << 1 << three << 1;
+        QTest::newRow("past the last") << 7 << three << 2;
+        QTest::newRow("before the first") << -2 << three << 0;
+        QTest::newRow("no clause") << 4 << QStringList() << 0;
+    }
+    void shownClauseFromRecord()
+    {
+        QFETCH(int, stored);
+        QFETCH(QStringList, clauses);
+        QFETCH(int, shown);
+        Folder folder(stored, clauses);
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        document.open(QStringLiteral("Mini"));
+        document.loadClauses();
+        QCOMPARE(letters(document.clauses()), clauses.join(' '));
+        QCOMPARE(document.currentIndex(), shown);
+    }
+
+    // Each step as the window's buttons and undo take it; the lines beside
+    // the clauses must name the same clauses afterwards.
+    void editsKeepTheLinesBeside_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("clauses");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("remove") << "remove 1"
+                                << "a c" << 1;
+        QTest::newRow("remove the last") << "remove 2"
+                                         << "a b" << 1;
+        QTest::newRow("undo") << "remove 1;undo"
+                              << "a b c" << 1;
+        QTest::newRow("undo twice") << "remove 0;remove 0;undo;undo"
+                                    << "a b c" << 0;
+        QTest::newRow("added before the removed place") << "remove 1;page 0;add;undo"
+                                                        << "_ a b c" << 2;
+        QTest::newRow("added after the removed place") << "remove 0;page 1;add;undo"
+                                                       << "a b _ c" << 0;
+        QTest::newRow("appended") << "append"
+                                  << "a b c _" << 3;
+        QTest::newRow("no placeholder left by undo") << "remove 0;remove 0;remove 0;show;undo"
+                                                     << "c" << 0;
+        QTest::newRow("redo") << "remove 1;undo;redo"
+                              << "a c" << 1;
+        QTest::newRow("no redo of a changed clause") << "remove 1;undo;edit x;redo"
+                                                     << "a x c" << 1;
+    }
+    void editsKeepTheLinesBeside()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, clauses);
+        QFETCH(int, shown);
+        Folder folder(0, { "a", "b", "c" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        LinePerClause beside;
+        beside.lines = QStringList { "a", "b", "c" };
+        document.follow(&beside);
+        document.open(QStringLiteral("Mini"));
+        document.loadClauses();
+        QSignalSpy changed(&document, &LanguageDocument::clausesChanged);
+        for (const QString& step : script.split(';')) {
+            const QString verb = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            changed.clear();
+            if (verb == "remove") {
+                document.removeClause(arg.toInt(), false);
+            } else if (verb == "page") {
+                document.setCurrentIndex(arg.toInt());
+            } else if (verb == "add") {
+                document.insertEmptyClause();
+            } else if (verb == "append") {
+                document.setCurrentIndex(document.clauseCount());
+                document.insertEmptyClause();
+            } else if (verb == "undo") {
+                QVERIFY2(document.restoreRemoved(), qPrintable(step));
+            } else if (verb == "redo") {
+                if (const std::optional<int> again = document.removalToRedo())
+                    document.removeClause(*again, true);
+                else
+                    continue;
+            } else if (verb == "show") {
+                // The window stores the emptied pane as the shown clause.
+                document.makeRoomForShown();
+                continue;
+            } else if (verb == "edit") {
+                document.replaceShown("(N(" + arg + "))");
+                beside.lines[document.currentIndex()] = arg;
+                continue;
+            }
+            QVERIFY2(!changed.isEmpty(), qPrintable(step));
+        }
+        QCOMPARE(letters(document.clauses()), clauses);
+        QCOMPARE(document.currentIndex(), shown);
+        QCOMPARE(beside.lines.join(' '), clauses);
+    }
+
+    // What the document changes reaches the files the next start reads.
+    void writesWhatItChanged()
+    {
+        Folder folder(0, { "a", "b", "c" });
+        {
+            Workspace workspace(folder.path());
+            workspace.open(Workspace::Access::ReadWrite);
+            LanguageDocument document(workspace);
+            document.open(QStringLiteral("Mini"));
+            document.loadClauses();
+            document.writeRules(QStringLiteral("S -> NP VP"));
+            document.removeClause(0, false);
+            document.writeClauses();
+            document.restoreRemoved();
+            document.setCurrentIndex(2);
+            document.saveCurrentIndex();
+            workspace.flush();
+        }
+        Workspace again(folder.path());
+        again.open(Workspace::Access::ReadOnly);
+        QCOMPARE(again.settings().Languages.at(0).currentClause, 2);
+        QCOMPARE(again.rules().readPSRs(QStringLiteral("Mini")), QString("S -> NP VP"));
+        QCOMPARE(letters(again.clauses().readClauses(QStringLiteral("Mini"))), QString("a b c"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguageDocument)
+#include "tst_languagedocument.moc"
