@@ -150,10 +150,9 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     steps = std::make_unique<MainWindowSteps>(*this);
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
-    // The expected parse is read before the marks and glosses go with it.
+    // The expected parse is read before the marks go with the clause.
     document().follow(workbench.get());
     document().follow(treeMarks.get());
-    document().follow(clauseGlosses.get());
     new ImportTrees(*this, workspace);
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);

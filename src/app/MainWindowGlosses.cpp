@@ -7,21 +7,12 @@
 #include "storage/options.h"
 
 MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document)
-    : glosses(window.workspace.store())
+    : glosses(document.glosses())
     , w(window)
     , doc(document)
 {
     glosses.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->glosses = [this] { return currentGlosses(); };
-}
-
-void MainWindowGlosses::languageLoaded()
-{
-    if (!doc.hasLanguage()) {
-        glosses.clear();
-        return;
-    }
-    glosses.load(doc.language());
 }
 
 QString MainWindowGlosses::paneText(int clause, const QString& clauseLines) const
@@ -35,21 +26,6 @@ bool MainWindowGlosses::paneEdited(int clause, const QString& paneText)
     if (typed == glosses.line(clause))
         return false;
     return glosses.setLine(clause, typed);
-}
-
-void MainWindowGlosses::clauseInserted(int index)
-{
-    glosses.clauseInserted(index);
-}
-
-void MainWindowGlosses::clauseRemoving(int index, RemovalHistory::Removal& removal)
-{
-    removal.glosses = glosses.clauseRemoved(index);
-}
-
-void MainWindowGlosses::clauseRestored(int index, const RemovalHistory::Removal& removal)
-{
-    glosses.clauseRestored(index, removal.glosses);
 }
 
 ClauseGlosses MainWindowGlosses::currentGlosses() const

@@ -11,13 +11,9 @@ class Ui_MainWindow;
 // The glosses in the main window: the language's glosses file kept in step
 // with its clauses, the clause pane's third and fourth lines read into it,
 // and the clauses' glosses handed on for drawing and export.
-class MainWindowGlosses : public ClauseFollower {
+class MainWindowGlosses {
 public:
     MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document);
-
-    // On every language switch, before its clause is shown, and when the
-    // file changed outside.
-    void languageLoaded();
 
     // The pane's text of a clause whose own lines are `clauseLines`.
     QString paneText(int clause, const QString& clauseLines) const;
@@ -25,16 +21,11 @@ public:
     // returns true when they differ from what it had.
     bool paneEdited(int clause, const QString& paneText);
 
-    void clauseInserted(int index) override;
-    // The removed clause's glosses line goes with it, for undo.
-    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
-    void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
-
     ClauseGlosses currentGlosses() const;
     // The glosses line of every clause, in clause order.
     QStringList allGlossLines(int clauses) const;
 
-    LanguageGlosses glosses;
+    LanguageGlosses& glosses; // the document's
 
 private:
     Ui_MainWindow& w;

@@ -22,7 +22,7 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& docume
         [&document] {
             return document.language() + '\n' + QString::number(document.currentIndex());
         }))
-    , marks(window.workspace.store())
+    , marks(document.marks())
     , w(window)
     , doc(document)
 {
@@ -45,33 +45,17 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& docume
 void MainWindowMarks::languageLoaded()
 {
     arrowPicking->cancel();
-    if (!doc.hasLanguage()) {
-        marks.clear();
-        return;
-    }
-    marks.load(doc.language());
-    w.treeDiagram->update();
+    doc.loadMarks();
+    if (doc.hasLanguage())
+        w.treeDiagram->update();
 }
 
-void MainWindowMarks::clauseInserted(int index)
+// The document moves the clause's marks line; an arrow half drawn or a
+// mark edit to undo would name the wrong clause.
+void MainWindowMarks::clausesMoving()
 {
     arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
-    marks.clauseInserted(index);
-}
-
-void MainWindowMarks::clauseRemoving(int index, RemovalHistory::Removal& removal)
-{
-    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
-    forgetEdits();
-    removal.marks = marks.clauseRemoved(index);
-}
-
-void MainWindowMarks::clauseRestored(int index, const RemovalHistory::Removal& removal)
-{
-    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
-    forgetEdits();
-    marks.clauseRestored(index, removal.marks);
 }
 
 QVector<Mark> MainWindowMarks::current() const

@@ -16,9 +16,9 @@ class QMenu;
 class Ui_MainWindow;
 struct NODE;
 
-// The marks in the main window: the language's marks file kept in step with
-// its clauses, the current clause's marks handed to the tree pane and the
-// exports, and the tree pane's menu that sets them, with undo and redo.
+// The marks in the main window: the document's marks of the current clause
+// handed to the tree pane and the exports, and the tree pane's menu that
+// sets them, with undo and redo.
 class MainWindowMarks : public QObject, public ClauseFollower {
     Q_OBJECT
 
@@ -27,10 +27,9 @@ public:
 
     // At the end of every language switch, and when the file changed outside.
     void languageLoaded();
-    void clauseInserted(int index) override;
-    // The removed clause's marks line goes with it, for undo.
-    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
-    void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
+    void clauseInserted(int) override { clausesMoving(); }
+    void clauseRemoving(int, RemovalHistory::Removal&) override { clausesMoving(); }
+    void clauseRestored(int, const RemovalHistory::Removal&) override { clausesMoving(); }
 
     // The current clause's marks.
     QVector<Mark> current() const;
@@ -48,7 +47,7 @@ public:
     // After "Arrow To…", until its head is picked or the picking given up.
     ArrowHeadPicking* const arrowPicking;
 
-    LanguageMarks marks;
+    LanguageMarks& marks; // the document's
 
 private:
     struct Edit {
@@ -60,6 +59,7 @@ private:
     void put(const QString& language, int clause, const QString& line);
     void drawArrow(const NodeAddress& tail, const NODE* head);
     void forgetEdits();
+    void clausesMoving();
 
     Ui_MainWindow& w;
     LanguageDocument& doc;

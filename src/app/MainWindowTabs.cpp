@@ -55,8 +55,6 @@ void Ui_MainWindow::setLanguage(const QString& lang)
     checkboxRTL->setChecked(opt.rtl);
 
     document().loadClauses();
-    if (clauseGlosses)
-        clauseGlosses->languageLoaded();
     shownClauseCut = false;
     fillClausePane(
         document().clauseCount() == 0 ? QString() : tabbedTextOfClause(document().currentIndex()));
@@ -210,8 +208,6 @@ void Ui_MainWindow::showNoLanguageState()
     textEdit_psrs->clear();
     textEdit_sentence->clear();
     document().clear();
-    if (clauseGlosses)
-        clauseGlosses->languageLoaded();
     textEdit_psrs->setEnabled(false);
     textEdit_sentence->setEnabled(false);
     toolBar->setEnabled(false);

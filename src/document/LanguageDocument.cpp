@@ -10,6 +10,8 @@ LanguageDocument::LanguageDocument(Workspace& workspace, QObject* parent)
     , opt(workspace.settings())
     , psr(workspace.rules())
     , store(workspace.clauses())
+    , marksFile(workspace.store())
+    , glossesFile(workspace.store())
 {
 }
 
@@ -57,15 +59,28 @@ QString LanguageDocument::open(const QString& lang)
 void LanguageDocument::loadClauses()
 {
     store.clauses = store.readClauses(opt.LanguageName);
+    if (hasLanguage())
+        glossesFile.load(opt.LanguageName);
+    else
+        glossesFile.clear();
     index = store.clauses.isEmpty()
         ? 0
         : qBound(0, opt.Languages[recordIndex()].currentClause, store.clauses.size() - 1);
     Q_EMIT clausesChanged();
 }
 
+void LanguageDocument::loadMarks()
+{
+    if (hasLanguage())
+        marksFile.load(opt.LanguageName);
+    else
+        marksFile.clear();
+}
+
 void LanguageDocument::clear()
 {
     store.clauses.clear();
+    glossesFile.clear();
     index = 0;
     Q_EMIT clausesChanged();
 }
@@ -130,6 +145,8 @@ int LanguageDocument::insertEmptyClause()
     removals.inserted(opt.LanguageName, added);
     for (ClauseFollower* follower : followers)
         follower->clauseInserted(added);
+    marksFile.clauseInserted(added);
+    glossesFile.clauseInserted(added);
     Q_EMIT clausesChanged();
     return added;
 }
@@ -144,6 +161,8 @@ void LanguageDocument::removeClause(int at, bool redoing)
         removal.leftPlaceholder = store.clauses.size() == 1;
         for (ClauseFollower* follower : followers)
             follower->clauseRemoving(index, removal);
+        removal.marks = marksFile.clauseRemoved(index);
+        removal.glosses = glossesFile.clauseRemoved(index);
         if (redoing)
             removals.redone(opt.LanguageName, removal);
         else
@@ -170,6 +189,8 @@ std::optional<RemovalHistory::Removal> LanguageDocument::restoreRemoved()
     store.clauses.insert(index, removed->clause);
     for (ClauseFollower* follower : followers)
         follower->clauseRestored(index, *removed);
+    marksFile.clauseRestored(index, removed->marks);
+    glossesFile.clauseRestored(index, removed->glosses);
     store.writeClauses(opt.LanguageName);
     Q_EMIT clausesChanged();
     return removed;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/RemovalHistory.h"
+#include "glosses/LanguageGlosses.h"
+#include "marks/LanguageMarks.h"
 
 #include <QObject>
 #include <QString>
@@ -14,9 +16,9 @@ class RuleFiles;
 class Workspace;
 class options;
 
-// What keeps a line per clause beside the clause file (expected parses,
-// marks, glosses): told of every clause added, removed and brought back, so
-// that its lines stay in the clause file's order.
+// What follows the clause list from outside the document (the expected
+// parses, a view with state per clause): told of every clause added, removed
+// and brought back, before the document's own marks and glosses are.
 class ClauseFollower {
 public:
     virtual ~ClauseFollower() = default;
@@ -31,7 +33,8 @@ public:
 
 // The current language as one document over the workspace's stores: which
 // language it is (its record in the settings), its rules text, its clauses
-// and the one shown, and the removals undo can take back. The window's panes,
+// and the one shown, their marks and glosses, and the removals undo can take
+// back. The window's panes,
 // docks and menus show it; nothing here knows a widget.
 //
 // Nothing is shown or rebuilt from here: each operation changes the stores
@@ -58,9 +61,11 @@ public:
     // when it is missing. The clauses stay the previous language's until
     // loadClauses().
     QString open(const QString& lang);
-    // Reads the current language's clauses and shows the one its record
-    // names, or the nearest there is.
+    // Reads the current language's clauses and glosses and shows the clause
+    // its record names, or the nearest there is.
     void loadClauses();
+    // Reads the current language's marks.
+    void loadMarks();
     // No language: no clause, nothing shown.
     void clear();
 
@@ -100,6 +105,10 @@ public:
     // nothing when there is none, or the clause was changed since.
     std::optional<int> removalToRedo();
 
+    // One line per clause, in step with the clauses.
+    LanguageMarks& marks() { return marksFile; }
+    LanguageGlosses& glosses() { return glossesFile; }
+
     // Told of clauses added, removed and brought back, in the order given.
     void follow(ClauseFollower* follower) { followers.append(follower); }
 
@@ -113,5 +122,7 @@ private:
     Clauses& store;
     int index = 0;
     RemovalHistory removals;
+    LanguageMarks marksFile;
+    LanguageGlosses glossesFile;
     QVector<ClauseFollower*> followers;
 };

@@ -15,20 +15,29 @@
 
 namespace {
 
-// A sidecar as the marks and glosses keep one: a line per clause.
+// A line per clause kept outside the document, as the expected parses are.
 struct LinePerClause : ClauseFollower {
     QStringList lines;
     void clauseInserted(int index) override { lines.insert(index, QStringLiteral("_")); }
     void clauseRemoving(int index, RemovalHistory::Removal& removal) override
     {
-        removal.marks = lines.at(index);
+        removal.expected = lines.at(index);
     }
     void clauseRemoved(int index) override { lines.removeAt(index); }
     void clauseRestored(int index, const RemovalHistory::Removal& removal) override
     {
-        lines.insert(index, removal.marks);
+        lines.insert(index, removal.expected);
     }
 };
+
+// The document's glosses, a for a clause glossed "a", _ for none.
+QString glossLetters(const LanguageGlosses& glosses, int clauses)
+{
+    QStringList shown;
+    for (int i = 0; i < clauses; ++i)
+        shown << (glosses.lineText(i).isEmpty() ? QStringLiteral("_") : glosses.lineText(i));
+    return shown.join(' ');
+}
 
 // "(N(a))" is shown as a, an empty clause as _.
 QString letters(const QStringList& clauses)
@@ -47,10 +56,13 @@ public:
             "CurrentLanguage=Mini\r\nLanguage=Mini\r\nFontName=Times New Roman\r\nFontSize=12\r\n"
             "Keyboard=en\r\nRTL=false\r\nCurrentClause="
                 + QByteArray::number(currentClause) + "\r\n");
-        QByteArray clauses;
-        for (const QString& letter : clauseLetters)
+        QByteArray clauses, glosses;
+        for (const QString& letter : clauseLetters) {
             clauses += "(N(" + letter.toUtf8() + "))\n";
+            glosses += letter.toUtf8() + "\n";
+        }
         write("MiniClauses.txt", clauses);
+        write("MiniGlosses.txt", glosses);
     }
     QString path() const { return dir.path(); }
 
@@ -96,8 +108,8 @@ private Q_SLOTS:
         QCOMPARE(document.currentIndex(), shown);
     }
 
-    // Each step as the window's buttons and undo take it; the lines beside
-    // the clauses must name the same clauses afterwards.
+    // Each step as the window's buttons and undo take it; the glosses and
+    // the lines kept outside must name the same clauses afterwards.
     void editsKeepTheLinesBeside_data()
     {
         QTest::addColumn<QString>("script");
@@ -166,6 +178,7 @@ private Q_SLOTS:
             } else if (verb == "edit") {
                 document.replaceShown("(N(" + arg + "))");
                 beside.lines[document.currentIndex()] = arg;
+                document.glosses().setLineText(document.currentIndex(), arg);
                 continue;
             }
             QVERIFY2(!changed.isEmpty(), qPrintable(step));
@@ -173,6 +186,7 @@ private Q_SLOTS:
         QCOMPARE(letters(document.clauses()), clauses);
         QCOMPARE(document.currentIndex(), shown);
         QCOMPARE(beside.lines.join(' '), clauses);
+        QCOMPARE(glossLetters(document.glosses(), document.clauseCount()), clauses);
     }
 
     // What the document changes reaches the files the next start reads.
