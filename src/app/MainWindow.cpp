@@ -153,7 +153,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     // The expected parse is read before the marks go with the clause.
     document().follow(workbench.get());
     document().follow(treeMarks.get());
-    new ImportTrees(*this, workspace);
+    new ImportTrees(*this, document(), workspace);
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);

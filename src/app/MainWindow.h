@@ -90,6 +90,8 @@ public:
     int getLangIndex() const;
     void addTab(const QString& lang);
     void setLanguage(const QString& lang);
+    // One rebuild that writes no file of the language.
+    void rebuildLeavingFiles();
     void addLanguage();
 
     // Clause paging and the rules pane.

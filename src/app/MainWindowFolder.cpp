@@ -49,11 +49,8 @@ void MainWindowFolder::changedOutside(const QString& name)
     // Reading the language again takes up the files as they are now, and
     // keeps the clause shown where it can.
     w.setLanguage(doc.language());
-    // The rebuild re-colours the rules pane, which would save it: the file
-    // was just read and stays as the other program left it.
-    w.doingSave = false;
-    w.DoBuild();
-    w.doingSave = true;
+    // The file was just read and stays as the other program left it.
+    w.rebuildLeavingFiles();
     w.statusBarMsg(tr("%1 was changed outside Quorvane and has been reloaded.").arg(name));
 }
 

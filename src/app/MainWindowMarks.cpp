@@ -3,13 +3,11 @@
 #include "app/ArrowHeadPicking.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
 #include "marks/MarkPlacement.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
-#include "workbench/OverviewModel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,8 +36,6 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& docume
         }
     });
     connect(w.treeDiagram, &TreeDiagram::clicked, arrowPicking, &ArrowHeadPicking::clicked);
-    if (w.workbench)
-        w.workbench->model->marksOf = [this](int row) { return marks.line(row).marks(); };
 }
 
 void MainWindowMarks::languageLoaded()
@@ -176,9 +172,7 @@ void MainWindowMarks::put(const QString& language, int clause, const QString& li
 {
     if (language != doc.language())
         return;
-    marks.setLine(clause, MarksLine::fromText(line));
-    if (w.workbench && clause < w.workbench->model->rowCount())
-        w.workbench->model->marksChanged(clause);
+    doc.setMarks(clause, MarksLine::fromText(line));
     if (clause != doc.currentIndex())
         w.pageTo(clause);
     w.treeDiagram->update();

@@ -110,16 +110,14 @@ void Ui_MainWindow::addLanguage()
     const int languages = int(opt.Languages.size());
     tabWidget->setCurrentIndex(languages > 0 ? languages - 1 : 0);
 
-    for (const Language& record : opt.Languages) {
-        if (record.LanguageName == name) {
-            msg(tr("New Language"),
-                tr("Language %1 is already defined. Choose a unique name.").arg(name));
-            return;
-        }
-    }
-    // The name becomes part of two file names in the working directory.
     QString reason;
-    if (!isSafeLanguageName(name, &reason)) {
+    const LanguageDocument::NewName check = document().checkNewName(name, &reason);
+    if (check == LanguageDocument::NewName::Taken) {
+        msg(tr("New Language"),
+            tr("Language %1 is already defined. Choose a unique name.").arg(name));
+        return;
+    }
+    if (check == LanguageDocument::NewName::Unsafe) {
         msg(tr("New Language"),
             tr("Language name %1 cannot be used: %2")
                 .arg(name, languageNameReasonForDisplay(reason)));
@@ -134,10 +132,7 @@ void Ui_MainWindow::addLanguage()
     // Removing a language leaves its files, so adding the name again is how
     // a user gets it back: then nothing may be written over them.
     const bool filesFound = psr.fileExists(name) || clauses.fileExists(name);
-    // A language removed before comes back as it was: its direction, font
-    // and size belong to its files.
-    opt.Languages.push_back(opt.takeRemovedLanguage(name).value_or(Language(name)));
-    opt.LanguageName = name;
+    document().addRecord(name);
     addTab(name);
     if (filesFound) {
         loadFoundLanguage(name);
@@ -158,13 +153,20 @@ void Ui_MainWindow::loadFoundLanguage(const QString& name)
     doingSave = false;
     tabWidget->setCurrentIndex(int(opt.Languages.size()) - 1);
     setLanguage(name);
-    doingSave = false;
-    DoBuild();
-    doingSave = true;
+    rebuildLeavingFiles();
     opt.writeOptions();
     statusBarMsg(
         tr("The files of %1 were found and loaded: %n clauses.", nullptr, document().clauseCount())
             .arg(name));
+}
+
+// The rebuild re-colours the rules pane, which would save it: the language's
+// files were just read and are not written back from here.
+void Ui_MainWindow::rebuildLeavingFiles()
+{
+    doingSave = false;
+    DoBuild();
+    doingSave = true;
 }
 
 void Ui_MainWindow::tabCloseRequested(int langInx)

@@ -61,6 +61,11 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     });
 
     languageLoaded();
+    model->marksOf = [this](int row) { return doc.marks().line(row).marks(); };
+    connect(&doc, &LanguageDocument::marksChanged, this, [this](int clause) {
+        if (clause < model->rowCount())
+            model->marksChanged(clause);
+    });
 }
 
 MainWindowWorkbench::~MainWindowWorkbench()

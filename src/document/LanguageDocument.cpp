@@ -1,6 +1,7 @@
 #include "document/LanguageDocument.h"
 
 #include "storage/Clauses.h"
+#include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
@@ -45,6 +46,20 @@ bool LanguageDocument::rtl() const
     return opt.rtl;
 }
 
+LanguageDocument::NewName LanguageDocument::checkNewName(const QString& name, QString* reason) const
+{
+    for (const Language& record : opt.Languages)
+        if (record.LanguageName == name)
+            return NewName::Taken;
+    return isSafeLanguageName(name, reason) ? NewName::Free : NewName::Unsafe;
+}
+
+void LanguageDocument::addRecord(const QString& name)
+{
+    opt.Languages.push_back(opt.takeRemovedLanguage(name).value_or(Language(name)));
+    opt.LanguageName = name;
+}
+
 QString LanguageDocument::open(const QString& lang)
 {
     opt.LanguageName = lang;
@@ -75,6 +90,12 @@ void LanguageDocument::loadMarks()
         marksFile.load(opt.LanguageName);
     else
         marksFile.clear();
+}
+
+void LanguageDocument::setMarks(int clause, const MarksLine& line)
+{
+    marksFile.setLine(clause, line);
+    Q_EMIT marksChanged(clause);
 }
 
 void LanguageDocument::clear()

@@ -56,6 +56,16 @@ public:
     bool rtl() const;
     options& settings() const { return opt; }
 
+    // Whether a language may be added by the name `name`: not one a record
+    // has, and one that can become part of two file names; `reason` says why
+    // not (languageNameReasonForDisplay words it).
+    enum class NewName { Free, Taken, Unsafe };
+    NewName checkNewName(const QString& name, QString* reason) const;
+    // Adds `name`'s record, the record of a language removed by that name
+    // coming back as it was (its direction, font and size belong to its
+    // files), and makes it current. Nothing is read or written.
+    void addRecord(const QString& name);
+
     // Makes `lang` current, its record's font, size, keyboard and direction
     // mirrored in the settings. Returns its rules text, the rule file made
     // when it is missing. The clauses stay the previous language's until
@@ -108,6 +118,8 @@ public:
     // One line per clause, in step with the clauses.
     LanguageMarks& marks() { return marksFile; }
     LanguageGlosses& glosses() { return glossesFile; }
+    // Replaces a clause's marks and saves them.
+    void setMarks(int clause, const MarksLine& line);
 
     // Told of clauses added, removed and brought back, in the order given.
     void follow(ClauseFollower* follower) { followers.append(follower); }
@@ -115,6 +127,8 @@ public:
 Q_SIGNALS:
     // The clause list, or the shown clause's place in it, changed.
     void clausesChanged();
+    // The marks of the clause at `clause` were set.
+    void marksChanged(int clause);
 
 private:
     options& opt;

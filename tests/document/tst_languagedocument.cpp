@@ -189,6 +189,48 @@ private Q_SLOTS:
         QCOMPARE(glossLetters(document.glosses(), document.clauseCount()), clauses);
     }
 
+    void newLanguageNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("check");
+        QTest::newRow("free") << "Maxi" << int(LanguageDocument::NewName::Free);
+        QTest::newRow("taken") << "Mini" << int(LanguageDocument::NewName::Taken);
+        QTest::newRow("no file name") << "a/b" << int(LanguageDocument::NewName::Unsafe);
+    }
+    void newLanguageNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, check);
+        Folder folder(0, { "a" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        QString reason;
+        QCOMPARE(int(document.checkNewName(name, &reason)), check);
+        QCOMPARE(reason.isEmpty(), check != int(LanguageDocument::NewName::Unsafe));
+    }
+
+    // A language removed and added again keeps its direction, font and size:
+    // they belong to its files.
+    void removedLanguageComesBack()
+    {
+        Folder folder(0, { "a" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        options& opt = workspace.settings();
+        opt.Languages.front().rtl = true;
+        opt.Languages.front().FontSize = 20;
+        opt.keepRemovedLanguage(opt.Languages.front());
+        opt.Languages.clear();
+        QVERIFY(!document.hasLanguage());
+        document.addRecord(QStringLiteral("Mini"));
+        QCOMPARE(document.language(), QString("Mini"));
+        document.open(QStringLiteral("Mini"));
+        QVERIFY(document.rtl());
+        QCOMPARE(opt.FontSize, 20);
+    }
+
     // What the document changes reaches the files the next start reads.
     void writesWhatItChanged()
     {
