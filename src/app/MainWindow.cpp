@@ -136,6 +136,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     clauses.report = report;
     // Before the first clause is shown: the pane shows its glosses.
     clauseGlosses = std::make_unique<MainWindowGlosses>(*this, document());
+    connect(&document(), &LanguageDocument::paged, this, &Ui_MainWindow::pageTo);
 
     if (opt.Languages.empty())
         showNoLanguageState();
@@ -146,7 +147,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     DoBuild();
     retranslateUi();
     connectEditHandlers();
-    workbench = std::make_unique<MainWindowWorkbench>(*this, document());
+    workbench = std::make_unique<MainWindowWorkbench>(*this, document(), workspace.store());
     steps = std::make_unique<MainWindowSteps>(*this);
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());

@@ -58,13 +58,8 @@ class QVBoxLayout;
 // (MainWindowFolder.h and the like) are objects the window owns.
 class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
-    friend class MainWindowWorkbench; // the clauses overview's glue
     friend class MainWindowSteps; // the steps view's glue
-    friend class MainWindowFolder; // the working folder's glue
-    friend class MainWindowMarks; // the marks' glue
-    friend class MainWindowGlosses; // the glosses' glue
     friend class ImportTrees; // File > Import Trees…
-    friend class AppendClause; // Clauses > Append Clause
 
 public:
     // Works on the folder `workspace` owns.

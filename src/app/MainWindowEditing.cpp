@@ -196,18 +196,19 @@ bool Ui_MainWindow::ask(const QString& title, const QString& text)
 void Ui_MainWindow::clickedNextClause()
 {
     if (document().hasNext())
-        pageTo(document().currentIndex() + 1);
+        document().page(document().currentIndex() + 1);
 }
 
 void Ui_MainWindow::clickedPrevClause()
 {
     if (document().hasPrevious())
-        pageTo(document().currentIndex() - 1);
+        document().page(document().currentIndex() - 1);
 }
 
+// Whichever view turned the page, the panes show the clause and the tree is
+// built again.
 void Ui_MainWindow::pageTo(int index)
 {
-    document().setCurrentIndex(index);
     fillClausePane(tabbedTextOfClause(index));
     setLabel();
     SaveCurrentClauseIndex();

@@ -174,7 +174,7 @@ void MainWindowMarks::put(const QString& language, int clause, const QString& li
         return;
     doc.setMarks(clause, MarksLine::fromText(line));
     if (clause != doc.currentIndex())
-        w.pageTo(clause);
+        doc.page(clause);
     w.treeDiagram->update();
 }
 

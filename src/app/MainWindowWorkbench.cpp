@@ -15,11 +15,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document)
+MainWindowWorkbench::MainWindowWorkbench(
+    Ui_MainWindow& window, LanguageDocument& document, FileStore& store)
     : w(window)
     , doc(document)
 {
-    model = new OverviewModel(w.workspace.store(), this);
+    model = new OverviewModel(store, this);
     connect(model, &OverviewModel::reported, this,
         [this](const QString& message) { w.statusBarMsg(message); });
 
@@ -198,7 +199,7 @@ void MainWindowWorkbench::pageToRow(int row)
 {
     if (row < 0 || row >= doc.clauseCount() || row == doc.currentIndex())
         return;
-    w.pageTo(row);
+    doc.page(row);
 }
 
 int MainWindowWorkbench::chosenRow() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class ClausesOverview;
+class FileStore;
 class OverviewModel;
 class QAction;
 class QMenu;
@@ -20,7 +21,7 @@ class MainWindowWorkbench : public QObject, public ClauseFollower {
     Q_OBJECT
 
 public:
-    MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document);
+    MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document, FileStore& store);
     ~MainWindowWorkbench() override;
 
     // After every rebuild: takes up what changed in the window.

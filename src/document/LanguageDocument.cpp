@@ -139,6 +139,12 @@ void LanguageDocument::setCurrentIndex(int at)
     Q_EMIT clausesChanged();
 }
 
+void LanguageDocument::page(int at)
+{
+    setCurrentIndex(at);
+    Q_EMIT paged(at);
+}
+
 void LanguageDocument::saveCurrentIndex()
 {
     opt.Languages[recordIndex()].currentClause = index;

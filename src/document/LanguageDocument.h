@@ -91,6 +91,8 @@ public:
     int currentIndex() const { return index; }
     // Any place, one past the last included (where Add Clause appends).
     void setCurrentIndex(int at);
+    // Turns to the clause at `at`: the views show it (paged).
+    void page(int at);
     bool hasNext() const { return index < clauseCount() - 1; }
     bool hasPrevious() const { return index > 0; }
     // The shown index into the language's record, and the settings written.
@@ -127,6 +129,8 @@ public:
 Q_SIGNALS:
     // The clause list, or the shown clause's place in it, changed.
     void clausesChanged();
+    // The user turned to the clause at `index`, from any view.
+    void paged(int index);
     // The marks of the clause at `clause` were set.
     void marksChanged(int clause);
 

@@ -158,7 +158,7 @@ private Q_SLOTS:
             if (verb == "remove") {
                 document.removeClause(arg.toInt(), false);
             } else if (verb == "page") {
-                document.setCurrentIndex(arg.toInt());
+                document.page(arg.toInt());
             } else if (verb == "add") {
                 document.insertEmptyClause();
             } else if (verb == "append") {
