@@ -12,8 +12,6 @@
 
 class Parser;
 class options;
-class RuleFiles;
-class Clauses;
 class Highlighter;
 class RulesDocuments;
 class MyTextEdit;
@@ -227,8 +225,6 @@ private:
     Workspace& workspace;
     options& opt;
     Parser& parser;
-    RuleFiles& psr;
-    Clauses& clauses;
     std::unique_ptr<LanguageDocument> languageDocument;
     std::unique_ptr<TreeBuilder> treeBuilder;
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring

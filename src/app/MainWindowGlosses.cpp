@@ -11,7 +11,6 @@ MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& do
     , w(window)
     , doc(document)
 {
-    glosses.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->glosses = [this] { return currentGlosses(); };
 }
 

@@ -24,7 +24,6 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& docume
     , w(window)
     , doc(document)
 {
-    marks.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->marks = [this] { return current(); };
     // A click or Tab gives the tree the focus: undo there undoes marks, and
     // the arrow keys walk its nodes for the marks' menu.
@@ -36,6 +35,7 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& docume
         }
     });
     connect(w.treeDiagram, &TreeDiagram::clicked, arrowPicking, &ArrowHeadPicking::clicked);
+    doc.follow(this);
 }
 
 void MainWindowMarks::languageLoaded()

@@ -131,7 +131,7 @@ void Ui_MainWindow::addLanguage()
     }
     // Removing a language leaves its files, so adding the name again is how
     // a user gets it back: then nothing may be written over them.
-    const bool filesFound = psr.fileExists(name) || clauses.fileExists(name);
+    const bool filesFound = document().filesExist(name);
     document().addRecord(name);
     addTab(name);
     if (filesFound) {

@@ -3,8 +3,6 @@
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "storage/Clauses.h"
-#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "workbench/ExpectedParseText.h"
 #include "workbench/OverviewModel.h"
@@ -15,12 +13,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-MainWindowWorkbench::MainWindowWorkbench(
-    Ui_MainWindow& window, LanguageDocument& document, FileStore& store)
+MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document)
     : w(window)
     , doc(document)
 {
-    model = new OverviewModel(store, this);
+    model = new OverviewModel(doc.files(), this);
     connect(model, &OverviewModel::reported, this,
         [this](const QString& message) { w.statusBarMsg(message); });
 
@@ -63,10 +60,7 @@ MainWindowWorkbench::MainWindowWorkbench(
 
     languageLoaded();
     model->marksOf = [this](int row) { return doc.marks().line(row).marks(); };
-    connect(&doc, &LanguageDocument::marksChanged, this, [this](int clause) {
-        if (clause < model->rowCount())
-            model->marksChanged(clause);
-    });
+    connect(&doc, &LanguageDocument::marksChanged, model, &OverviewModel::marksChanged);
 }
 
 MainWindowWorkbench::~MainWindowWorkbench()
@@ -143,27 +137,20 @@ void MainWindowWorkbench::clauseRemoved(int index)
         model->removeClause(index);
 }
 
-void MainWindowWorkbench::clauseRemoving(int index, RemovalHistory::Removal& removal)
-{
-    removal.expected = expectedOf(index);
-}
-
 void MainWindowWorkbench::clauseRestored(int index, const RemovalHistory::Removal& removal)
 {
-    const QString& expected = removal.expected;
     if (!model->hasLanguage() || model->language() != doc.language())
         return;
     // No more rows than clauses: the empty clause left in place of the last
     // one removed was taken out for it.
     const bool replacesEmpty = model->rowCount() == doc.clauseCount();
-    model->restoreClause(index, doc.clauseAt(index), expected, replacesEmpty);
+    model->restoreClause(index, doc.clauseAt(index), removal.expected, replacesEmpty);
 }
 
-QString MainWindowWorkbench::expectedOf(int index) const
+void MainWindowWorkbench::clauseRemoving(int index, RemovalHistory::Removal& removal)
 {
-    if (!model->hasLanguage() || model->language() != doc.language())
-        return QString();
-    return model->expectedAt(index);
+    if (model->hasLanguage() && model->language() == doc.language())
+        removal.expected = model->expectedAt(index);
 }
 
 void MainWindowWorkbench::markCurrent()

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class ClausesOverview;
-class FileStore;
 class OverviewModel;
 class QAction;
 class QMenu;
@@ -21,22 +20,20 @@ class MainWindowWorkbench : public QObject, public ClauseFollower {
     Q_OBJECT
 
 public:
-    MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document, FileStore& store);
+    MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document);
     ~MainWindowWorkbench() override;
 
     // After every rebuild: takes up what changed in the window.
     void follow();
     // At the end of every language switch.
     void languageLoaded();
-    // A clause added or removed at `index` by the window.
+    // A clause added or removed at `index` by the document.
     void clauseInserted(int index) override;
     // The removed clause's expected parse goes with it, for undo.
     void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
     void clauseRemoved(int index) override;
     // A removed clause put back at `index` by undo, with its expected parse.
     void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
-    // The expected parse of the window's clause at `index`; empty when none.
-    QString expectedOf(int index) const;
 
     void markCurrent();
     void markAllComplete();

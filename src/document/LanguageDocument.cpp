@@ -9,11 +9,36 @@
 LanguageDocument::LanguageDocument(Workspace& workspace, QObject* parent)
     : QObject(parent)
     , opt(workspace.settings())
+    , folder(workspace.store())
     , psr(workspace.rules())
     , store(workspace.clauses())
     , marksFile(workspace.store())
     , glossesFile(workspace.store())
 {
+}
+
+LanguageDocument::~LanguageDocument()
+{
+    stopReporting();
+}
+
+void LanguageDocument::reportMessages()
+{
+    const auto report = [this](const QString& text) { Q_EMIT message(text); };
+    opt.report = report;
+    psr.report = report;
+    store.report = report;
+    marksFile.report = report;
+    glossesFile.report = report;
+}
+
+void LanguageDocument::stopReporting()
+{
+    opt.report = nullptr;
+    psr.report = nullptr;
+    store.report = nullptr;
+    marksFile.report = nullptr;
+    glossesFile.report = nullptr;
 }
 
 bool LanguageDocument::hasLanguage() const
@@ -58,6 +83,11 @@ void LanguageDocument::addRecord(const QString& name)
 {
     opt.Languages.push_back(opt.takeRemovedLanguage(name).value_or(Language(name)));
     opt.LanguageName = name;
+}
+
+bool LanguageDocument::filesExist(const QString& name) const
+{
+    return psr.fileExists(name) || store.fileExists(name);
 }
 
 QString LanguageDocument::open(const QString& lang)

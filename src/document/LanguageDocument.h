@@ -12,6 +12,7 @@
 #include <optional>
 
 class Clauses;
+class FileStore;
 class RuleFiles;
 class Workspace;
 class options;
@@ -44,6 +45,12 @@ class LanguageDocument : public QObject {
 
 public:
     explicit LanguageDocument(Workspace& workspace, QObject* parent = nullptr);
+    ~LanguageDocument() override;
+
+    // Problems with the settings and the language's files are told as
+    // message() from here on; until then they reach only the trace.
+    void reportMessages();
+    void stopReporting();
 
     // ---- the language
     // False once the last language is removed: there is no file to save to.
@@ -55,6 +62,8 @@ public:
     QString recordName() const;
     bool rtl() const;
     options& settings() const { return opt; }
+    // The folder's store every file of the language goes through.
+    FileStore& files() const { return folder; }
 
     // Whether a language may be added by the name `name`: not one a record
     // has, and one that can become part of two file names; `reason` says why
@@ -65,6 +74,8 @@ public:
     // coming back as it was (its direction, font and size belong to its
     // files), and makes it current. Nothing is read or written.
     void addRecord(const QString& name);
+    // Whether `name` has a rule or clause file, left by a removal say.
+    bool filesExist(const QString& name) const;
 
     // Makes `lang` current, its record's font, size, keyboard and direction
     // mirrored in the settings. Returns its rules text, the rule file made
@@ -129,6 +140,9 @@ public:
 Q_SIGNALS:
     // The clause list, or the shown clause's place in it, changed.
     void clausesChanged();
+    // For the user: a file that could not be read in full, kept aside, or
+    // not written.
+    void message(const QString& text);
     // The user turned to the clause at `index`, from any view.
     void paged(int index);
     // The marks of the clause at `clause` were set.
@@ -136,6 +150,7 @@ Q_SIGNALS:
 
 private:
     options& opt;
+    FileStore& folder;
     RuleFiles& psr;
     Clauses& store;
     int index = 0;
