@@ -1,16 +1,17 @@
 #include "app/AppendClause.h"
 
 #include "app/MainWindow.h"
-#include "storage/Clauses.h"
+#include "document/LanguageDocument.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
-AppendClause::AppendClause(Ui_MainWindow& window)
+AppendClause::AppendClause(Ui_MainWindow& window, LanguageDocument& document)
     : QObject(&window)
     , w(window)
+    , doc(document)
 {
     action = new QAction(tr("Append Clause"), &w);
     action->setObjectName(QStringLiteral("actionAppendClause"));
@@ -38,6 +39,6 @@ void AppendClause::append()
         return;
     // Add Clause puts the new clause at the shown one's place: one past the
     // last, that is the end.
-    w.clauseInx = w.clauses.clauses.size();
+    doc.setCurrentIndex(doc.clauseCount());
     w.clickedAddClause();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class LanguageDocument;
 class Ui_MainWindow;
 
 // Clauses > Append Clause: an empty clause after the last one, shown, for
@@ -15,7 +16,7 @@ class AppendClause : public QObject {
 
 public:
     // Puts the entry after Add Clause in the window's Clauses menu.
-    explicit AppendClause(Ui_MainWindow& window);
+    AppendClause(Ui_MainWindow& window, LanguageDocument& document);
 
     void append();
 
@@ -25,4 +26,5 @@ private:
     bool allowed() const;
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
 };

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
 #include "app/ShownMessages.h"
+#include "document/LanguageDocument.h"
 #include "grammar/TreeText.h"
 #include "storage/LanguageName.h"
 #include "storage/TextCodec.h"
@@ -20,9 +21,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-ImportTrees::ImportTrees(Ui_MainWindow& window, Workspace& workspace)
+ImportTrees::ImportTrees(Ui_MainWindow& window, LanguageDocument& document, Workspace& workspace)
     : QObject(&window)
     , w(window)
+    , doc(document)
     , workspace(workspace)
 {
     action = new QAction(tr("Import Trees…"), &w);
@@ -66,24 +68,23 @@ void ImportTrees::importFile()
     if (!answer || answer->isEmpty())
         return;
     const QString name = *answer;
-    for (const Language& record : w.opt.Languages) {
-        if (record.LanguageName == name) {
-            w.msg(title,
-                tr("Language %1 is already defined. Choose a new name: the trees become a "
-                   "language of their own.")
-                    .arg(name));
-            return;
-        }
-    }
     QString reason;
-    if (!isSafeLanguageName(name, &reason)) {
+    const LanguageDocument::NewName check = doc.checkNewName(name, &reason);
+    if (check == LanguageDocument::NewName::Taken) {
+        w.msg(title,
+            tr("Language %1 is already defined. Choose a new name: the trees become a "
+               "language of their own.")
+                .arg(name));
+        return;
+    }
+    if (check == LanguageDocument::NewName::Unsafe) {
         w.msg(title,
             tr("Language name %1 cannot be used: %2")
                 .arg(name, languageNameReasonForDisplay(reason)));
         return;
     }
 
-    const bool none = w.opt.Languages.empty();
+    const bool none = !doc.hasLanguage();
     const TreeImportResult result = importTrees(workspace, { name, std::move(read.trees) });
     if (!result.ok) {
         w.msg(title, result.error);

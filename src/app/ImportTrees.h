@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class LanguageDocument;
 class Ui_MainWindow;
 class Workspace;
 
@@ -13,12 +14,13 @@ class ImportTrees : public QObject {
     Q_OBJECT
 
 public:
-    ImportTrees(Ui_MainWindow& window, Workspace& workspace);
+    ImportTrees(Ui_MainWindow& window, LanguageDocument& document, Workspace& workspace);
 
     void importFile();
 
 private:
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     Workspace& workspace;
     QAction* action = nullptr;
 };

@@ -107,8 +107,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     , workspace(workspace)
     , opt(workspace.settings())
     , parser(parser)
-    , psr(workspace.rules())
-    , clauses(workspace.clauses())
+    , languageDocument(std::make_unique<LanguageDocument>(workspace))
     , treeBuilder(std::make_unique<TreeBuilder>())
 {
     setWindowIcon(applicationIcon());
@@ -129,12 +128,11 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     fitOutputPaneToOneLine();
 
     // Storage problems reach the user, not only the trace.
-    auto report = [this](const QString& text) { statusBarMsg(text); };
-    opt.report = report;
-    psr.report = report;
-    clauses.report = report;
+    connect(&document(), &LanguageDocument::message, this, &Ui_MainWindow::statusBarMsg);
+    document().reportMessages();
     // Before the first clause is shown: the pane shows its glosses.
-    clauseGlosses = std::make_unique<MainWindowGlosses>(*this);
+    clauseGlosses = std::make_unique<MainWindowGlosses>(*this, document());
+    connect(&document(), &LanguageDocument::paged, this, &Ui_MainWindow::pageTo);
 
     if (opt.Languages.empty())
         showNoLanguageState();
@@ -145,15 +143,16 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     DoBuild();
     retranslateUi();
     connectEditHandlers();
-    workbench = std::make_unique<MainWindowWorkbench>(*this);
+    workbench = std::make_unique<MainWindowWorkbench>(*this, document());
+    document().follow(workbench.get()); // before the marks: a removal reads its expected parse
     steps = std::make_unique<MainWindowSteps>(*this);
-    folder = std::make_unique<MainWindowFolder>(*this, workspace);
-    treeMarks = std::make_unique<MainWindowMarks>(*this);
-    new ImportTrees(*this, workspace);
+    folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
+    treeMarks = std::make_unique<MainWindowMarks>(*this, document());
+    new ImportTrees(*this, document(), workspace);
     new BracketedTreeCopy(*this);
     new WindowAccessibility(*this);
     new WindowKeyboard(*this);
-    new AppendClause(*this);
+    new AppendClause(*this, document());
     new DockMemory(*this, opt, *workbench, *steps);
     new WindowRoom(*this);
     treeMarks->languageLoaded();
@@ -169,9 +168,7 @@ Ui_MainWindow::~Ui_MainWindow()
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
     doingSave = false;
-    opt.report = nullptr;
-    psr.report = nullptr;
-    clauses.report = nullptr;
+    document().stopReporting();
 }
 
 void Ui_MainWindow::placeWindow()

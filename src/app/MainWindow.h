@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RemovalHistory.h"
 #include "app/StartNotes.h"
+#include "document/LanguageDocument.h"
 #include "grammar/ParserHost.h"
 
 #include <QFont>
@@ -12,8 +12,6 @@
 
 class Parser;
 class options;
-class RuleFiles;
-class Clauses;
 class Highlighter;
 class RulesDocuments;
 class MyTextEdit;
@@ -58,13 +56,8 @@ class QVBoxLayout;
 // (MainWindowFolder.h and the like) are objects the window owns.
 class Ui_MainWindow : public QMainWindow, public ParserHost {
     Q_OBJECT
-    friend class MainWindowWorkbench; // the clauses overview's glue
     friend class MainWindowSteps; // the steps view's glue
-    friend class MainWindowFolder; // the working folder's glue
-    friend class MainWindowMarks; // the marks' glue
-    friend class MainWindowGlosses; // the glosses' glue
     friend class ImportTrees; // File > Import Trees…
-    friend class AppendClause; // Clauses > Append Clause
 
 public:
     // Works on the folder `workspace` owns.
@@ -90,6 +83,8 @@ public:
     int getLangIndex() const;
     void addTab(const QString& lang);
     void setLanguage(const QString& lang);
+    // One rebuild that writes no file of the language.
+    void rebuildLeavingFiles();
     void addLanguage();
 
     // Clause paging and the rules pane.
@@ -111,7 +106,6 @@ public:
     QFont terminalNodeFont;
     QFont otherNodeFont;
     int spacerPixels = 0;
-    int clauseInx = 0;
     Highlighter* highLighter = nullptr; // the rules pane's document's
     RulesDocuments* rulesDocuments = nullptr;
 
@@ -164,6 +158,9 @@ public:
     QPushButton* pushButton_CopyTreeDiagram = nullptr;
     QPushButton* pushButton_CopyTreeDiagramRTF = nullptr;
 
+    // The current language's rules, clauses and shown clause, which the
+    // panes show.
+    LanguageDocument& document() const { return *languageDocument; }
     MainWindowMarks* marks() const { return treeMarks.get(); }
     MainWindowGlosses* glosses() const { return clauseGlosses.get(); }
 
@@ -224,19 +221,15 @@ private:
     void tabBarClicked(int index);
     void showNoLanguageState();
     void loadFoundLanguage(const QString& name);
-    QString currentRecordName() const;
 
     Workspace& workspace;
     options& opt;
     Parser& parser;
-    RuleFiles& psr;
-    Clauses& clauses;
+    std::unique_ptr<LanguageDocument> languageDocument;
     std::unique_ptr<TreeBuilder> treeBuilder;
     int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     NotationHelp* notationHelp = nullptr;
     QString spacesHint; // shown while a clause line has spaces but no tab
-    // The clauses removed, so that undo can bring them back.
-    RemovalHistory removals;
     bool readingRules = false; // the parser is reading the rules pane
     QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
     RuleNotices* ruleNotices = nullptr; // the rules' warnings and status bar message

@@ -36,38 +36,38 @@ bool holdsBracket(const QString& text)
 void Ui_MainWindow::psrsChanged()
 {
     // Without a language there is no file to save to.
-    if (!doingSave || opt.Languages.empty())
+    if (!doingSave || !document().hasLanguage())
         return;
     // Cleared during our own rebuild: its re-colouring of this pane comes
     // straight back here.
     doingSave = false;
     const QString text = textEdit_psrs->toPlainText();
-    debugParse("PSRs changed for language " + currentRecordName() + " to " + text);
-    psr.writePSRs(text, opt.LanguageName);
+    debugParse("PSRs changed for language " + document().recordName() + " to " + text);
+    document().writeRules(text);
     DoBuild();
     doingSave = true;
 }
 
 void Ui_MainWindow::clausesChanged()
 {
-    if (doingSave && !opt.Languages.empty()) {
+    if (doingSave && document().hasLanguage()) {
         const QString text = textEdit_sentence->toPlainText();
-        debugParse("Clause " + QString::number(clauseInx) + " changed for language "
-            + currentRecordName() + " to " + text);
-        if (clauses.clauses.size() <= clauseInx)
-            clauses.clauses.append(QString());
+        const int shown = document().currentIndex();
+        debugParse("Clause " + QString::number(shown) + " changed for language "
+            + document().recordName() + " to " + text);
+        document().makeRoomForShown();
         // Typing in the glosses or the translation leaves the clause and its
         // file be: they are kept in a file of their own.
         const bool belowTheClause = textEdit_sentence->lastChangeBelowClauseLines();
         if (!belowTheClause && storesClausePane(text))
-            clauses.clauses[clauseInx] = fromTabbedText(text);
+            document().replaceShown(fromTabbedText(text));
         if (clauseGlosses && !holdsBracket(clauseLinesOf(text))
             && !holdsTextBeyondClauseLines(text))
-            clauseGlosses->paneEdited(clauseInx, text);
+            clauseGlosses->paneEdited(shown, text);
         // Written even when the pane was not stored: a removal, for one, is
         // recorded by this writing.
         if (!belowTheClause)
-            clauses.writeClauses(opt.LanguageName);
+            document().writeClauses();
     }
     DoBuild();
     if (doingSave)
@@ -149,7 +149,7 @@ QString Ui_MainWindow::tabbedTextOfClause(int index)
     // The empty clause converts to three empty lines; shown as its two, like
     // a clause just added, so that no line of the pane is one the clause
     // leaves out.
-    const QString& clause = clauses.clauses[index];
+    const QString clause = document().clauseAt(index);
     const QString text = ::toTabbedText(clause.isEmpty() ? QStringLiteral("\n") : clause, opt.rtl,
         [&](const QString& title, const QString& body) {
             cut = true;
@@ -169,23 +169,22 @@ void Ui_MainWindow::fillClausePane(const QString& text)
 
 void Ui_MainWindow::setLabel()
 {
-    groupBox_sentence->setTitle(
-        tr("Clause %1 of %2").arg(clauseInx + 1).arg(clauses.clauses.size()));
-    WindowAccessibility::nameClausePane(textEdit_sentence, clauseInx + 1, clauses.clauses.size());
+    const int shown = document().currentIndex() + 1;
+    groupBox_sentence->setTitle(tr("Clause %1 of %2").arg(shown).arg(document().clauseCount()));
+    WindowAccessibility::nameClausePane(textEdit_sentence, shown, document().clauseCount());
 }
 
 void Ui_MainWindow::setEnabledButtons()
 {
-    pushButton_nextClause->setEnabled(clauseInx < clauses.clauses.size() - 1);
-    pushButton_prevClause->setEnabled(clauseInx > 0);
+    pushButton_nextClause->setEnabled(document().hasNext());
+    pushButton_prevClause->setEnabled(document().hasPrevious());
 }
 
 void Ui_MainWindow::SaveCurrentClauseIndex()
 {
-    if (!doingSave || opt.Languages.empty())
+    if (!doingSave || !document().hasLanguage())
         return;
-    opt.Languages[getLangIndex()].currentClause = clauseInx;
-    opt.writeOptions();
+    document().saveCurrentIndex();
 }
 
 bool Ui_MainWindow::ask(const QString& title, const QString& text)
@@ -196,22 +195,21 @@ bool Ui_MainWindow::ask(const QString& title, const QString& text)
 
 void Ui_MainWindow::clickedNextClause()
 {
-    if (clauseInx >= clauses.clauses.size() - 1)
-        return;
-    pageTo(clauseInx + 1);
+    if (document().hasNext())
+        document().page(document().currentIndex() + 1);
 }
 
 void Ui_MainWindow::clickedPrevClause()
 {
-    if (clauseInx <= 0)
-        return;
-    pageTo(clauseInx - 1);
+    if (document().hasPrevious())
+        document().page(document().currentIndex() - 1);
 }
 
+// Whichever view turned the page, the panes show the clause and the tree is
+// built again.
 void Ui_MainWindow::pageTo(int index)
 {
-    clauseInx = index;
-    fillClausePane(tabbedTextOfClause(clauseInx));
+    fillClausePane(tabbedTextOfClause(index));
     setLabel();
     SaveCurrentClauseIndex();
     setEnabledButtons();
@@ -220,19 +218,10 @@ void Ui_MainWindow::pageTo(int index)
 
 void Ui_MainWindow::clickedAddClause()
 {
-    const QString empty = opt.rtl ? QString(QChar(0x200F)) + "\n" + QChar(0x200F) : "\n";
-    clauses.clauses.insert(qBound(0, clauseInx, clauses.clauses.size()), empty);
-    const int added = qBound(0, clauseInx, clauses.clauses.size() - 1);
-    removals.inserted(opt.LanguageName, added);
-    if (workbench)
-        workbench->clauseInserted(added);
-    if (treeMarks)
-        treeMarks->clauseInserted(added);
-    if (clauseGlosses)
-        clauseGlosses->clauseInserted(added);
+    document().insertEmptyClause();
     SaveCurrentClauseIndex();
     setLabel();
-    fillClausePane(tabbedTextOfClause(clauseInx));
+    fillClausePane(tabbedTextOfClause(document().currentIndex()));
     setEnabledButtons();
 }
 
@@ -241,84 +230,45 @@ void Ui_MainWindow::clickedAddClause()
 // shown.
 void Ui_MainWindow::restoreRemovedClause()
 {
-    if (opt.Languages.empty())
+    if (!document().restoreRemoved())
         return;
-    const std::optional<RemovalHistory::Removal> removed = removals.undo(opt.LanguageName);
-    if (!removed)
-        return;
-    if (removed->leftPlaceholder && clauses.clauses == QStringList(QString()))
-        clauses.clauses.clear();
-    clauseInx = qBound(0, removed->index, int(clauses.clauses.size()));
-    clauses.clauses.insert(clauseInx, removed->clause);
-    if (workbench)
-        workbench->clauseRestored(clauseInx, removed->expected);
-    if (treeMarks)
-        treeMarks->clauseRestored(clauseInx, removed->marks);
-    if (clauseGlosses)
-        clauseGlosses->clauseRestored(clauseInx, removed->glosses);
-    clauses.writeClauses(opt.LanguageName);
     // Shown, not stored back: the store already holds it as it was.
     doingSave = false;
-    fillClausePane(tabbedTextOfClause(clauseInx));
+    fillClausePane(tabbedTextOfClause(document().currentIndex()));
     doingSave = true;
     setLabel();
     SaveCurrentClauseIndex();
     setEnabledButtons();
-    statusBarMsg(tr("Clause %1 was brought back.").arg(clauseInx + 1));
+    statusBarMsg(tr("Clause %1 was brought back.").arg(document().currentIndex() + 1));
 }
 
 // Redo of an undone removal: the clause brought back goes again, unless it
 // was changed since.
 void Ui_MainWindow::removeRestoredClauseAgain()
 {
-    if (opt.Languages.empty())
+    const std::optional<int> again = document().removalToRedo();
+    if (!again)
         return;
-    const std::optional<RemovalHistory::Removal> redo = removals.redo(opt.LanguageName);
-    if (!redo)
-        return;
-    if (clauses.clauses.value(redo->index, QString()) != redo->clause
-        || redo->index >= clauses.clauses.size()) {
-        removals.forgetRedo(opt.LanguageName);
-        return;
-    }
-    removeClause(redo->index, true);
-    statusBarMsg(tr("Clause %1 was removed again.").arg(redo->index + 1));
+    removeClause(*again, true);
+    statusBarMsg(tr("Clause %1 was removed again.").arg(*again + 1));
 }
 
 void Ui_MainWindow::clickedRemClause()
 {
     if (!ask(tr("Remove Clause"), tr("Do you want to remove this clause?")))
         return;
-    removeClause(clauseInx, false);
+    removeClause(document().currentIndex(), false);
 }
 
 // Removes the clause at `index` and shows the one that followed it; undo can
 // bring it back.
 void Ui_MainWindow::removeClause(int index, bool redoing)
 {
-    clauseInx = index;
-    if (clauseInx < clauses.clauses.size()) {
-        RemovalHistory::Removal removal;
-        removal.index = clauseInx;
-        removal.clause = clauses.clauses[clauseInx];
-        removal.expected = workbench ? workbench->expectedOf(clauseInx) : QString();
-        removal.leftPlaceholder = clauses.clauses.size() == 1;
-        if (treeMarks)
-            removal.marks = treeMarks->clauseRemoved(clauseInx);
-        if (clauseGlosses)
-            removal.glosses = clauseGlosses->clauseRemoved(clauseInx);
-        if (redoing)
-            removals.redone(opt.LanguageName, removal);
-        else
-            removals.removed(opt.LanguageName, removal);
-        clauses.clauses.removeAt(clauseInx);
-        if (workbench)
-            workbench->clauseRemoved(clauseInx);
-    }
-    clauseInx = clauses.clauses.isEmpty() ? 0 : qMin(clauseInx, clauses.clauses.size() - 1);
+    document().removeClause(index, redoing);
     SaveCurrentClauseIndex();
     setLabel();
     shownClauseCut = false;
-    fillClausePane(clauses.clauses.isEmpty() ? QString() : tabbedTextOfClause(clauseInx));
+    fillClausePane(
+        document().clauseCount() == 0 ? QString() : tabbedTextOfClause(document().currentIndex()));
     setEnabledButtons();
 }

@@ -72,13 +72,13 @@ void Ui_MainWindow::setUpExportMenu()
 
 void Ui_MainWindow::exportTreeDiagram()
 {
-    ExportChoice choice
-        = proposedExportChoice(opt.LanguageName, clauseInx + 1, clauses.clauses.size());
+    ExportChoice choice = proposedExportChoice(
+        opt.LanguageName, document().currentIndex() + 1, document().clauseCount());
     choice.windowStyle = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (!Dialogs::current().exportDiagram(this, choice))
         return;
     choice.language = opt.LanguageName;
-    if (!mayReplaceExportFiles(this, choice, clauses.clauses.size())) {
+    if (!mayReplaceExportFiles(this, choice, document().clauseCount())) {
         statusBarMsg(tr("Export cancelled: nothing was written."));
         return;
     }
@@ -112,7 +112,7 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
     LanguageExport language;
     language.language = opt.LanguageName;
     language.ruleLines = textEdit_psrs->toPlainText().split('\n');
-    language.clauses = clauses.clauses;
+    language.clauses = document().clauses();
     language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (treeMarks)
         language.marks = treeMarks->allLines(language.clauses.size());

@@ -3,6 +3,7 @@
 #include "app/LanguageWriteAccess.h"
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
+#include "document/LanguageDocument.h"
 #include "glosses/LanguageGlosses.h"
 #include "marks/LanguageMarks.h"
 #include "storage/Workspace.h"
@@ -10,8 +11,10 @@
 
 #include <QTextEdit>
 
-MainWindowFolder::MainWindowFolder(Ui_MainWindow& window, Workspace& workspace)
+MainWindowFolder::MainWindowFolder(
+    Ui_MainWindow& window, LanguageDocument& document, Workspace& workspace)
     : w(window)
+    , doc(document)
     , workspace(workspace)
 {
     connect(&workspace, &Workspace::changedOutside, this, &MainWindowFolder::changedOutside);
@@ -28,11 +31,11 @@ MainWindowFolder::~MainWindowFolder()
 
 void MainWindowFolder::languageLoaded()
 {
-    if (w.opt.Languages.empty()) {
+    if (!doc.hasLanguage()) {
         workspace.watch({});
         return;
     }
-    const QString language = w.opt.LanguageName;
+    const QString language = doc.language();
     showLanguageWriteAccess(w, language, workspace.readOnly());
     workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
         ExpectedParses::fileName(language), LanguageMarks::fileName(language),
@@ -41,32 +44,29 @@ void MainWindowFolder::languageLoaded()
 
 void MainWindowFolder::changedOutside(const QString& name)
 {
-    if (w.opt.Languages.empty())
+    if (!doc.hasLanguage())
         return;
     // Reading the language again takes up the files as they are now, and
     // keeps the clause shown where it can.
-    w.setLanguage(w.opt.LanguageName);
-    // The rebuild re-colours the rules pane, which would save it: the file
-    // was just read and stays as the other program left it.
-    w.doingSave = false;
-    w.DoBuild();
-    w.doingSave = true;
+    w.setLanguage(doc.language());
+    // The file was just read and stays as the other program left it.
+    w.rebuildLeavingFiles();
     w.statusBarMsg(tr("%1 was changed outside Quorvane and has been reloaded.").arg(name));
 }
 
 void MainWindowFolder::removedOutside(const QString& name)
 {
-    if (w.opt.Languages.empty())
+    if (!doc.hasLanguage())
         return;
-    const QString language = w.opt.LanguageName;
+    const QString language = doc.language();
     if (workspace.readOnly()) {
         w.statusBarMsg(tr("%1 was removed outside Quorvane.").arg(name));
         return;
     }
     if (name == RuleFiles::fileName(language)) {
-        w.psr.writePSRs(w.textEdit_psrs->toPlainText(), language);
+        doc.writeRules(w.textEdit_psrs->toPlainText());
     } else if (name == Clauses::fileName(language)) {
-        w.clauses.writeClauses(language);
+        doc.writeClauses();
     } else {
         // The overview's expectations follow the folder: gone outside, gone here.
         changedOutside(name);

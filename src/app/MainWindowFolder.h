@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class LanguageDocument;
 class Ui_MainWindow;
 class Workspace;
 
@@ -15,7 +16,7 @@ class MainWindowFolder : public QObject {
     Q_OBJECT
 
 public:
-    MainWindowFolder(Ui_MainWindow& window, Workspace& workspace);
+    MainWindowFolder(Ui_MainWindow& window, LanguageDocument& document, Workspace& workspace);
     ~MainWindowFolder() override;
 
     // At the end of every language switch: watch the new language's files.
@@ -26,5 +27,6 @@ private:
     void removedOutside(const QString& name);
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     Workspace& workspace;
 };

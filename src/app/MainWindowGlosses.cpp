@@ -6,26 +6,17 @@
 #include "storage/Workspace.h"
 #include "storage/options.h"
 
-MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window)
-    : glosses(window.workspace.store())
+MainWindowGlosses::MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document)
+    : glosses(document.glosses())
     , w(window)
+    , doc(document)
 {
-    glosses.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->glosses = [this] { return currentGlosses(); };
-}
-
-void MainWindowGlosses::languageLoaded()
-{
-    if (w.opt.Languages.empty()) {
-        glosses.clear();
-        return;
-    }
-    glosses.load(w.opt.LanguageName);
 }
 
 QString MainWindowGlosses::paneText(int clause, const QString& clauseLines) const
 {
-    return paneTextWithGlosses(clauseLines, glosses.line(clause), w.opt.rtl);
+    return paneTextWithGlosses(clauseLines, glosses.line(clause), doc.rtl());
 }
 
 bool MainWindowGlosses::paneEdited(int clause, const QString& paneText)
@@ -36,24 +27,9 @@ bool MainWindowGlosses::paneEdited(int clause, const QString& paneText)
     return glosses.setLine(clause, typed);
 }
 
-void MainWindowGlosses::clauseInserted(int index)
-{
-    glosses.clauseInserted(index);
-}
-
-QString MainWindowGlosses::clauseRemoved(int index)
-{
-    return glosses.clauseRemoved(index);
-}
-
-void MainWindowGlosses::clauseRestored(int index, const QString& line)
-{
-    glosses.clauseRestored(index, line);
-}
-
 ClauseGlosses MainWindowGlosses::currentGlosses() const
 {
-    return glosses.line(w.clauseInx);
+    return glosses.line(doc.currentIndex());
 }
 
 QStringList MainWindowGlosses::allGlossLines(int clauses) const

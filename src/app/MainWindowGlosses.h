@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/LanguageDocument.h"
 #include "glosses/LanguageGlosses.h"
 
 #include <QString>
@@ -12,11 +13,7 @@ class Ui_MainWindow;
 // and the clauses' glosses handed on for drawing and export.
 class MainWindowGlosses {
 public:
-    explicit MainWindowGlosses(Ui_MainWindow& window);
-
-    // On every language switch, before its clause is shown, and when the
-    // file changed outside.
-    void languageLoaded();
+    MainWindowGlosses(Ui_MainWindow& window, LanguageDocument& document);
 
     // The pane's text of a clause whose own lines are `clauseLines`.
     QString paneText(int clause, const QString& clauseLines) const;
@@ -24,17 +21,13 @@ public:
     // returns true when they differ from what it had.
     bool paneEdited(int clause, const QString& paneText);
 
-    void clauseInserted(int index);
-    // Returns the removed clause's glosses line, for undo.
-    QString clauseRemoved(int index);
-    void clauseRestored(int index, const QString& line);
-
     ClauseGlosses currentGlosses() const;
     // The glosses line of every clause, in clause order.
     QStringList allGlossLines(int clauses) const;
 
-    LanguageGlosses glosses;
+    LanguageGlosses& glosses; // the document's
 
 private:
     Ui_MainWindow& w;
+    LanguageDocument& doc;
 };

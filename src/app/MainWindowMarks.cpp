@@ -3,27 +3,27 @@
 #include "app/ArrowHeadPicking.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/MainWindowWorkbench.h"
 #include "app/MyTextEdit.h"
 #include "app/TreeDiagram.h"
 #include "marks/MarkPlacement.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
-#include "workbench/OverviewModel.h"
 
 #include <QAction>
 #include <QMenu>
 
-MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
+MainWindowMarks::MainWindowMarks(Ui_MainWindow& window, LanguageDocument& document)
     : arrowPicking(new ArrowHeadPicking(
         *window.treeDiagram,
         [this](const NodeAddress& tail, const NODE* head) { drawArrow(tail, head); },
         [&window](const QString& text) { window.statusBarMsg(text); },
-        [&window] { return window.opt.LanguageName + '\n' + QString::number(window.clauseInx); }))
-    , marks(window.workspace.store())
+        [&document] {
+            return document.language() + '\n' + QString::number(document.currentIndex());
+        }))
+    , marks(document.marks())
     , w(window)
+    , doc(document)
 {
-    marks.report = [this](const QString& message) { w.statusBarMsg(message); };
     w.treeDiagram->marks = [this] { return current(); };
     // A click or Tab gives the tree the focus: undo there undoes marks, and
     // the arrow keys walk its nodes for the marks' menu.
@@ -35,45 +35,28 @@ MainWindowMarks::MainWindowMarks(Ui_MainWindow& window)
         }
     });
     connect(w.treeDiagram, &TreeDiagram::clicked, arrowPicking, &ArrowHeadPicking::clicked);
-    if (w.workbench)
-        w.workbench->model->marksOf = [this](int row) { return marks.line(row).marks(); };
+    doc.follow(this);
 }
 
 void MainWindowMarks::languageLoaded()
 {
     arrowPicking->cancel();
-    if (w.opt.Languages.empty()) {
-        marks.clear();
-        return;
-    }
-    marks.load(w.opt.LanguageName);
-    w.treeDiagram->update();
+    doc.loadMarks();
+    if (doc.hasLanguage())
+        w.treeDiagram->update();
 }
 
-void MainWindowMarks::clauseInserted(int index)
+// The document moves the clause's marks line; an arrow half drawn or a
+// mark edit to undo would name the wrong clause.
+void MainWindowMarks::clausesMoving()
 {
     arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
     forgetEdits();
-    marks.clauseInserted(index);
-}
-
-QString MainWindowMarks::clauseRemoved(int index)
-{
-    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
-    forgetEdits();
-    return marks.clauseRemoved(index);
-}
-
-void MainWindowMarks::clauseRestored(int index, const QString& line)
-{
-    arrowPicking->cancel(tr("No arrow was drawn: the clauses changed."));
-    forgetEdits();
-    marks.clauseRestored(index, line);
 }
 
 QVector<Mark> MainWindowMarks::current() const
 {
-    return marks.line(w.clauseInx).marks();
+    return marks.line(doc.currentIndex()).marks();
 }
 
 QStringList MainWindowMarks::allLines(int clauseCount) const
@@ -172,28 +155,26 @@ void MainWindowMarks::edit(
     const NODE* node, const std::function<void(MarksLine&, const NodeAddress&)>& change)
 {
     const auto at = TreeAddresses(w.treeDiagram->topNode.get()).addressOf(node);
-    if (!at || w.opt.Languages.empty())
+    if (!at || !doc.hasLanguage())
         return;
-    const QString before = marks.lineText(w.clauseInx);
+    const QString before = marks.lineText(doc.currentIndex());
     MarksLine line = MarksLine::fromText(before);
     change(line, *at);
     const QString after = line.text();
     if (after == before)
         return;
-    undos.append(Edit { w.opt.LanguageName, w.clauseInx, before, after });
+    undos.append(Edit { doc.language(), doc.currentIndex(), before, after });
     redos.clear();
-    put(w.opt.LanguageName, w.clauseInx, after);
+    put(doc.language(), doc.currentIndex(), after);
 }
 
 void MainWindowMarks::put(const QString& language, int clause, const QString& line)
 {
-    if (language != w.opt.LanguageName)
+    if (language != doc.language())
         return;
-    marks.setLine(clause, MarksLine::fromText(line));
-    if (w.workbench && clause < w.workbench->model->rowCount())
-        w.workbench->model->marksChanged(clause);
-    if (clause != w.clauseInx)
-        w.pageTo(clause);
+    doc.setMarks(clause, MarksLine::fromText(line));
+    if (clause != doc.currentIndex())
+        doc.page(clause);
     w.treeDiagram->update();
 }
 
@@ -207,7 +188,7 @@ void MainWindowMarks::forgetEdits()
 
 bool MainWindowMarks::canUndo() const
 {
-    return !undos.isEmpty() && undos.last().language == w.opt.LanguageName;
+    return !undos.isEmpty() && undos.last().language == doc.language();
 }
 
 bool MainWindowMarks::undo()
@@ -222,7 +203,7 @@ bool MainWindowMarks::undo()
 
 bool MainWindowMarks::redo()
 {
-    if (redos.isEmpty() || redos.last().language != w.opt.LanguageName)
+    if (redos.isEmpty() || redos.last().language != doc.language())
         return false;
     const Edit next = redos.takeLast();
     undos.append(next);

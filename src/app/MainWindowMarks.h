@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/LanguageDocument.h"
 #include "marks/LanguageMarks.h"
 #include "marks/Marks.h"
 
@@ -15,21 +16,20 @@ class QMenu;
 class Ui_MainWindow;
 struct NODE;
 
-// The marks in the main window: the language's marks file kept in step with
-// its clauses, the current clause's marks handed to the tree pane and the
-// exports, and the tree pane's menu that sets them, with undo and redo.
-class MainWindowMarks : public QObject {
+// The marks in the main window: the document's marks of the current clause
+// handed to the tree pane and the exports, and the tree pane's menu that
+// sets them, with undo and redo.
+class MainWindowMarks : public QObject, public ClauseFollower {
     Q_OBJECT
 
 public:
-    explicit MainWindowMarks(Ui_MainWindow& window);
+    MainWindowMarks(Ui_MainWindow& window, LanguageDocument& document);
 
     // At the end of every language switch, and when the file changed outside.
     void languageLoaded();
-    void clauseInserted(int index);
-    // Returns the removed clause's marks line, for undo.
-    QString clauseRemoved(int index);
-    void clauseRestored(int index, const QString& line);
+    void clauseInserted(int) override { clausesMoving(); }
+    void clauseRemoving(int, RemovalHistory::Removal&) override { clausesMoving(); }
+    void clauseRestored(int, const RemovalHistory::Removal&) override { clausesMoving(); }
 
     // The current clause's marks.
     QVector<Mark> current() const;
@@ -47,7 +47,7 @@ public:
     // After "Arrow To…", until its head is picked or the picking given up.
     ArrowHeadPicking* const arrowPicking;
 
-    LanguageMarks marks;
+    LanguageMarks& marks; // the document's
 
 private:
     struct Edit {
@@ -59,7 +59,9 @@ private:
     void put(const QString& language, int clause, const QString& line);
     void drawArrow(const NodeAddress& tail, const NODE* head);
     void forgetEdits();
+    void clausesMoving();
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     QVector<Edit> undos, redos;
 };

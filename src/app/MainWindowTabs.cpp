@@ -24,17 +24,7 @@
 
 int Ui_MainWindow::getLangIndex() const
 {
-    for (int i = 0; i < int(opt.Languages.size()); ++i)
-        if (opt.Languages[i].LanguageName == opt.LanguageName)
-            return i;
-    return 0;
-}
-
-QString Ui_MainWindow::currentRecordName() const
-{
-    if (opt.Languages.empty())
-        return opt.LanguageName;
-    return opt.Languages[getLangIndex()].LanguageName;
+    return document().recordIndex();
 }
 
 void Ui_MainWindow::addTab(const QString& lang)
@@ -49,14 +39,9 @@ void Ui_MainWindow::addTab(const QString& lang)
 void Ui_MainWindow::setLanguage(const QString& lang)
 {
     doingSave = false;
-    opt.LanguageName = lang;
-    const Language& record = opt.Languages[getLangIndex()];
-    opt.FontName = record.FontName;
-    opt.FontSize = record.FontSize;
-    opt.Keyboard = record.Keyboard;
-    opt.rtl = record.rtl;
+    const QString rules = document().open(lang);
     // First: the handlers the controls below call work on this language's rules.
-    highLighter = rulesDocuments->show(opt.LanguageName, psr.readPSRs(opt.LanguageName));
+    highLighter = rulesDocuments->show(opt.LanguageName, rules);
 
     const int font = comboFont->findText(opt.FontName, Qt::MatchFixedString);
     if (font >= 0)
@@ -69,22 +54,10 @@ void Ui_MainWindow::setLanguage(const QString& lang)
         comboSize->setCurrentIndex(size);
     checkboxRTL->setChecked(opt.rtl);
 
-    clauses.clauses = clauses.readClauses(opt.LanguageName);
-    if (clauseGlosses)
-        clauseGlosses->languageLoaded();
-    clauseInx = opt.Languages[getLangIndex()].currentClause;
+    document().loadClauses();
     shownClauseCut = false;
-    QString text;
-    if (!clauses.clauses.isEmpty()) {
-        if (clauseInx >= clauses.clauses.size())
-            clauseInx = clauses.clauses.size() - 1;
-        if (clauseInx < 0)
-            clauseInx = 0;
-        text = tabbedTextOfClause(clauseInx);
-    } else {
-        clauseInx = 0;
-    }
-    fillClausePane(text);
+    fillClausePane(
+        document().clauseCount() == 0 ? QString() : tabbedTextOfClause(document().currentIndex()));
 
     setLabel();
     setFont();
@@ -137,16 +110,14 @@ void Ui_MainWindow::addLanguage()
     const int languages = int(opt.Languages.size());
     tabWidget->setCurrentIndex(languages > 0 ? languages - 1 : 0);
 
-    for (const Language& record : opt.Languages) {
-        if (record.LanguageName == name) {
-            msg(tr("New Language"),
-                tr("Language %1 is already defined. Choose a unique name.").arg(name));
-            return;
-        }
-    }
-    // The name becomes part of two file names in the working directory.
     QString reason;
-    if (!isSafeLanguageName(name, &reason)) {
+    const LanguageDocument::NewName check = document().checkNewName(name, &reason);
+    if (check == LanguageDocument::NewName::Taken) {
+        msg(tr("New Language"),
+            tr("Language %1 is already defined. Choose a unique name.").arg(name));
+        return;
+    }
+    if (check == LanguageDocument::NewName::Unsafe) {
         msg(tr("New Language"),
             tr("Language name %1 cannot be used: %2")
                 .arg(name, languageNameReasonForDisplay(reason)));
@@ -160,11 +131,8 @@ void Ui_MainWindow::addLanguage()
     }
     // Removing a language leaves its files, so adding the name again is how
     // a user gets it back: then nothing may be written over them.
-    const bool filesFound = psr.fileExists(name) || clauses.fileExists(name);
-    // A language removed before comes back as it was: its direction, font
-    // and size belong to its files.
-    opt.Languages.push_back(opt.takeRemovedLanguage(name).value_or(Language(name)));
-    opt.LanguageName = name;
+    const bool filesFound = document().filesExist(name);
+    document().addRecord(name);
     addTab(name);
     if (filesFound) {
         loadFoundLanguage(name);
@@ -185,13 +153,20 @@ void Ui_MainWindow::loadFoundLanguage(const QString& name)
     doingSave = false;
     tabWidget->setCurrentIndex(int(opt.Languages.size()) - 1);
     setLanguage(name);
+    rebuildLeavingFiles();
+    opt.writeOptions();
+    statusBarMsg(
+        tr("The files of %1 were found and loaded: %n clauses.", nullptr, document().clauseCount())
+            .arg(name));
+}
+
+// The rebuild re-colours the rules pane, which would save it: the language's
+// files were just read and are not written back from here.
+void Ui_MainWindow::rebuildLeavingFiles()
+{
     doingSave = false;
     DoBuild();
     doingSave = true;
-    opt.writeOptions();
-    statusBarMsg(tr(
-        "The files of %1 were found and loaded: %n clauses.", nullptr, int(clauses.clauses.size()))
-                     .arg(name));
 }
 
 void Ui_MainWindow::tabCloseRequested(int langInx)
@@ -234,10 +209,7 @@ void Ui_MainWindow::showNoLanguageState()
     doingSave = false;
     textEdit_psrs->clear();
     textEdit_sentence->clear();
-    clauses.clauses.clear();
-    if (clauseGlosses)
-        clauseGlosses->languageLoaded();
-    clauseInx = 0;
+    document().clear();
     textEdit_psrs->setEnabled(false);
     textEdit_sentence->setEnabled(false);
     toolBar->setEnabled(false);

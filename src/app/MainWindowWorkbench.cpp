@@ -3,8 +3,6 @@
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "storage/Clauses.h"
-#include "storage/Workspace.h"
 #include "storage/options.h"
 #include "workbench/ExpectedParseText.h"
 #include "workbench/OverviewModel.h"
@@ -15,10 +13,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
+MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document)
     : w(window)
+    , doc(document)
 {
-    model = new OverviewModel(w.workspace.store(), this);
+    model = new OverviewModel(doc.files(), this);
     connect(model, &OverviewModel::reported, this,
         [this](const QString& message) { w.statusBarMsg(message); });
 
@@ -60,6 +59,8 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window)
     });
 
     languageLoaded();
+    model->marksOf = [this](int row) { return doc.marks().line(row).marks(); };
+    connect(&doc, &LanguageDocument::marksChanged, model, &OverviewModel::marksChanged);
 }
 
 MainWindowWorkbench::~MainWindowWorkbench()
@@ -77,7 +78,7 @@ void MainWindowWorkbench::setOverviewShown(bool shown)
     dock->setVisible(shown);
     model->setActive(shown);
     if (shown)
-        dock->showCurrentRow(w.clauseInx);
+        dock->showCurrentRow(doc.currentIndex());
 }
 
 bool MainWindowWorkbench::overviewShown() const
@@ -93,73 +94,72 @@ QStringList MainWindowWorkbench::ruleLines() const
 
 void MainWindowWorkbench::follow()
 {
-    if (w.opt.Languages.empty()) {
+    if (!doc.hasLanguage()) {
         if (model->hasLanguage())
             model->clear();
         return;
     }
     // Mid-switch the panes may still hold the language being left; the end
     // of the switch loads the new one.
-    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
+    if (!model->hasLanguage() || model->language() != doc.language())
         return;
     // Paging to another clause ends a rule edit, as any other action does.
-    if (w.clauseInx != shownClause)
+    if (doc.currentIndex() != shownClause)
         model->endRuleEdit();
-    shownClause = w.clauseInx;
-    model->setRules(ruleLines(), w.opt.rtl);
-    model->followClauses(w.clauses.clauses);
-    model->setWordsFamily(w.opt.FontName);
-    dock->showCurrentRow(w.clauseInx);
+    shownClause = doc.currentIndex();
+    model->setRules(ruleLines(), doc.rtl());
+    model->followClauses(doc.clauses());
+    model->setWordsFamily(doc.settings().FontName);
+    dock->showCurrentRow(doc.currentIndex());
 }
 
 void MainWindowWorkbench::languageLoaded()
 {
-    if (w.opt.Languages.empty()) {
+    if (!doc.hasLanguage()) {
         model->clear();
         return;
     }
-    model->loadLanguage(w.opt.LanguageName, ruleLines(), w.opt.rtl, w.clauses.clauses);
-    shownClause = w.clauseInx;
-    model->setWordsFamily(w.opt.FontName);
-    dock->showCurrentRow(w.clauseInx);
+    model->loadLanguage(doc.language(), ruleLines(), doc.rtl(), doc.clauses());
+    shownClause = doc.currentIndex();
+    model->setWordsFamily(doc.settings().FontName);
+    dock->showCurrentRow(doc.currentIndex());
 }
 
 void MainWindowWorkbench::clauseInserted(int index)
 {
-    if (model->hasLanguage() && model->language() == w.opt.LanguageName)
-        model->insertClause(index, w.clauses.clauses.value(index));
+    if (model->hasLanguage() && model->language() == doc.language())
+        model->insertClause(index, doc.clauseAt(index));
 }
 
 void MainWindowWorkbench::clauseRemoved(int index)
 {
-    if (model->hasLanguage() && model->language() == w.opt.LanguageName)
+    if (model->hasLanguage() && model->language() == doc.language())
         model->removeClause(index);
 }
 
-void MainWindowWorkbench::clauseRestored(int index, const QString& expected)
+void MainWindowWorkbench::clauseRestored(int index, const RemovalHistory::Removal& removal)
 {
-    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
+    if (!model->hasLanguage() || model->language() != doc.language())
         return;
     // No more rows than clauses: the empty clause left in place of the last
     // one removed was taken out for it.
-    const bool replacesEmpty = model->rowCount() == w.clauses.clauses.size();
-    model->restoreClause(index, w.clauses.clauses.value(index), expected, replacesEmpty);
+    const bool replacesEmpty = model->rowCount() == doc.clauseCount();
+    model->restoreClause(index, doc.clauseAt(index), removal.expected, replacesEmpty);
 }
 
-QString MainWindowWorkbench::expectedOf(int index) const
+void MainWindowWorkbench::clauseRemoving(int index, RemovalHistory::Removal& removal)
 {
-    if (!model->hasLanguage() || model->language() != w.opt.LanguageName)
-        return QString();
-    return model->expectedAt(index);
+    if (model->hasLanguage() && model->language() == doc.language())
+        removal.expected = model->expectedAt(index);
 }
 
 void MainWindowWorkbench::markCurrent()
 {
-    if (!model->hasLanguage() || w.clauseInx >= model->rowCount())
+    if (!model->hasLanguage() || doc.currentIndex() >= model->rowCount())
         return;
-    if (model->markExpected(w.clauseInx))
+    if (model->markExpected(doc.currentIndex()))
         w.statusBarMsg(
-            tr("The parse of clause %1 is now its expected parse.").arg(w.clauseInx + 1));
+            tr("The parse of clause %1 is now its expected parse.").arg(doc.currentIndex() + 1));
 }
 
 void MainWindowWorkbench::markAllComplete()
@@ -184,15 +184,15 @@ void MainWindowWorkbench::markAllComplete()
 
 void MainWindowWorkbench::pageToRow(int row)
 {
-    if (row < 0 || row >= w.clauses.clauses.size() || row == w.clauseInx)
+    if (row < 0 || row >= doc.clauseCount() || row == doc.currentIndex())
         return;
-    w.pageTo(row);
+    doc.page(row);
 }
 
 int MainWindowWorkbench::chosenRow() const
 {
     const int row = overviewShown() ? dock->selectedRow() : -1;
-    return row >= 0 ? row : w.clauseInx;
+    return row >= 0 ? row : doc.currentIndex();
 }
 
 void MainWindowWorkbench::editExpected()

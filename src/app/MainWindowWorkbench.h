@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/LanguageDocument.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,24 +16,24 @@ class Ui_MainWindow;
 // following of the window's rules, clauses and language. It writes no trace,
 // no rule file and no clause file; paging to a row is the window's own
 // paging.
-class MainWindowWorkbench : public QObject {
+class MainWindowWorkbench : public QObject, public ClauseFollower {
     Q_OBJECT
 
 public:
-    explicit MainWindowWorkbench(Ui_MainWindow& window);
+    MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document);
     ~MainWindowWorkbench() override;
 
     // After every rebuild: takes up what changed in the window.
     void follow();
     // At the end of every language switch.
     void languageLoaded();
-    // A clause added or removed at `index` by the window.
-    void clauseInserted(int index);
-    void clauseRemoved(int index);
+    // A clause added or removed at `index` by the document.
+    void clauseInserted(int index) override;
+    // The removed clause's expected parse goes with it, for undo.
+    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
+    void clauseRemoved(int index) override;
     // A removed clause put back at `index` by undo, with its expected parse.
-    void clauseRestored(int index, const QString& expected);
-    // The expected parse of the window's clause at `index`; empty when none.
-    QString expectedOf(int index) const;
+    void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
 
     void markCurrent();
     void markAllComplete();
@@ -57,5 +59,6 @@ private:
     int chosenRow() const;
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     int shownClause = -1;
 };

@@ -119,7 +119,11 @@ public:
     // parse has no node for; none when unset.
     std::function<QVector<Mark>(int row)> marksOf;
     // The row's marks changed: its status is told again.
-    void marksChanged(int row) { rowChanged(row); }
+    void marksChanged(int row)
+    {
+        if (row < rows.size())
+            rowChanged(row);
+    }
 
     // Family of the language's font, for the words and the parses.
     void setWordsFamily(const QString& family);

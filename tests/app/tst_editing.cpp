@@ -67,7 +67,7 @@ private Q_SLOTS:
         f.writeFile("Quorvane.opt", settings);
         f.start();
         Ui_MainWindow& w = *f.window;
-        QCOMPARE(w.clauseInx, startClause);
+        QCOMPARE(w.document().currentIndex(), startClause);
 
         if (action == "rules") {
             QTest::keyClicks(w.textEdit_psrs, "X");
@@ -104,7 +104,7 @@ private Q_SLOTS:
         Ui_MainWindow& w = *f.window;
         QVERIFY(!w.pushButton_prevClause->isEnabled());
         QTest::keyClick(w.textEdit_sentence, Qt::Key_PageDown, Qt::ControlModifier);
-        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.document().currentIndex(), 1);
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 2 of 6"));
         QVERIFY(w.pushButton_prevClause->isEnabled());
         QCOMPARE(f.opt->Languages[0].currentClause, 1);
@@ -112,7 +112,7 @@ private Q_SLOTS:
             f.readFile("Quorvane.opt")
                 .contains(lineEnds::written("Quorvane.opt", "CurrentClause=1\nLanguage=Arabic")));
         QTest::keyClick(w.textEdit_sentence, Qt::Key_PageUp, Qt::ShiftModifier);
-        QCOMPARE(w.clauseInx, 0);
+        QCOMPARE(w.document().currentIndex(), 0);
         QVERIFY(w.textEdit_sentence->toPlainText().startsWith("the\tdog\tbarks"));
     }
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
 
         append->trigger();
         QCOMPARE(f.clauses->clauses, before + QStringList(QString()));
-        QCOMPARE(w.clauseInx, 6);
+        QCOMPARE(w.document().currentIndex(), 6);
         QCOMPARE(w.groupBox_sentence->title(), QString("Clause 7 of 7"));
         QVERIFY(w.textEdit_sentence->holdsNoClause());
         QVERIFY(!w.pushButton_nextClause->isEnabled());
@@ -183,7 +183,7 @@ private Q_SLOTS:
         w.findChild<QAction*>("actionAppendClause")->trigger();
         w.restoreRemovedClause();
         QCOMPARE(f.clauses->clauses, before + QStringList(QString()));
-        QCOMPARE(w.clauseInx, 0);
+        QCOMPARE(w.document().currentIndex(), 0);
 
         f.start(Workspace::Access::ReadOnly);
         const QStringList stored = f.clauses->clauses;
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QTest::keyClick(w.textEdit_sentence, Qt::Key_End);
         QTest::keyClicks(w.textEdit_sentence, "Det\tN");
 
-        QCOMPARE(f.clauses->clauses[w.clauseInx], QString("(Det(the)) (N(cat))"));
+        QCOMPARE(f.clauses->clauses[w.document().currentIndex()], QString("(Det(the)) (N(cat))"));
         const QString file = f.opt->Languages[size_t(tab)].LanguageName + "Clauses.txt";
         QVERIFY2(f.readFile(file).contains("(Det(the)) (N(cat))\n"), f.readFile(file).constData());
     }
@@ -266,10 +266,10 @@ private Q_SLOTS:
         f.writeFile("Quorvane.opt", settings);
         f.start();
         Ui_MainWindow& w = *f.window;
-        QCOMPARE(w.clauseInx, 2);
+        QCOMPARE(w.document().currentIndex(), 2);
         f.dialogs.okAnswers << true;
         w.clickedRemClause();
-        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.document().currentIndex(), 1);
         QCOMPARE(w.textEdit_sentence->toPlainText(), QString("b\nN"));
         QCOMPARE(f.readFile("EnglishClauses.txt"),
             QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf(N(a))\n(N(b))\n"));

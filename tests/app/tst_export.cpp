@@ -343,7 +343,7 @@ private Q_SLOTS:
         const QString rules = f.window->textEdit_psrs->toPlainText();
         const QString clause = f.window->textEdit_sentence->toPlainText();
         const QString parsed = f.window->textEdit_parsed->toPlainText();
-        const int index = f.window->clauseInx;
+        const int index = f.window->document().currentIndex();
         const NODE* tree = f.window->treeDiagram->topNode.get();
         const QByteArray ruleFile = f.readFile("EnglishPSRs.txt");
         const QByteArray clauseFile = f.readFile("EnglishClauses.txt");
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(f.window->textEdit_psrs->toPlainText(), rules);
         QCOMPARE(f.window->textEdit_sentence->toPlainText(), clause);
         QCOMPARE(f.window->textEdit_parsed->toPlainText(), parsed);
-        QCOMPARE(f.window->clauseInx, index);
+        QCOMPARE(f.window->document().currentIndex(), index);
         QCOMPARE(f.window->treeDiagram->topNode.get(), tree);
         QCOMPARE(f.store.writes, (QMap<QString, int>()));
         QCOMPARE(f.rebuilds(), 0);

@@ -392,7 +392,7 @@ private Q_SLOTS:
             QTest::keyClick(pane, Qt::Key_Right);
         QTest::keyClicks(pane, "[pl]");
         // The clause in its file is the pane's, and what was typed is kept.
-        const QString stored = f.clauses->clauses[w.clauseInx];
+        const QString stored = f.clauses->clauses[w.document().currentIndex()];
         QCOMPARE(stored, fromTabbedText(pane->toPlainText()));
         QVERIFY(f.readFile(language + "Clauses.txt").contains(stored.toUtf8() + "\n"));
         QVERIFY(pane->toPlainText().contains("[pl]"));

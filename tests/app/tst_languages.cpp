@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(w.checkboxRTL->isChecked());
         QCOMPARE(f.opt->FontName, QString("Amiri"));
         QCOMPARE(f.opt->FontSize, 22);
-        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.document().currentIndex(), 1);
         QCOMPARE(w.textEdit_sentence->toPlainText(), pane);
         QVERIFY(f.readFile("Quorvane.opt").endsWith(record));
         QVERIFY(!f.readFile("Quorvane.opt").contains("RemovedLanguage="));

@@ -333,9 +333,9 @@ private Q_SLOTS:
         QVector<QString> removedPanes;
         for (const QString& step : steps) {
             const int at = step.section(' ', 1).toInt();
-            while (w.clauseInx > at)
+            while (w.document().currentIndex() > at)
                 w.clickedPrevClause();
-            while (w.clauseInx < at)
+            while (w.document().currentIndex() < at)
                 w.clickedNextClause();
             if (step.startsWith("add")) {
                 w.pushButton_addClause->click();
@@ -368,7 +368,7 @@ private Q_SLOTS:
             // With a clause added after a removal, the files hold it too, and
             // the places after it move on by one.
             if (!added || i == places.size() - 1) {
-                QCOMPARE(w.clauseInx, places[i]);
+                QCOMPARE(w.document().currentIndex(), places[i]);
                 QCOMPARE(f.readFile("EnglishClauses.txt"), before[i].clauses);
                 QCOMPARE(f.readFile("EnglishExpected.txt"), before[i].expected);
             }
@@ -392,7 +392,8 @@ private Q_SLOTS:
             QVERIFY2(w.statusbar->currentMessage().contains("removed again"),
                 qPrintable(w.statusbar->currentMessage()));
             if (!added || i == places.size() - 1) {
-                QCOMPARE(w.clauseInx, qMin(places[i], int(f.clauses->clauses.size()) - 1));
+                QCOMPARE(w.document().currentIndex(),
+                    qMin(places[i], int(f.clauses->clauses.size()) - 1));
                 QCOMPARE(f.readFile("EnglishClauses.txt"), after[i].clauses);
                 QCOMPARE(f.readFile("EnglishExpected.txt"), after[i].expected);
             }

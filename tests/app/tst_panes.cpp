@@ -368,7 +368,7 @@ private Q_SLOTS:
             QTest::keyClick(w.textEdit_sentence, Qt::Key_Z, Qt::ControlModifier);
         }
         QCOMPARE(f.readFile("EnglishClauses.txt"), before);
-        QCOMPARE(w.clauseInx, shown);
+        QCOMPARE(w.document().currentIndex(), shown);
         QCOMPARE(w.textEdit_sentence->toPlainText(), pane);
         // Once only.
         w.findChild<QAction*>("actionUndo")->trigger();

@@ -184,7 +184,8 @@ private Q_SLOTS:
 
         auto* model = qobject_cast<OverviewModel*>(w.findChild<ClausesOverview*>()->table->model());
         QTRY_VERIFY(model->isIdle());
-        const QModelIndex cell = model->index(w.clauseInx, OverviewModel::StatusColumn);
+        const QModelIndex cell
+            = model->index(w.document().currentIndex(), OverviewModel::StatusColumn);
         QCOMPARE(model->data(cell).toString(), status);
         QVERIFY(model->data(cell, Qt::ToolTipRole).toString().contains("may loop"));
     }

@@ -267,9 +267,9 @@ private Q_SLOTS:
         const QModelIndex third = table->model()->index(3, OverviewModel::WordsColumn);
         const QPoint at = table->visualRect(third).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(w.clauseInx, 0); // a single click only selects
+        QCOMPARE(w.document().currentIndex(), 0); // a single click only selects
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(w.clauseInx, 3);
+        QCOMPARE(w.document().currentIndex(), 3);
         QCOMPARE(w.textEdit_sentence->toPlainText(), w.toTabbedText(f.clauses->clauses[3]));
         // As the paging buttons page: the same writes and rebuilds.
         QCOMPARE(f.clauseWrites(), 1);
@@ -283,12 +283,12 @@ private Q_SLOTS:
 
         table->setCurrentIndex(table->model()->index(1, 0));
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.document().currentIndex(), 1);
 
         // The row already shown: nothing to do.
         f.resetCounts();
         QTest::keyClick(table, Qt::Key_Enter);
-        QCOMPARE(w.clauseInx, 1);
+        QCOMPARE(w.document().currentIndex(), 1);
         QCOMPARE(f.store.writes, (QMap<QString, int>()));
         QCOMPARE(f.rebuilds(), 0);
     }
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(
             w.statusbar->currentMessage(), QString("The expected parse of clause 2 is unchanged."));
         QVERIFY(!QFile::exists(f.dir.filePath("EnglishExpected.txt")));
-        QCOMPARE(w.clauseInx, 0);
+        QCOMPARE(w.document().currentIndex(), 0);
 
         // Kept without the room it was given, and compared at once.
         table->selectRow(0);

@@ -324,7 +324,7 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
             if (coin())
                 send(w.textEdit_sentence, coin() ? Qt::Key_PageDown : Qt::Key_PageUp,
                     Qt::NoModifier);
-            done << QStringLiteral("remove at %1").arg(w.clauseInx + 1);
+            done << QStringLiteral("remove at %1").arg(w.document().currentIndex() + 1);
             w.pushButton_remClause->click();
         }
         for (int i = 0, n = pick(6); i < n; ++i) {
@@ -626,12 +626,12 @@ QString Monkey::currentClauseProblem()
     // Equal as the notation reads them: paging stores a clause back in the
     // form the pane gives it, a language switch only shows it, and a piece
     // the pane cannot show stays in the file until the user edits the clause.
-    const QString stored = lines.value(w.clauseInx);
+    const QString stored = lines.value(w.document().currentIndex());
     const QString pane = fromTabbedText(w.textEdit_sentence->toPlainText());
     if (sameClause(stored, pane))
         return QString();
     return QStringLiteral("clause %1 of %2 is \"%3\" in its file but \"%4\" in the pane; "
                           "the file holds %5")
-        .arg(w.clauseInx + 1)
+        .arg(w.document().currentIndex() + 1)
         .arg(name, escaped(stored), escaped(pane), lines.join(" | "));
 }

@@ -1,4 +1,4 @@
-#include "app/RemovalHistory.h"
+#include "document/RemovalHistory.h"
 
 void RemovalHistory::removed(const QString& lang, const Removal& removal)
 {

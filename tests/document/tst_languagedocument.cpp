@@ -1,0 +1,261 @@
+// The current language as a document: which clause is shown, and clauses
+// added, removed and brought back, with the lines kept beside each clause
+// staying in step and the files written as before.
+
+#include "document/LanguageDocument.h"
+#include "storage/Clauses.h"
+#include "storage/RuleFiles.h"
+#include "storage/Workspace.h"
+#include "storage/options.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A line per clause kept outside the document, as the expected parses are.
+struct LinePerClause : ClauseFollower {
+    QStringList lines;
+    void clauseInserted(int index) override { lines.insert(index, QStringLiteral("_")); }
+    void clauseRemoving(int index, RemovalHistory::Removal& removal) override
+    {
+        removal.expected = lines.at(index);
+    }
+    void clauseRemoved(int index) override { lines.removeAt(index); }
+    void clauseRestored(int index, const RemovalHistory::Removal& removal) override
+    {
+        lines.insert(index, removal.expected);
+    }
+};
+
+// The document's glosses, a for a clause glossed "a", _ for none.
+QString glossLetters(const LanguageGlosses& glosses, int clauses)
+{
+    QStringList shown;
+    for (int i = 0; i < clauses; ++i)
+        shown << (glosses.lineText(i).isEmpty() ? QStringLiteral("_") : glosses.lineText(i));
+    return shown.join(' ');
+}
+
+// "(N(a))" is shown as a, an empty clause as _.
+QString letters(const QStringList& clauses)
+{
+    QStringList shown;
+    for (const QString& clause : clauses)
+        shown << (clause.trimmed().isEmpty() ? QStringLiteral("_") : clause.mid(3, 1));
+    return shown.join(' ');
+}
+
+class Folder {
+public:
+    Folder(int currentClause, const QStringList& clauseLetters)
+    {
+        write("Quorvane.opt",
+            "CurrentLanguage=Mini\r\nLanguage=Mini\r\nFontName=Times New Roman\r\nFontSize=12\r\n"
+            "Keyboard=en\r\nRTL=false\r\nCurrentClause="
+                + QByteArray::number(currentClause) + "\r\n");
+        QByteArray clauses, glosses;
+        for (const QString& letter : clauseLetters) {
+            clauses += "(N(" + letter.toUtf8() + "))\n";
+            glosses += letter.toUtf8() + "\n";
+        }
+        write("MiniClauses.txt", clauses);
+        write("MiniGlosses.txt", glosses);
+    }
+    QString path() const { return dir.path(); }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestLanguageDocument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shownClauseFromRecord_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QStringList>("clauses");
+        QTest::addColumn<int>("shown");
+        const QStringList three { "a", "b", "c" };
+        QTest::newRow("as stored") << 1 << three << 1;
+        QTest::newRow("past the last") << 7 << three << 2;
+        QTest::newRow("before the first") << -2 << three << 0;
+        QTest::newRow("no clause") << 4 << QStringList() << 0;
+    }
+    void shownClauseFromRecord()
+    {
+        QFETCH(int, stored);
+        QFETCH(QStringList, clauses);
+        QFETCH(int, shown);
+        Folder folder(stored, clauses);
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        document.open(QStringLiteral("Mini"));
+        document.loadClauses();
+        QCOMPARE(letters(document.clauses()), clauses.join(' '));
+        QCOMPARE(document.currentIndex(), shown);
+    }
+
+    // Each step as the window's buttons and undo take it; the glosses and
+    // the lines kept outside must name the same clauses afterwards.
+    void editsKeepTheLinesBeside_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("clauses");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("remove") << "remove 1"
+                                << "a c" << 1;
+        QTest::newRow("remove the last") << "remove 2"
+                                         << "a b" << 1;
+        QTest::newRow("undo") << "remove 1;undo"
+                              << "a b c" << 1;
+        QTest::newRow("undo twice") << "remove 0;remove 0;undo;undo"
+                                    << "a b c" << 0;
+        QTest::newRow("added before the removed place") << "remove 1;page 0;add;undo"
+                                                        << "_ a b c" << 2;
+        QTest::newRow("added after the removed place") << "remove 0;page 1;add;undo"
+                                                       << "a b _ c" << 0;
+        QTest::newRow("appended") << "append"
+                                  << "a b c _" << 3;
+        QTest::newRow("no placeholder left by undo") << "remove 0;remove 0;remove 0;show;undo"
+                                                     << "c" << 0;
+        QTest::newRow("redo") << "remove 1;undo;redo"
+                              << "a c" << 1;
+        QTest::newRow("no redo of a changed clause") << "remove 1;undo;edit x;redo"
+                                                     << "a x c" << 1;
+    }
+    void editsKeepTheLinesBeside()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, clauses);
+        QFETCH(int, shown);
+        Folder folder(0, { "a", "b", "c" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        LinePerClause beside;
+        beside.lines = QStringList { "a", "b", "c" };
+        document.follow(&beside);
+        document.open(QStringLiteral("Mini"));
+        document.loadClauses();
+        QSignalSpy changed(&document, &LanguageDocument::clausesChanged);
+        for (const QString& step : script.split(';')) {
+            const QString verb = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            changed.clear();
+            if (verb == "remove") {
+                document.removeClause(arg.toInt(), false);
+            } else if (verb == "page") {
+                document.page(arg.toInt());
+            } else if (verb == "add") {
+                document.insertEmptyClause();
+            } else if (verb == "append") {
+                document.setCurrentIndex(document.clauseCount());
+                document.insertEmptyClause();
+            } else if (verb == "undo") {
+                QVERIFY2(document.restoreRemoved(), qPrintable(step));
+            } else if (verb == "redo") {
+                if (const std::optional<int> again = document.removalToRedo())
+                    document.removeClause(*again, true);
+                else
+                    continue;
+            } else if (verb == "show") {
+                // The window stores the emptied pane as the shown clause.
+                document.makeRoomForShown();
+                continue;
+            } else if (verb == "edit") {
+                document.replaceShown("(N(" + arg + "))");
+                beside.lines[document.currentIndex()] = arg;
+                document.glosses().setLineText(document.currentIndex(), arg);
+                continue;
+            }
+            QVERIFY2(!changed.isEmpty(), qPrintable(step));
+        }
+        QCOMPARE(letters(document.clauses()), clauses);
+        QCOMPARE(document.currentIndex(), shown);
+        QCOMPARE(beside.lines.join(' '), clauses);
+        QCOMPARE(glossLetters(document.glosses(), document.clauseCount()), clauses);
+    }
+
+    void newLanguageNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("check");
+        QTest::newRow("free") << "Maxi" << int(LanguageDocument::NewName::Free);
+        QTest::newRow("taken") << "Mini" << int(LanguageDocument::NewName::Taken);
+        QTest::newRow("no file name") << "a/b" << int(LanguageDocument::NewName::Unsafe);
+    }
+    void newLanguageNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, check);
+        Folder folder(0, { "a" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        QString reason;
+        QCOMPARE(int(document.checkNewName(name, &reason)), check);
+        QCOMPARE(reason.isEmpty(), check != int(LanguageDocument::NewName::Unsafe));
+    }
+
+    // A language removed and added again keeps its direction, font and size:
+    // they belong to its files.
+    void removedLanguageComesBack()
+    {
+        Folder folder(0, { "a" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace);
+        options& opt = workspace.settings();
+        opt.Languages.front().rtl = true;
+        opt.Languages.front().FontSize = 20;
+        opt.keepRemovedLanguage(opt.Languages.front());
+        opt.Languages.clear();
+        QVERIFY(!document.hasLanguage());
+        document.addRecord(QStringLiteral("Mini"));
+        QCOMPARE(document.language(), QString("Mini"));
+        document.open(QStringLiteral("Mini"));
+        QVERIFY(document.rtl());
+        QCOMPARE(opt.FontSize, 20);
+    }
+
+    // What the document changes reaches the files the next start reads.
+    void writesWhatItChanged()
+    {
+        Folder folder(0, { "a", "b", "c" });
+        {
+            Workspace workspace(folder.path());
+            workspace.open(Workspace::Access::ReadWrite);
+            LanguageDocument document(workspace);
+            document.open(QStringLiteral("Mini"));
+            document.loadClauses();
+            document.writeRules(QStringLiteral("S -> NP VP"));
+            document.removeClause(0, false);
+            document.writeClauses();
+            document.restoreRemoved();
+            document.setCurrentIndex(2);
+            document.saveCurrentIndex();
+            workspace.flush();
+        }
+        Workspace again(folder.path());
+        again.open(Workspace::Access::ReadOnly);
+        QCOMPARE(again.settings().Languages.at(0).currentClause, 2);
+        QCOMPARE(again.rules().readPSRs(QStringLiteral("Mini")), QString("S -> NP VP"));
+        QCOMPARE(letters(again.clauses().readClauses(QStringLiteral("Mini"))), QString("a b c"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguageDocument)
+#include "tst_languagedocument.moc"
