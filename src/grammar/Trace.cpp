@@ -147,6 +147,11 @@ void Batch::flush()
     h.settle();
     if (h.text.isEmpty())
         return;
+    if (h.record) {
+        h.record->append(h.text);
+        h.text.resize(0);
+        return;
+    }
     QString text = std::exchange(h.text, QString());
     currentSink()(text);
     // The next batch writes into the same room rather than growing anew,
@@ -155,6 +160,29 @@ void Batch::flush()
         text.resize(0);
         h.text.swap(text);
     }
+}
+
+Record::Record(QString& into)
+    : into(into)
+{
+    Held& h = held();
+    h.settle();
+    before.swap(h.text);
+    previous = std::exchange(h.record, &into);
+    ++h.depth;
+}
+
+Record::~Record()
+{
+    Held& h = held();
+    h.settle();
+    if (into.isEmpty())
+        into.swap(h.text);
+    else
+        into.append(h.text);
+    h.text.swap(before);
+    h.record = previous;
+    --h.depth;
 }
 
 Sink setSink(Sink sink)

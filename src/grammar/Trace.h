@@ -117,6 +117,7 @@ struct Held {
     int depth = 0;
     int silenced = 0;
     QString text;
+    QString* record = nullptr; // where held-back text goes while a Record lives
     QChar* at = nullptr; // the room: [at, end); null when settled
     QChar* end = nullptr;
 
@@ -206,6 +207,23 @@ public:
     Batch& operator=(const Batch&) = delete;
     // Writes what is held back now; a batch stays open.
     static void flush();
+};
+
+// Keeps what the calling thread traces while it lives in `into`, in place of
+// handing it to the sink: a parse gives its trace back with its result, and
+// whoever shows the result writes it. Text held back before it stays held
+// back, and goes on after it. Keeps nothing while the thread is silenced.
+class Record {
+public:
+    explicit Record(QString& into);
+    ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+private:
+    QString& into;
+    QString* previous;
+    QString before; // what was held back when it began
 };
 
 // Collects the trace while it lives; restores the previous sink on scope exit.
