@@ -31,8 +31,6 @@ void WindowRebuild::DoBuild()
     // Thousands of trace lines per rebuild: one write each was most of a
     // keystroke. A rebuild nested in this one joins its batch.
     trace::Batch batch;
-    if (!w.parseStops)
-        w.parseStops = std::make_unique<ParseStopNotice>(w);
     const QStringList rules = w.textEdit_psrs->toPlainText().split('\n');
     const QString clause = w.clausePaneText();
     if (showing && showing->parsed(rules, clause, w.opt.rtl, w.spacer())) {
@@ -73,6 +71,8 @@ void WindowRebuild::DoParse(const ParseResult& result)
     trace::write(shown.clauseTrace);
     for (const QString& message : shown.clauseMessages)
         w.statusBarMsg(message);
+    if (!w.parseStops)
+        w.parseStops = std::make_unique<ParseStopNotice>(w);
     w.parseStops->show(shown, [this](const QString& text) { w.statusBarMsg(text); });
     w.setOutputPaneText(shown.bracketedParse);
     w.buildTreeFromParsed();

@@ -15,7 +15,7 @@ ParseResult Parser::parse(
 
     // Rule half.
     {
-        trace::Record record(result.ruleTrace);
+        trace::Record record(result.ruleTrace, ruleTraceRoom);
         spacer = spacerPixels;
         PSRWithHead = {};
         conjPSRs = {};
@@ -30,11 +30,16 @@ ParseResult Parser::parse(
 
     // Clause half.
     {
-        trace::Record record(result.clauseTrace);
+        trace::Record record(result.clauseTrace, clauseTraceRoom);
         readClause(fromTabbedText(clausePaneText));
         parse(0, 0, result);
         result.bracketedParse = buildOut(constituent);
         trace::Text().add(u"-------------------------\n", result.bracketedParse, u'\n');
+    }
+    // The next rebuild's trace is most often this one's again, a keystroke on.
+    if (result.traced) {
+        ruleTraceRoom = result.ruleTrace.size() + result.ruleTrace.size() / 8;
+        clauseTraceRoom = result.clauseTrace.size() + result.clauseTrace.size() / 8;
     }
     result.limit = limitReached;
     if (limitReached == Limit::Steps)

@@ -150,6 +150,10 @@ private:
 
     QHash<const PSR*, int> ruleLines;
 
+    // The room the two halves of the next trace are given at first.
+    int ruleTraceRoom = 0;
+    int clauseTraceRoom = 0;
+
     // The digests of the last reading's lines, and of this one's as it goes.
     QHash<QString, LineDigest> lastDigests;
     QHash<QString, LineDigest> digests;

@@ -125,6 +125,13 @@ void write(const QString& text)
         currentSink()(text);
         return;
     }
+    // A parse's recorded trace is written whole: it goes to the sink as it
+    // is rather than being copied into the batch first.
+    if (!h.record && text.size() > heldBackLimit) {
+        Batch::flush();
+        currentSink()(text);
+        return;
+    }
     h.put(text.constData(), text.size());
     if (h.size() > heldBackLimit)
         Batch::flush();
@@ -147,11 +154,9 @@ void Batch::flush()
     h.settle();
     if (h.text.isEmpty())
         return;
-    if (h.record) {
-        h.record->append(h.text);
-        h.text.resize(0);
+    // A record keeps the whole text: it is taken when the record ends.
+    if (h.record)
         return;
-    }
     QString text = std::exchange(h.text, QString());
     currentSink()(text);
     // The next batch writes into the same room rather than growing anew,
@@ -162,12 +167,14 @@ void Batch::flush()
     }
 }
 
-Record::Record(QString& into)
+Record::Record(QString& into, int room)
     : into(into)
 {
     Held& h = held();
     h.settle();
     before.swap(h.text);
+    if (room > 0 && h.silenced == 0)
+        h.text.reserve(room);
     previous = std::exchange(h.record, &into);
     ++h.depth;
 }

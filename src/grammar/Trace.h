@@ -117,7 +117,7 @@ struct Held {
     int depth = 0;
     int silenced = 0;
     QString text;
-    QString* record = nullptr; // where held-back text goes while a Record lives
+    QString* record = nullptr; // the text a Record takes when it ends; null outside one
     QChar* at = nullptr; // the room: [at, end); null when settled
     QChar* end = nullptr;
 
@@ -213,9 +213,12 @@ public:
 // handing it to the sink: a parse gives its trace back with its result, and
 // whoever shows the result writes it. Text held back before it stays held
 // back, and goes on after it. Keeps nothing while the thread is silenced.
+// Inside it, Batch::flush() writes nothing: the record holds the whole text.
 class Record {
 public:
-    explicit Record(QString& into);
+    // `room`: the characters to make room for at once, as many as the last
+    // such text took, so that a long trace is not moved as it grows.
+    explicit Record(QString& into, int room = 0);
     ~Record();
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;

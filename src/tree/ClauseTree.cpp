@@ -26,6 +26,7 @@ ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedCl
         parsed = parser.parse(
             ruleLines, clausePaneTextFor(bracketedClause, rtl), rtl, metrics.spacer());
     }
+    // The parser, and the constituents it holds, go with this call.
     parsed.constituents = nullptr;
     return treeOfResult(std::move(parsed), metrics);
 }

@@ -14,7 +14,7 @@
 // would draw it: its own parser, no widget, no file, no trace.
 struct ClauseTree {
     std::unique_ptr<NODE> topNode; // laid out when `drawable`
-    ParseResult run; // its constituents are gone with the parser that made them
+    ParseResult run; // what the parse gave
     bool drawable = false;
     bool noWords = false; // the clause holds no word: nothing to draw
     QString problem; // why not, for the user
