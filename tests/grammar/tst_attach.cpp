@@ -100,9 +100,8 @@ private Q_SLOTS:
         QFETCH(QString, parsed);
         QFETCH(int, attachments);
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, rules, categories, words);
+        const ParseResult result = rebuild(parser, rules, categories, words);
         QCOMPARE(result.bracketedParse, parsed);
         const QStringList reps = repetitions(capture.text());
         int attached = 0;
@@ -120,10 +119,8 @@ private Q_SLOTS:
     void forwardTraceAndBounds()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result
-            = rebuild(parser, { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, "Det N V Det N");
+        rebuild(parser, { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, "Det N V Det N");
         QVERIFY2(
             capture.text().contains("Try to find last pre-terminal node of 0 S level 3\n"
                                     "Finding last pre-terminal node S level 3 2 children\n"
@@ -147,9 +144,8 @@ private Q_SLOTS:
     void backwardTraceAndBounds()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "NP <- N (PP)", "PP <- P NP", "VP <- (NP) V" }, "N P N V");
+        rebuild(parser, { "NP <- N (PP)", "PP <- P NP", "VP <- (NP) V" }, "N P N V");
         QVERIFY2(
             capture.text().contains("Try to find first pre-terminal node of 1 VP level 2\n"
                                     "Finding first pre-terminal node VP level 2\n"
@@ -173,9 +169,8 @@ private Q_SLOTS:
     void oneConstituent()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "VP <- V (NP)" }, "V");
+        rebuild(parser, { "VP <- V (NP)" }, "V");
         QVERIFY(!capture.text().contains("Try to"));
     }
 

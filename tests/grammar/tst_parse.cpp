@@ -107,8 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, words);
         QFETCH(QString, parsed);
         Parser parser;
-        ParseResult result;
-        result = rebuild(parser, rules, categories, words);
+        const ParseResult result = rebuild(parser, rules, categories, words);
         QCOMPARE(result.bracketedParse, parsed);
         QVERIFY(result.boxes.isEmpty());
         QVERIFY(result.statusMessages().isEmpty());
@@ -117,9 +116,8 @@ private Q_SLOTS:
     void workedExampleSteps()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, workedRules, "Det N V Det N");
+        rebuild(parser, workedRules, "Det N V Det N");
         const QStringList reps = repetitions(capture.text());
         QCOMPARE(reps.size(), 3);
         // Repetition 1: one step for the repetition and seven scan steps.
@@ -143,9 +141,8 @@ private Q_SLOTS:
     void attemptTrace()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "NP <- (Det) N" }, "Det N", "the dog");
+        rebuild(parser, { "NP <- (Det) N" }, "Det N", "the dog");
         QVERIFY2(capture.text().contains(
                      "Checking Det at 0\n"
                      "Checking N at 1\n"
@@ -164,9 +161,8 @@ private Q_SLOTS:
     void failedAttemptTrace()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "DP <- N[pl] (A) D X" }, "N A D Y");
+        rebuild(parser, { "DP <- N[pl] (A) D X" }, "N A D Y");
         QVERIFY2(capture.text().contains("Searching before head\n"
                                          "Checking optional 1 (A) comparing against 1 A\n"
                                          "Comparing A against A\n"
@@ -190,13 +186,12 @@ private Q_SLOTS:
     void optionalMissingTrace()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "HP <- A (B) H" }, "H");
+        rebuild(parser, { "HP <- A (B) H" }, "H");
         QVERIFY(capture.text().contains(
             "Searching before head\nChecking optional 1 \n***** Found phrase"));
         capture.clear();
-        result = rebuild(parser, { "HP <- (B) A H" }, "H");
+        rebuild(parser, { "HP <- (B) A H" }, "H");
         QVERIFY(capture.text().contains(
             "Searching before head\nChecking 1 \nMissing required constituent A\n\n"
             "-------------------------\nTrying"));
@@ -205,18 +200,16 @@ private Q_SLOTS:
     void atIsReported()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "NP <- N" }, "N", "x@y");
+        rebuild(parser, { "NP <- N" }, "N", "x@y");
         QVERIFY(capture.text().contains("(NP(N(x@y)))\n+++++ contains @\n"));
     }
 
     void levelLimit()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "B <- A", "A <- B" }, "A");
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, "A");
         const QString out = result.bracketedParse;
         QCOMPARE(result.statusMessages(),
             QStringList { "Error: Infinite loop. Exceeded maximum levels of 30" });
@@ -238,10 +231,9 @@ private Q_SLOTS:
     void stepLimit()
     {
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
         const QString fillers = QString("X ").repeated(50);
-        result = rebuild(parser, { "B <- A", "A <- B" }, fillers + "A");
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, fillers + "A");
         const QString out = result.bracketedParse;
         QCOMPARE(boxTexts(result), QStringList { "Parser|Error: Infinite loop" });
         QVERIFY(result.statusMessages().isEmpty());
@@ -281,9 +273,8 @@ private Q_SLOTS:
         subject = "(NP(Det(the))(N(man))(PP(P(in))" + subject + "))";
 
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, rules, categories, words);
+        const ParseResult result = rebuild(parser, rules, categories, words);
         const QString out = result.bracketedParse;
         QCOMPARE(categories.split(' ').size(), 3 * houses + 3);
         QCOMPARE(parser.limitReached, Parser::Limit::None);
@@ -329,9 +320,8 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, status);
         Parser parser;
-        ParseResult result;
         trace::Capture capture;
-        result = rebuild(parser, { "B <- A", "A <- B" }, categories);
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, categories);
         const int words = categories.split(' ').size();
         QCOMPARE(int(parser.limitReached), limit);
         QCOMPARE(boxTexts(result), boxes);
@@ -369,8 +359,7 @@ private Q_SLOTS:
     void startPastTheList()
     {
         Parser parser;
-        ParseResult result;
-        result = rebuild(parser, { "NP <- N" }, "N N");
+        ParseResult result = rebuild(parser, { "NP <- N" }, "N N");
         const QString before = Parser::buildOut(parser.constituent);
         parser.parse(5, 0, result);
         parser.parse(-3, 0, result);

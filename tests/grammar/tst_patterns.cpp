@@ -220,8 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, categories);
         QFETCH(QString, parsed);
         Parser parser;
-        ParseResult result;
-        result = rebuild(parser, rules, categories);
+        const ParseResult result = rebuild(parser, rules, categories);
         QCOMPARE(result.bracketedParse, parsed);
         QVERIFY(result.statusMessages().isEmpty());
     }

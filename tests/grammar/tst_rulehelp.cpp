@@ -89,8 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, help);
 
         Parser parser;
-        ParseResult result;
-        result = rebuild(parser, rules, "N", "n", rtl);
+        const ParseResult result = rebuild(parser, rules, "N", "n", rtl);
         QCOMPARE(lastStatus(result), status);
         QCOMPARE(int(parser.ruleLineErrors.size()), 1);
         const RuleLineError& error = parser.ruleLineErrors.front();
@@ -104,14 +103,13 @@ private Q_SLOTS:
     void errorsFollowTheReading()
     {
         Parser parser;
-        ParseResult result;
         const QStringList rules { "NP <- N", "NP <- Det N", "VP <- V" };
-        result = rebuild(parser, rules, "N");
-        result = rebuild(parser, rules, "N");
+        rebuild(parser, rules, "N");
+        rebuild(parser, rules, "N");
         QCOMPARE(int(parser.ruleLineErrors.size()), 1);
         QCOMPARE(parser.ruleLineErrors.front().kind, RuleLineError::DuplicateHead);
         QCOMPARE(parser.ruleLineErrors.front().earlierLine, 0);
-        result = rebuild(parser, { "NP <- N", "VP <- V" }, "N");
+        rebuild(parser, { "NP <- N", "VP <- V" }, "N");
         QVERIFY(parser.ruleLineErrors.empty());
         QCOMPARE(parser.lineOf(parser.PSRWithHead.at("V").get()), 1);
     }

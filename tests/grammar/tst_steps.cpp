@@ -130,8 +130,7 @@ private Q_SLOTS:
         Parser parser;
         StepRecorder record(parser);
         parser.observer = &record;
-        ParseResult result;
-        result = rebuild(parser, rules, categories, words);
+        const ParseResult result = rebuild(parser, rules, categories, words);
         QCOMPARE(result.bracketedParse, parsed);
         QCOMPARE(stepLines(record), steps);
         // Every step is numbered in order, and the last one leaves the final parse.
@@ -266,8 +265,7 @@ private Q_SLOTS:
         Parser parser;
         StepRecorder record(parser);
         parser.observer = &record;
-        ParseResult result;
-        result = rebuild(parser, rules, categories, QString(), rtl);
+        rebuild(parser, rules, categories, QString(), rtl);
         QCOMPARE(sentences(::whyNot(record, parser, rtl)), reasons);
     }
 };
