@@ -16,7 +16,7 @@
 #include "export/DiagramExport.h"
 #include "export/ExportAll.h"
 #include "grammar/ClauseNotation.h"
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 #include "storage/Clauses.h"
@@ -965,9 +965,12 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
     if (wanted(settings, "steplimit")) {
         // Every keystroke stops at the step limit; the box opens once, the
         // later stops go to the status bar.
-        Parser check;
-        if (runParse(check, longclause::loopRules(), false, longclause::loopPaneText(60)).limit
-            != Parser::Limit::Steps)
+        const Parser::Limit limit = [] {
+            Parser check;
+            trace::Silence silence;
+            return check.parse(longclause::loopRules(), longclause::loopPaneText(60), false).limit;
+        }();
+        if (limit != Parser::Limit::Steps)
             qFatal("the 60-word loop does not run into the step limit");
         Row row = measureTyping("keystroke, clause pane, 60 words, two-rule loop, step limit",
             longclause::loopFiles(60), clausePane, clauseLine, n);

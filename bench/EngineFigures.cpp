@@ -3,6 +3,7 @@
 #include "EngineInputs.h"
 #include "LongClause.h"
 
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
@@ -33,8 +34,6 @@ Micros rebuildMicros(const QStringList& rules, const QString& clause, int repeat
 {
     const trace::Sink previous = trace::setSink([](const QString&) {});
     Parser parser;
-    engineinputs::QuietHost host;
-    host.clause = clause;
     std::vector<double> traced;
     std::vector<double> silenced;
     traced.reserve(size_t(repeats));
@@ -43,10 +42,13 @@ Micros rebuildMicros(const QStringList& rules, const QString& clause, int repeat
         const auto start = Clock::now();
         if (silent) {
             trace::Silence silence;
-            parser.DoParse(rules, false, host);
+            parser.parse(rules, clause, false, 10);
         } else {
+            // Its trace written as the window writes it.
             trace::Batch batch;
-            parser.DoParse(rules, false, host);
+            const ParseResult result = parser.parse(rules, clause, false, 10);
+            trace::write(result.ruleTrace);
+            trace::write(result.clauseTrace);
         }
         return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     };

@@ -1,26 +1,10 @@
 #pragma once
 
-#include "grammar/ParserHost.h"
-
 #include <QString>
 #include <QStringList>
 
 // Inputs shared by the engine's benchmarks and figures.
 namespace engineinputs {
-
-// A window that shows nothing.
-class QuietHost : public ParserHost {
-public:
-    QString clause;
-    QString output;
-    int spacer() const override { return 10; }
-    QString clausePaneText() const override { return clause; }
-    void statusBarMsg(const QString&) override { }
-    void msg(const QString&, const QString&) override { }
-    void rehighlightRules() override { }
-    void setOutputPaneText(const QString& text) override { output = text; }
-    void buildTreeFromParsed() override { }
-};
 
 // The shipped English rules, as the rules pane's lines.
 const QStringList& englishRules();

@@ -4,6 +4,7 @@
 
 #include "EngineInputs.h"
 
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
@@ -16,7 +17,6 @@ namespace {
 using engineinputs::englishClauses;
 using engineinputs::englishRules;
 using engineinputs::grammarOfRules;
-using engineinputs::QuietHost;
 
 QString clauseOfWords(int words)
 {
@@ -43,11 +43,9 @@ void rebuildLoop(benchmark::State& state, const QStringList& rules, const QStrin
 {
     QuietTrace quiet;
     Parser parser;
-    QuietHost host;
-    host.clause = clause;
     for (auto _ : state) {
-        parser.DoParse(rules, false, host);
-        benchmark::DoNotOptimize(host.output.data());
+        const ParseResult result = parser.parse(rules, clause, false, 10);
+        benchmark::DoNotOptimize(result.bracketedParse.data());
     }
     state.counters["steps"] = parser.nbrIterationsOverLoop;
 }
@@ -61,12 +59,10 @@ void BM_EnglishAllClauses(benchmark::State& state)
 {
     QuietTrace quiet;
     Parser parser;
-    QuietHost host;
     for (auto _ : state) {
         for (const QString& clause : englishClauses()) {
-            host.clause = clause;
-            parser.DoParse(englishRules(), false, host);
-            benchmark::DoNotOptimize(host.output.data());
+            const ParseResult result = parser.parse(englishRules(), clause, false, 10);
+            benchmark::DoNotOptimize(result.bracketedParse.data());
         }
     }
     state.SetItemsProcessed(state.iterations() * englishClauses().size());

@@ -2,8 +2,8 @@
 // into the clause pane, through the driver and every combining pass.
 
 #include "FuzzSupport.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
-#include "grammar/RecordingHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -12,14 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const bool rtl = data[0] & 1;
     const QList<QByteArray> texts = fuzz::parts(data + 1, size - 1, 2);
-    RecordingHost host;
-    host.clause = QString::fromUtf8(texts[1]);
+    const QString clause = QString::fromUtf8(texts[1]);
     Parser parser;
-    parser.DoParse(QString::fromUtf8(texts[0]).split('\n'), rtl, host);
+    const QString first
+        = parser.parse(QString::fromUtf8(texts[0]).split('\n'), clause, rtl).bracketedParse;
     // A second rebuild on the same parser, as every keystroke makes.
-    const QString first = host.output;
-    parser.DoParse(QString::fromUtf8(texts[0]).split('\n'), rtl, host);
-    if (host.output != first)
+    if (parser.parse(QString::fromUtf8(texts[0]).split('\n'), clause, rtl).bracketedParse != first)
         fuzz::fail("the same rebuild twice gives two outputs", texts[0] + "|" + texts[1]);
     return 0;
 }

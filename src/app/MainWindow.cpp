@@ -25,8 +25,8 @@
 #include "app/TreeView.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowKeyboard.h"
+#include "app/WindowRebuild.h"
 #include "app/WindowRoom.h"
-#include "app/platform/LogRedirect.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -468,26 +468,9 @@ void Ui_MainWindow::debugParse(const QString& text)
 
 void Ui_MainWindow::DoBuild()
 {
-    // Between two rebuilds, so the log always holds the latest one whole.
-    if (rebuildDepth == 0 && RollingLog::standardOutput)
-        RollingLog::standardOutput->rollIfFull();
-    ++rebuildDepth;
-    // Thousands of trace lines per rebuild: one write each was most of a
-    // keystroke. A rebuild nested in this one joins its batch.
-    trace::Batch batch;
-    if (!parseStops)
-        parseStops = std::make_unique<ParseStopNotice>(*this);
-    const QStringList rules = textEdit_psrs->toPlainText().split('\n');
-    ParseStopNotice::Rebuild host(*parseStops, *this, rules, opt.rtl);
-    readingRules = true; // until the parser asks for the re-colouring
-    parser.DoParse(rules, opt.rtl, host);
-    --rebuildDepth;
-    if (rebuildDepth == 0)
-        ruleNotices->follow(rules, ruleErrorShown);
-    if (rebuildDepth == 0 && workbench)
-        workbench->follow();
-    if (rebuildDepth == 0 && steps)
-        steps->follow();
+    if (!rebuilds)
+        rebuilds = std::make_unique<WindowRebuild>(*this);
+    rebuilds->DoBuild();
 }
 
 QString Ui_MainWindow::toTabbedText(const QString& text)

@@ -2,7 +2,6 @@
 
 #include "app/StartNotes.h"
 #include "document/LanguageDocument.h"
-#include "grammar/ParserHost.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -29,6 +28,7 @@ class MainWindowMarks;
 class MainWindowGlosses;
 class Workspace;
 class ParseStopNotice;
+class WindowRebuild;
 class RuleNotices;
 
 class QAction;
@@ -54,10 +54,11 @@ class QVBoxLayout;
 // src/app/MainWindow*.cpp, MainWindow.cpp keeping construction and the
 // services every part uses; the parts with a header of their own
 // (MainWindowFolder.h and the like) are objects the window owns.
-class Ui_MainWindow : public QMainWindow, public ParserHost {
+class Ui_MainWindow : public QMainWindow {
     Q_OBJECT
     friend class MainWindowSteps; // the steps view's glue
     friend class ImportTrees; // File > Import Trees…
+    friend class WindowRebuild; // parses the panes and shows the result
 
 public:
     // Works on the folder `workspace` owns.
@@ -65,19 +66,19 @@ public:
     ~Ui_MainWindow() override;
 
     // Services used throughout the program.
-    void statusBarMsg(const QString& text) override;
-    void msg(const QString& title, const QString& text) override;
+    void statusBarMsg(const QString& text);
+    void msg(const QString& title, const QString& text);
     static void debugParse(const QString& text);
     void DoBuild();
     QString toTabbedText(const QString& text);
     static QString fromTabbedText(const QString& text);
 
-    // The parser's view of the window.
-    int spacer() const override { return spacerPixels; }
-    QString clausePaneText() const override;
-    void rehighlightRules() override;
-    void setOutputPaneText(const QString& text) override;
-    void buildTreeFromParsed() override;
+    // What a rebuild reads from the window and shows in it.
+    int spacer() const { return spacerPixels; }
+    QString clausePaneText() const;
+    void rehighlightRules();
+    void setOutputPaneText(const QString& text);
+    void buildTreeFromParsed();
 
     // Language tabs.
     int getLangIndex() const;
@@ -241,6 +242,7 @@ private:
     QString cutClausePaneText;
     std::unique_ptr<FontLabelMetrics> nodeMetrics;
     std::unique_ptr<ParseStopNotice> parseStops; // the parser's boxes, once per state
+    std::unique_ptr<WindowRebuild> rebuilds;
     StartNotes startNotes; // the boxes asked for before the window stands
     // Last: they go first, before the window they follow.
     std::unique_ptr<MainWindowWorkbench> workbench;

@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/StepsView.h"
 #include "app/TreeDiagram.h"
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
@@ -76,8 +76,11 @@ void MainWindowSteps::setShown(bool show)
     }
     // The parse the window shows, made again with the recorder listening:
     // no pane, file or log is touched, and the tree stays as it is.
-    runParse(w.parser, w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')), w.opt.rtl,
-        w.clausePaneText(), w.spacer());
+    {
+        trace::Silence silence;
+        w.parser.parse(w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')), w.clausePaneText(),
+            w.opt.rtl, w.spacer());
+    }
     follow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ShownMessages.h"
 
+#include "grammar/ParseResult.h"
 #include "grammar/Trace.h"
 
 #include <QApplication>
@@ -52,35 +53,26 @@ void ParseStopNotice::closeBox()
     }
 }
 
-ParseStopNotice::Rebuild::Rebuild(
-    ParseStopNotice& notice, ParserHost& window, const QStringList& rules, bool rtl)
-    : notice(notice)
-    , window(window)
-    , rules(rules)
-    , rtl(rtl)
+void ParseStopNotice::show(
+    const ParseResult& result, const std::function<void(const QString&)>& statusBar)
 {
-}
-
-ParseStopNotice::Rebuild::~Rebuild()
-{
-    notice.lastStop = stop;
-}
-
-void ParseStopNotice::Rebuild::msg(const QString& title, const QString& text)
-{
-    stop = title + QLatin1Char('\n') + text;
-    // Typing on in a clause that stops the same way is not news.
-    if (notice.lastStop == stop) {
-        window.statusBarMsg(text);
-        return;
+    QString stop; // what this rebuild asks to show; empty when none
+    for (const auto& [title, text] : result.boxes) {
+        stop = title + QLatin1Char('\n') + text;
+        // Typing on in a clause that stops the same way is not news.
+        if (lastStop == stop) {
+            statusBar(text);
+            continue;
+        }
+        const QByteArray key = stateKey(result.ruleLines, result.clausePaneText, result.rtl, stop);
+        if (statesShown.contains(key)) {
+            statusBar(text);
+            continue;
+        }
+        statesShown.insert(key);
+        open(title, text);
     }
-    const QByteArray key = stateKey(rules, window.clausePaneText(), rtl, stop);
-    if (notice.statesShown.contains(key)) {
-        window.statusBarMsg(text);
-        return;
-    }
-    notice.statesShown.insert(key);
-    notice.open(title, text);
+    lastStop = stop;
 }
 
 void ParseStopNotice::open(const QString& title, const QString& text)

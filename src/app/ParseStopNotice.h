@@ -1,11 +1,13 @@
 #pragma once
 
-#include "grammar/ParserHost.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+
+#include <functional>
+
+struct ParseResult;
 
 class QMessageBox;
 class QWidget;
@@ -21,29 +23,10 @@ public:
     explicit ParseStopNotice(QWidget& window);
     ~ParseStopNotice() override;
 
-    // The window as the parser's host for one rebuild of `rules` and the
-    // clause pane, with its boxes decided here. Tells the notice how the
-    // rebuild ended when it goes.
-    class Rebuild : public ParserHost {
-    public:
-        Rebuild(ParseStopNotice& notice, ParserHost& window, const QStringList& rules, bool rtl);
-        ~Rebuild() override;
-
-        int spacer() const override { return window.spacer(); }
-        QString clausePaneText() const override { return window.clausePaneText(); }
-        void statusBarMsg(const QString& text) override { window.statusBarMsg(text); }
-        void msg(const QString& title, const QString& text) override;
-        void rehighlightRules() override { window.rehighlightRules(); }
-        void setOutputPaneText(const QString& text) override { window.setOutputPaneText(text); }
-        void buildTreeFromParsed() override { window.buildTreeFromParsed(); }
-
-    private:
-        ParseStopNotice& notice;
-        ParserHost& window;
-        const QStringList& rules;
-        bool rtl;
-        QString stop; // what this rebuild asked to show; empty when none
-    };
+    // The boxes a rebuild's result asks for: each one is opened here, or
+    // told to the status bar through `statusBar` when it is not news. Keeps
+    // how the rebuild ended for the next one.
+    void show(const ParseResult& result, const std::function<void(const QString&)>& statusBar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,7 +13,7 @@ double pointSize(const QFont& font, double layoutDpi)
 
 } // namespace
 
-QString parseWarning(const ParseRun& run, const QStringList& ruleLines)
+QString parseWarning(const ParseResult& run, const QStringList& ruleLines)
 {
     QStringList what;
     if (!run.ruleErrors.isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "export/DiagramFigure.h"
 #include "export/ExportOptions.h"
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,7 @@ constexpr double smallestReadablePt = 6.0;
 // What is wrong with a clause that still draws: rules in error, a parse
 // stopped at a limit, a parse left in pieces. Empty when nothing is.
 // `ruleLines` are the lines the run read, to name the first line in error.
-QString parseWarning(const ParseRun& run, const QStringList& ruleLines);
+QString parseWarning(const ParseResult& run, const QStringList& ruleLines);
 
 // The fitting's text size when the options shrink the figure's text under
 // smallestReadablePt; empty when they do not.

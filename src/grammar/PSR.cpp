@@ -1,6 +1,5 @@
 #include "grammar/PSR.h"
 
-#include "grammar/ParserHost.h"
 #include "grammar/Trace.h"
 
 #include <algorithm>
@@ -31,14 +30,13 @@ private:
 
 } // namespace
 
-void PSR::setPSR(const QString& psr, bool rtl, ParserHost& mw)
+QStringList PSR::setPSR(const QString& psr, bool rtl)
 {
     QString text;
     QStringList messages;
     fill(psr, rtl, trace::on() ? &text : nullptr, messages);
     trace::write(text);
-    for (const QString& message : qAsConst(messages))
-        mw.statusBarMsg(message);
+    return messages;
 }
 
 void PSR::fill(const QString& psr, bool rtl, QString* trace, QStringList& messages)

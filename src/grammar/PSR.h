@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class ParserHost;
-
 // One phrase-structure rule: mother, head index and daughter patterns.
 // Read-only once filled: the rule tables of later rebuilds and the nodes it
 // built share it.
@@ -19,8 +17,9 @@ struct PSR {
     std::vector<Pattern> patterns; // constituent, digested; same indexes
     QString constituentText; // constituent joined by blanks, as the trace shows it
 
-    // Fills the record from one cleaned rule line; problems go to the status bar.
-    void setPSR(const QString& psr, bool rtl, ParserHost& mw);
+    // Fills the record from one cleaned rule line, tracing as it goes;
+    // returns the problems the status bar would tell, in order.
+    QStringList setPSR(const QString& psr, bool rtl);
     // As setPSR, with the trace appended to `trace` (nothing when it is null)
     // and the status bar messages to `messages`, in order.
     void fill(const QString& psr, bool rtl, QString* trace, QStringList& messages);

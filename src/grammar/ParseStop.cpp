@@ -1,5 +1,7 @@
 #include "grammar/ParseStop.h"
 
+#include "grammar/ParseResult.h"
+
 #include <QCoreApplication>
 
 ParseStop ParseStop::of(const Parser& parser)
@@ -10,6 +12,14 @@ ParseStop ParseStop::of(const Parser& parser)
         stop.limitValue = parser.stepLimit;
     else if (stop.limit == Parser::Limit::Levels)
         stop.limitValue = parser.levelLimit;
+    return stop;
+}
+
+ParseStop ParseStop::of(const ParseResult& result)
+{
+    ParseStop stop;
+    stop.limit = result.limit;
+    stop.limitValue = result.limitValue;
     return stop;
 }
 

@@ -1,7 +1,7 @@
 #include "grammar/Parser.h"
 
 #include "grammar/ClauseNotation.h"
-#include "grammar/ParserHost.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Trace.h"
 
 #include <algorithm>
@@ -23,29 +23,6 @@ QString cleanRuleLine(const QString& line)
 }
 
 } // namespace
-
-void Parser::DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw)
-{
-    // Rule half.
-    spacer = mw.spacer();
-    PSRWithHead = {};
-    conjPSRs = {};
-    trace::Text().add(u"\n\n--------- DoBuild ---------\n");
-    clearErrors();
-    constituent = NodeList();
-    readRules(PSRs, rtl, mw);
-    // The window's re-colouring may run a whole nested DoParse on this parser,
-    // so nothing below relies on state taken before this call.
-    mw.rehighlightRules();
-
-    // Clause half.
-    readClause(fromTabbedText(mw.clausePaneText()));
-    parse(0, 0, mw);
-    const QString out = buildOut(constituent);
-    trace::Text().add(u"-------------------------\n", out, u'\n');
-    mw.setOutputPaneText(out);
-    mw.buildTreeFromParsed();
-}
 
 const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
 {
@@ -89,7 +66,7 @@ const Parser::LineDigest& Parser::digest(const QString& raw, bool rtl)
     return digests.insert(raw, std::move(d)).value();
 }
 
-void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
+void Parser::readRules(const QStringList& PSRs, bool rtl, ParseResult& result)
 {
     // The same lines as last time read as they did then: while the clause
     // is typed, and in the rebuild nested in every rebuild, the rules are
@@ -98,8 +75,7 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
     if (lastReading.valid && lastReading.rtl == rtl && (lastReading.traced || !traced)
         && lastReading.lines == PSRs) {
         trace::write(lastReading.trace);
-        for (const QString& message : qAsConst(lastReading.messages))
-            mw.statusBarMsg(message);
+        result.ruleMessages += lastReading.messages;
         PSRErrors = lastReading.errors;
         ruleLineErrors = lastReading.errorDetails;
         ruleLines = lastReading.ruleLines;
@@ -122,7 +98,7 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
     reading.lines = PSRs;
     reading.rtl = rtl;
     reading.traced = traced;
-    readLines(PSRs, rtl, mw, reading);
+    readLines(PSRs, rtl, result, reading);
     lastDigests.clear();
 
     trace::write(reading.trace);
@@ -136,10 +112,10 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParserHost& mw)
     lastReading = std::move(reading);
 }
 
-void Parser::readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading)
+void Parser::readLines(const QStringList& PSRs, bool rtl, ParseResult& result, Reading& reading)
 {
     auto tell = [&](const QString& message) {
-        mw.statusBarMsg(message);
+        result.ruleMessages << message;
         reading.messages << message;
     };
     auto fail = [&](const QString& text, RuleLineError error) {

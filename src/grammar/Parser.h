@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-class ParserHost;
 class ParseObserver;
+struct ParseResult;
 namespace trace {
 class Text;
 }
@@ -63,12 +63,17 @@ public:
     // The rules pane line a rule of the last reading came from; -1 for none.
     int lineOf(const PSR* rule) const { return ruleLines.value(rule, -1); }
 
-    // One rebuild: PSRs are the rules pane's lines; rtl is the current language's direction.
-    void DoParse(const QStringList& PSRs, bool rtl, ParserHost& mw);
+    // One rebuild: the rules pane's lines and the clause pane's text, read
+    // and parsed; rtl is the current language's direction, spacer the gap
+    // between sibling subtrees. What a window would show comes back in the
+    // result; nothing is shown, written to a file or to the log.
+    ParseResult parse(
+        const QStringList& ruleLines, const QString& clausePaneText, bool rtl, int spacer = 0);
     void clearErrors();
     void markError(const QString& line);
-    // Repeats the head-driven pass and the two attachment passes until nothing changes.
-    void parse(int start, int nesting, ParserHost& mw);
+    // Repeats the head-driven pass and the two attachment passes until
+    // nothing changes; the messages and boxes of a limit go to `result`.
+    void parse(int start, int nesting, ParseResult& result);
 
     static void debugParse(const QString& msg);
     static QString buildOut(const NodeList& list);
@@ -110,18 +115,18 @@ private:
     };
     Reading lastReading;
 
-    void readRules(const QStringList& PSRs, bool rtl, ParserHost& mw);
-    void readLines(const QStringList& PSRs, bool rtl, ParserHost& mw, Reading& reading);
+    void readRules(const QStringList& PSRs, bool rtl, ParseResult& result);
+    void readLines(const QStringList& PSRs, bool rtl, ParseResult& result, Reading& reading);
     void readClause(const QString& bracketedClause);
 
     // Each returns false when parse must stop at once (a limit was reached).
     // The passes write their trace through one Text, `t`, for the whole parse.
-    bool combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw);
+    bool combineByHeads(trace::Text& t, int start, bool& bChanged, ParseResult& result);
     bool tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
-        ParserHost& mw, bool& built);
+        ParseResult& result, bool& built);
     void attachForward(trace::Text& t, bool& bChanged);
     void attachBackward(trace::Text& t, bool& bChanged);
-    bool stepLimitReached(ParserHost& mw);
+    bool stepLimitReached(ParseResult& result);
 
     // The passes write the whole list to the trace after every change; each
     // top-level constituent's written form is kept until its subtree
@@ -144,6 +149,10 @@ private:
         int root, int added, const NODE& node, int oldLabel, bool last, int appended);
 
     QHash<const PSR*, int> ruleLines;
+
+    // The room the two halves of the next trace are given at first.
+    int ruleTraceRoom = 0;
+    int clauseTraceRoom = 0;
 
     // The digests of the last reading's lines, and of this one's as it goes.
     QHash<QString, LineDigest> lastDigests;

@@ -1,7 +1,7 @@
 #include "grammar/Parser.h"
 
 #include "grammar/ParseObserver.h"
-#include "grammar/ParserHost.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Trace.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ int Parser::levelLimitFor(int words)
     return std::max(maxLevels, 4 * words);
 }
 
-void Parser::parse(int start, int nesting, ParserHost& mw)
+void Parser::parse(int start, int nesting, ParseResult& result)
 {
     Q_UNUSED(nesting)
     // A negative start would make the scan read before the list.
@@ -46,13 +46,13 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
         observer->parseStarted(constituent);
     bool bChanged = true;
     for (int repetition = 1; bChanged; ++repetition) {
-        if (stepLimitReached(mw))
+        if (stepLimitReached(result))
             return;
         ++nbrIterationsOverLoop;
         bChanged = false;
         if (observer)
             observer->repetitionStarted(repetition);
-        if (!combineByHeads(t, start, bChanged, mw))
+        if (!combineByHeads(t, start, bChanged, result))
             return;
         attachForward(t, bChanged);
         attachBackward(t, bChanged);
@@ -61,19 +61,19 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     t.add(u"\nFinished Parse\n**************************\n\n");
 }
 
-bool Parser::stepLimitReached(ParserHost& mw)
+bool Parser::stepLimitReached(ParseResult& result)
 {
     if (nbrIterationsOverLoop <= stepLimit)
         return false;
     limitReached = Limit::Steps;
-    mw.msg(QStringLiteral("Parser"), QStringLiteral("Error: Infinite loop"));
+    result.boxes << qMakePair(QStringLiteral("Parser"), QStringLiteral("Error: Infinite loop"));
     return true;
 }
 
-bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHost& mw)
+bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParseResult& result)
 {
     for (int i = start; i < int(constituent.size()); ++i) {
-        if (stepLimitReached(mw))
+        if (stepLimitReached(result))
             return false;
         ++nbrIterationsOverLoop;
         const QString& label = constituent[size_t(i)]->str;
@@ -103,7 +103,7 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
             continue;
 
         bool built = false;
-        if (!tryHead(t, i, rule, bChanged, mw, built))
+        if (!tryHead(t, i, rule, bChanged, result, built))
             return false;
         if (built)
             i = start;
@@ -204,7 +204,7 @@ void Parser::writePhrase(int first, int last, const QString& label)
 }
 
 bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
-    ParserHost& mw, bool& built)
+    ParseResult& result, bool& built)
 {
     const PSR& p = *rule;
     const int h = p.headInx;
@@ -305,7 +305,8 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
             for (int j = runFirst; j <= k; ++j)
                 constituent[size_t(j)]->parent = nullptr;
             limitReached = Limit::Levels;
-            mw.statusBarMsg(QStringLiteral("Error: Infinite loop. Exceeded maximum levels of ")
+            result.clauseMessages << (QStringLiteral(
+                                          "Error: Infinite loop. Exceeded maximum levels of ")
                 + QString::number(levelLimit));
             return false;
         }

@@ -125,6 +125,13 @@ void write(const QString& text)
         currentSink()(text);
         return;
     }
+    // A parse's recorded trace is written whole: it goes to the sink as it
+    // is rather than being copied into the batch first.
+    if (!h.record && text.size() > heldBackLimit) {
+        Batch::flush();
+        currentSink()(text);
+        return;
+    }
     h.put(text.constData(), text.size());
     if (h.size() > heldBackLimit)
         Batch::flush();
@@ -147,6 +154,9 @@ void Batch::flush()
     h.settle();
     if (h.text.isEmpty())
         return;
+    // A record keeps the whole text: it is taken when the record ends.
+    if (h.record)
+        return;
     QString text = std::exchange(h.text, QString());
     currentSink()(text);
     // The next batch writes into the same room rather than growing anew,
@@ -155,6 +165,31 @@ void Batch::flush()
         text.resize(0);
         h.text.swap(text);
     }
+}
+
+Record::Record(QString& into, int room)
+    : into(into)
+{
+    Held& h = held();
+    h.settle();
+    before.swap(h.text);
+    if (room > 0 && h.silenced == 0)
+        h.text.reserve(room);
+    previous = std::exchange(h.record, &into);
+    ++h.depth;
+}
+
+Record::~Record()
+{
+    Held& h = held();
+    h.settle();
+    if (into.isEmpty())
+        into.swap(h.text);
+    else
+        into.append(h.text);
+    h.text.swap(before);
+    h.record = previous;
+    --h.depth;
 }
 
 Sink setSink(Sink sink)

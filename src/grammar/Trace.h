@@ -117,6 +117,7 @@ struct Held {
     int depth = 0;
     int silenced = 0;
     QString text;
+    QString* record = nullptr; // the text a Record takes when it ends; null outside one
     QChar* at = nullptr; // the room: [at, end); null when settled
     QChar* end = nullptr;
 
@@ -206,6 +207,26 @@ public:
     Batch& operator=(const Batch&) = delete;
     // Writes what is held back now; a batch stays open.
     static void flush();
+};
+
+// Keeps what the calling thread traces while it lives in `into`, in place of
+// handing it to the sink: a parse gives its trace back with its result, and
+// whoever shows the result writes it. Text held back before it stays held
+// back, and goes on after it. Keeps nothing while the thread is silenced.
+// Inside it, Batch::flush() writes nothing: the record holds the whole text.
+class Record {
+public:
+    // `room`: the characters to make room for at once, as many as the last
+    // such text took, so that a long trace is not moved as it grows.
+    explicit Record(QString& into, int room = 0);
+    ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+private:
+    QString& into;
+    QString* previous;
+    QString before; // what was held back when it began
 };
 
 // Collects the trace while it lives; restores the previous sink on scope exit.

@@ -19,13 +19,25 @@ QString plainTextOfPane(const QString& text)
 ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedClause, bool rtl,
     const FontLabelMetrics& metrics)
 {
-    ClauseTree result;
-    const int spacer = metrics.spacer();
     Parser parser;
-    const QString pane = clausePaneTextFor(bracketedClause, rtl);
-    result.run = runParse(parser, ruleLines, rtl, pane, spacer);
+    ParseResult parsed;
+    {
+        trace::Silence silence;
+        parsed = parser.parse(
+            ruleLines, clausePaneTextFor(bracketedClause, rtl), rtl, metrics.spacer());
+    }
+    // The parser, and the constituents it holds, go with this call.
+    parsed.constituents = nullptr;
+    return treeOfResult(std::move(parsed), metrics);
+}
+
+ClauseTree treeOfResult(ParseResult parsed, const FontLabelMetrics& metrics)
+{
+    ClauseTree result;
+    result.run = std::move(parsed);
+    const int spacer = result.run.spacer;
     // The words the driver reads, as the clauses overview counts them.
-    result.noWords = fromTabbedText(pane).isEmpty();
+    result.noWords = fromTabbedText(result.run.clausePaneText).isEmpty();
 
     trace::Silence quiet;
     auto top = std::make_unique<NODE>(0, nullptr, QString());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grammar/NODE.h"
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "tree/LabelMetrics.h"
 #include "tree/TreeTeardown.h"
 
@@ -14,7 +14,7 @@
 // would draw it: its own parser, no widget, no file, no trace.
 struct ClauseTree {
     std::unique_ptr<NODE> topNode; // laid out when `drawable`
-    ParseRun run;
+    ParseResult run; // what the parse gave
     bool drawable = false;
     bool noWords = false; // the clause holds no word: nothing to draw
     QString problem; // why not, for the user
@@ -27,6 +27,9 @@ struct ClauseTree {
 
 ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedClause, bool rtl,
     const FontLabelMetrics& metrics);
+// The tree a result draws, read back from its bracketed text as the window
+// reads its output pane, and laid out with the result's spacer.
+ClauseTree treeOfResult(ParseResult result, const FontLabelMetrics& metrics);
 
 // What a pane's toPlainText gives back after its setText(text): rich text is
 // read as such, and the plain text goes through the document as it does.

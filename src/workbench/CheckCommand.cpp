@@ -1,6 +1,6 @@
 #include "workbench/CheckCommand.h"
 
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/RuleHelp.h"
 #include "grammar/RuleWarnings.h"
@@ -161,7 +161,10 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     Parser parser;
     // Read once on their own, so that rules in error are told even when no
     // clause has an expected parse, or there is no clause at all.
-    runParse(parser, ruleLines, record->rtl, QString());
+    {
+        trace::Silence silence;
+        parser.parse(ruleLines, QString(), record->rtl);
+    }
     for (const RuleLineError& error : parser.ruleLineErrors)
         report.errors << name + QStringLiteral(" rules, line ") + QString::number(error.line + 1)
                 + QStringLiteral(": ") + ruleLineHelp(error, ruleLines, record->rtl).simplified();

@@ -1,8 +1,9 @@
 #include "workbench/ClauseCheck.h"
 
 #include "grammar/ClauseNotation.h"
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
+#include "grammar/Trace.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,8 @@ ClauseCheck checkClause(
     Parser& parser, const QStringList& ruleLines, bool rtl, const QString& bracketedClause)
 {
     const QString pane = clausePaneTextFor(bracketedClause, rtl);
-    const ParseRun run = runParse(parser, ruleLines, rtl, pane);
+    trace::Silence silence;
+    const ParseResult run = parser.parse(ruleLines, pane, rtl);
 
     ClauseCheck check;
     check.parse = run.bracketedParse;

@@ -7,6 +7,7 @@
 #include "app/AppendClause.h"
 #include "app/Highlighter.h"
 #include "app/MyTextEdit.h"
+#include "grammar/ParseObserver.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -27,6 +28,12 @@ QColor lineColour(QTextEdit* pane, int line)
     return formats.isEmpty() ? QColor() : formats.first().format.foreground().color();
 }
 
+// Counts the parses the passes make.
+struct ParseCount : ParseObserver {
+    int parses = 0;
+    void parseStarted(const NodeList&) override { ++parses; }
+};
+
 } // namespace
 
 class TestEditing : public QObject {
@@ -41,15 +48,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("ruleWrites");
         QTest::addColumn<int>("settingsWrites");
         QTest::addColumn<int>("rebuilds");
-        QTest::newRow("change in the rules pane") << "rules" << 0 << 0 << 1 << 0 << 1;
-        QTest::newRow("change in the clause pane") << "clause" << 0 << 1 << 1 << 0 << 2;
-        QTest::newRow("next clause") << "next" << 0 << 1 << 2 << 1 << 4;
-        QTest::newRow("previous clause") << "prev" << 2 << 1 << 2 << 1 << 4;
-        QTest::newRow("next at the end") << "next" << 5 << 0 << 0 << 0 << 0;
-        QTest::newRow("previous at the start") << "prev" << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("add a clause") << "add" << 1 << 1 << 1 << 1 << 2;
-        QTest::newRow("remove, confirmed") << "remove-ok" << 1 << 1 << 1 << 1 << 2;
-        QTest::newRow("remove, cancelled") << "remove-cancel" << 1 << 0 << 0 << 0 << 0;
+        // The rebuild nested in another's re-colouring shows the same panes'
+        // result again: it is in the trace and writes its file, but does not
+        // parse.
+        QTest::addColumn<int>("parses");
+        QTest::newRow("change in the rules pane") << "rules" << 0 << 0 << 1 << 0 << 1 << 1;
+        QTest::newRow("change in the clause pane") << "clause" << 0 << 1 << 1 << 0 << 2 << 1;
+        QTest::newRow("next clause") << "next" << 0 << 1 << 2 << 1 << 4 << 2;
+        QTest::newRow("previous clause") << "prev" << 2 << 1 << 2 << 1 << 4 << 2;
+        QTest::newRow("next at the end") << "next" << 5 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("previous at the start") << "prev" << 0 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("add a clause") << "add" << 1 << 1 << 1 << 1 << 2 << 1;
+        QTest::newRow("remove, confirmed") << "remove-ok" << 1 << 1 << 1 << 1 << 2 << 1;
+        QTest::newRow("remove, cancelled") << "remove-cancel" << 1 << 0 << 0 << 0 << 0 << 0;
     }
 
     void userActions()
@@ -60,6 +71,7 @@ private Q_SLOTS:
         QFETCH(int, ruleWrites);
         QFETCH(int, settingsWrites);
         QFETCH(int, rebuilds);
+        QFETCH(int, parses);
         AppFixture f;
         QByteArray settings = f.readFile("Quorvane.opt");
         settings.replace("CurrentClause=0\nLanguage=Arabic",
@@ -68,6 +80,8 @@ private Q_SLOTS:
         f.start();
         Ui_MainWindow& w = *f.window;
         QCOMPARE(w.document().currentIndex(), startClause);
+        ParseCount count;
+        f.parser->observer = &count;
 
         if (action == "rules") {
             QTest::keyClicks(w.textEdit_psrs, "X");
@@ -95,6 +109,8 @@ private Q_SLOTS:
         QCOMPARE(f.ruleWrites(), ruleWrites);
         QCOMPARE(f.settingsWrites(), settingsWrites);
         QCOMPARE(f.rebuilds(), rebuilds);
+        QCOMPARE(count.parses, parses);
+        f.parser->observer = nullptr;
     }
 
     void pagingShowsPositionAndStoresIndex()

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -18,9 +18,8 @@ std::unique_ptr<NODE> preTerminal(const QString& label, const QString& word)
 std::unique_ptr<NODE> phrase(
     const QString& ruleLine, int lastHandled, int firstHandled, NodeList children)
 {
-    RecordingHost host;
     auto rule = std::make_shared<PSR>();
-    rule->setPSR(ruleLine, false, host);
+    rule->setPSR(ruleLine, false);
     auto node = std::make_unique<NODE>(1, nullptr, rule->PSRType);
     node->psr = rule;
     node->lastHandled = lastHandled;
@@ -101,9 +100,9 @@ private Q_SLOTS:
         QFETCH(QString, parsed);
         QFETCH(int, attachments);
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        QCOMPARE(rebuild(parser, host, rules, categories, words), parsed);
+        const ParseResult result = rebuild(parser, rules, categories, words);
+        QCOMPARE(result.bracketedParse, parsed);
         const QStringList reps = repetitions(capture.text());
         int attached = 0;
         for (const QString& rep : reps) {
@@ -120,9 +119,8 @@ private Q_SLOTS:
     void forwardTraceAndBounds()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, "Det N V Det N");
+        rebuild(parser, { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, "Det N V Det N");
         QVERIFY2(
             capture.text().contains("Try to find last pre-terminal node of 0 S level 3\n"
                                     "Finding last pre-terminal node S level 3 2 children\n"
@@ -146,9 +144,8 @@ private Q_SLOTS:
     void backwardTraceAndBounds()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "NP <- N (PP)", "PP <- P NP", "VP <- (NP) V" }, "N P N V");
+        rebuild(parser, { "NP <- N (PP)", "PP <- P NP", "VP <- (NP) V" }, "N P N V");
         QVERIFY2(
             capture.text().contains("Try to find first pre-terminal node of 1 VP level 2\n"
                                     "Finding first pre-terminal node VP level 2\n"
@@ -172,9 +169,8 @@ private Q_SLOTS:
     void oneConstituent()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "VP <- V (NP)" }, "V");
+        rebuild(parser, { "VP <- V (NP)" }, "V");
         QVERIFY(!capture.text().contains("Try to"));
     }
 
@@ -238,13 +234,13 @@ private Q_SLOTS:
         QFETCH(int, lastHandled);
         QFETCH(QString, backward);
         QFETCH(int, firstHandled);
-        RecordingHost host;
+        ParseResult result;
         {
             Parser parser;
             parser.constituent
                 = list(phrase("XP <- X " + pattern, 0, 0, list(preTerminal("X", "x"))),
                     preTerminal(label, "n"));
-            parser.parse(0, 0, host);
+            parser.parse(0, 0, result);
             QCOMPARE(Parser::buildOut(parser.constituent), forward);
             QCOMPARE(parser.constituent.front()->lastHandled, lastHandled);
         }
@@ -252,21 +248,22 @@ private Q_SLOTS:
             Parser parser;
             parser.constituent = list(preTerminal(label, "n"),
                 phrase("XP <- " + pattern + " X", 1, 1, list(preTerminal("X", "x"))));
-            parser.parse(0, 0, host);
+            parser.parse(0, 0, result);
             QCOMPARE(Parser::buildOut(parser.constituent), backward);
             QCOMPARE(parser.constituent.back()->firstHandled, firstHandled);
         }
-        QVERIFY(host.calls.isEmpty());
+        QVERIFY(result.boxes.isEmpty());
+        QVERIFY(result.clauseMessages.isEmpty());
     }
 
     void skippedAlternativesAreTraced()
     {
-        RecordingHost host;
+        ParseResult result;
         Parser parser;
         trace::Capture capture;
         parser.constituent = list(
             phrase("XP <- X (A|B)", 0, 0, list(preTerminal("X", "x"))), preTerminal("B", "b"));
-        parser.parse(0, 0, host);
+        parser.parse(0, 0, result);
         QVERIFY2(
             capture.text().contains("Comparing (A|B) with B optional\n"
                                     "Comparing A with B optional\n"
@@ -279,12 +276,12 @@ private Q_SLOTS:
 
     void refusedPhrasePassesNeighbourUp()
     {
-        RecordingHost host;
+        ParseResult result;
         Parser parser;
         auto inner = phrase("XP <- X Q", 0, 0, list(preTerminal("X", "x")));
         auto outer = phrase("YP <- Y XP (B)", 1, 0, list(preTerminal("Y", "y"), std::move(inner)));
         parser.constituent = list(std::move(outer), preTerminal("B", "b"));
-        parser.parse(0, 0, host);
+        parser.parse(0, 0, result);
         QCOMPARE(Parser::buildOut(parser.constituent), QString("(YP(Y(y))(XP(X(x)))(B(b)))"));
         QCOMPARE(parser.constituent.front()->level, 3);
         QCOMPARE(parser.constituent.front()->lastHandled, 2);
@@ -292,12 +289,12 @@ private Q_SLOTS:
 
     void featuresAppendToFeaturedPhrase()
     {
-        RecordingHost host;
+        ParseResult result;
         Parser parser;
         auto np = phrase("NP <- N (N[+pl])", 0, 0, list(preTerminal("N", "n")));
         np->str = "NP[def]";
         parser.constituent = list(std::move(np), preTerminal("N", "m"));
-        parser.parse(0, 0, host);
+        parser.parse(0, 0, result);
         QCOMPARE(Parser::buildOut(parser.constituent), QString("(NP[def][pl](N(n))(N[pl](m)))"));
     }
 };

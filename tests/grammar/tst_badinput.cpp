@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
@@ -9,13 +9,14 @@
 
 namespace {
 
-// Whatever came in, a rebuild ends with the list written out once.
-void checkResult(const Parser& parser, const RecordingHost& host)
+// Whatever came in, a rebuild ends with the list written out, once, at the
+// end of its trace.
+void checkResult(const Parser& parser, const ParseResult& result)
 {
-    QCOMPARE(host.treeBuilds, 1);
-    QCOMPARE(host.calls.count("setOutputPaneText"), 1);
-    QCOMPARE(host.output, Parser::buildOut(parser.constituent));
-    QVERIFY(!host.output.isEmpty());
+    QCOMPARE(result.bracketedParse, Parser::buildOut(parser.constituent));
+    QVERIFY(!result.bracketedParse.isEmpty());
+    QVERIFY(
+        result.clauseTrace.endsWith("-------------------------\n" + result.bracketedParse + "\n"));
     for (const auto& node : parser.constituent)
         QCOMPARE(node->parent, nullptr);
 }
@@ -73,11 +74,10 @@ private Q_SLOTS:
         for (const QString& clause : clauses) {
             for (bool rtl : { false, true }) {
                 Parser parser;
-                RecordingHost host;
-                rebuild(parser, host, rules, clause, QString(), rtl);
-                checkResult(parser, host);
+                const ParseResult result = rebuild(parser, rules, clause, QString(), rtl);
+                checkResult(parser, result);
                 if (reported && !rtl)
-                    QVERIFY2(!host.statusMessages.isEmpty(), qPrintable(rules.join(" / ")));
+                    QVERIFY2(!result.ruleMessages.isEmpty(), qPrintable(rules.join(" / ")));
             }
         }
     }
@@ -102,10 +102,7 @@ private Q_SLOTS:
         const QStringList rules { "NP <- (Det)* N (PP)*", "VP <- V (NP)* (C)", "NP <- NP C NP",
             "PP <- P NP", "S <- NP VP", "N) <- (N( (", "V( <- )" };
         Parser parser;
-        RecordingHost host;
-        host.clause = pane;
-        parser.DoParse(rules, false, host);
-        checkResult(parser, host);
+        checkResult(parser, rebuildPane(parser, rules, pane));
         // The bracketed form of the same pane converts back without harm.
         toTabbedText(fromTabbedText(pane), false, [](const QString&, const QString&) {});
     }
@@ -123,12 +120,11 @@ private Q_SLOTS:
                   << "h";
         }
         Parser parser;
-        RecordingHost host;
-        host.clause = words.join('\t') + "\n" + cats.join('\t');
-        parser.DoParse(rules, false, host);
+        const ParseResult result
+            = rebuildPane(parser, rules, words.join('\t') + "\n" + cats.join('\t'));
         QCOMPARE(parser.PSRWithHead.size(), size_t(3000));
-        checkResult(parser, host);
-        QVERIFY(host.output.startsWith("(P0(D0(d))(H0(h))"));
+        checkResult(parser, result);
+        QVERIFY(result.bracketedParse.startsWith("(P0(D0(d))(H0(h))"));
     }
 
     // Random rule lines and clauses from the pattern marks; a fixed seed keeps
@@ -163,10 +159,9 @@ private Q_SLOTS:
                 words << word(2);
             }
             Parser parser;
-            RecordingHost host;
-            host.clause = words.join('\t') + "\n" + cats.join('\t');
-            parser.DoParse(rules, random.bounded(2) == 1, host);
-            checkResult(parser, host);
+            const bool rtl = random.bounded(2) == 1;
+            checkResult(
+                parser, rebuildPane(parser, rules, words.join('\t') + "\n" + cats.join('\t'), rtl));
         }
     }
 };

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -13,20 +13,41 @@ private Q_SLOTS:
         trace::setSink([](const QString&) {});
     }
 
-    void stepsInOrder()
+    // The rules' half holds what the reading gave, the clause's half what
+    // the passes gave; parsing writes nothing to the log itself.
+    void halvesInOrder()
     {
         Parser parser;
-        RecordingHost host;
-        host.spacerValue = 17;
         trace::Capture capture;
-        rebuild(parser, host, { "VP <- V", "NP <-", "AP <- A" }, "N V", "dog runs");
+        const ParseResult result = parser.parse(
+            { "VP <- V", "NP <-", "AP <- A" }, tabbedClause("N V", "dog runs"), false, 17);
+        QCOMPARE(capture.text(), QString());
         QCOMPARE(parser.spacer, 17);
-        QCOMPARE(host.calls,
-            QStringList({ "statusBarMsg", "rehighlightRules", "clausePaneText", "setOutputPaneText",
-                "buildTreeFromParsed" }));
-        QCOMPARE(host.output, QString("(N(dog))(VP(V(runs)))"));
-        QVERIFY(capture.text().startsWith("\n\n--------- DoBuild ---------\ngetHeadInx"));
-        QVERIFY(capture.text().endsWith("-------------------------\n(N(dog))(VP(V(runs)))\n"));
+        QCOMPARE(result.spacer, 17);
+        QCOMPARE(result.ruleMessages, QStringList { "Invalid PSR NP <- not complete." });
+        QVERIFY(result.clauseMessages.isEmpty());
+        QVERIFY(result.boxes.isEmpty());
+        QCOMPARE(result.ruleErrors, QStringList { "NP <-" });
+        QCOMPARE(result.bracketedParse, QString("(N(dog))(VP(V(runs)))"));
+        QVERIFY(result.ruleTrace.startsWith("\n\n--------- DoBuild ---------\ngetHeadInx"));
+        QVERIFY(!result.ruleTrace.contains("Parsing ..."));
+        QVERIFY(result.clauseTrace.startsWith("\n------------------------\nParsing ...\n"));
+        QVERIFY(result.clauseTrace.endsWith("-------------------------\n(N(dog))(VP(V(runs)))\n"));
+        QCOMPARE(result.trace(), result.ruleTrace + result.clauseTrace);
+    }
+
+    // Off the window's thread the trace is silenced: no text is made at all.
+    void noTraceWhenSilenced()
+    {
+        Parser parser;
+        trace::Silence silence;
+        const ParseResult result
+            = parser.parse({ "VP <- V", "NP <-" }, tabbedClause("N V", "dog runs"), false);
+        QVERIFY(!result.traced);
+        QCOMPARE(result.ruleTrace, QString());
+        QCOMPARE(result.clauseTrace, QString());
+        QCOMPARE(result.ruleMessages, QStringList { "Invalid PSR NP <- not complete." });
+        QCOMPARE(result.bracketedParse, QString("(N(dog))(VP(V(runs)))"));
     }
 
     void clausePane_data()
@@ -57,10 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, output);
         QFETCH(QStringList, labels);
         Parser parser;
-        RecordingHost host;
-        host.clause = pane;
-        parser.DoParse({}, false, host);
-        QCOMPARE(host.output, output);
+        QCOMPARE(rebuildPane(parser, {}, pane).bracketedParse, output);
         QStringList got;
         for (const auto& node : parser.constituent) {
             got << node->str;
@@ -76,49 +94,40 @@ private Q_SLOTS:
     void nodesReplacedEveryRebuild()
     {
         Parser parser;
-        RecordingHost host;
-        rebuild(parser, host, { "NP <- N" }, "N N N");
+        rebuild(parser, { "NP <- N" }, "N N N");
         QCOMPARE(parser.constituent.size(), size_t(3));
-        rebuild(parser, host, {}, "V");
+        const ParseResult result = rebuild(parser, {}, "V");
         QCOMPARE(parser.constituent.size(), size_t(1));
-        QCOMPARE(host.output, QString("(V(v))"));
+        QCOMPARE(result.constituents, &parser.constituent);
+        QCOMPARE(result.bracketedParse, QString("(V(v))"));
     }
 
-    void nestedRebuildInsideRecolouring_data()
+    // The window shows a result while the re-colouring of the rules pane
+    // may parse again on the same parser: the result shown stays whole, the
+    // parser's tables and constituents are those of the last parse.
+    void parseWhileAResultIsShown_data()
     {
         QTest::addColumn<QStringList>("nestedRules");
-        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("nestedOutput");
         QTest::newRow("same rules") << QStringList { "NP <- (Det) N", "S <- NP VP", "VP <- V (NP)" }
                                     << "(S(NP(Det(the))(N(dog)))(VP(V(barks))))";
         QTest::newRow("rules changed meanwhile")
             << QStringList { "NP <- (Det) N" } << "(NP(Det(the))(N(dog)))(V(barks))";
     }
-    void nestedRebuildInsideRecolouring()
+    void parseWhileAResultIsShown()
     {
         QFETCH(QStringList, nestedRules);
-        QFETCH(QString, output);
+        QFETCH(QString, nestedOutput);
         Parser parser;
-        RecordingHost host;
-        int depth = 0;
-        host.onRehighlight = [&] {
-            // The window's rules-pane handler rebuilds once; guard against recursion.
-            if (depth++ > 0)
-                return;
-            parser.DoParse(nestedRules, false, host);
-            QCOMPARE(parser.constituent.size(), size_t(1) + (nestedRules.size() == 1 ? 1 : 0));
-        };
-        const QString out = rebuild(parser, host,
+        const ParseResult shown = rebuild(parser,
             { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP", "NP <-" }, "Det N V", "the dog barks");
-        QCOMPARE(depth, 2);
-        QCOMPARE(out, output);
-        QCOMPARE(host.treeBuilds, 2);
-        QCOMPARE(host.calls,
-            QStringList({ "statusBarMsg", "rehighlightRules", "rehighlightRules", "clausePaneText",
-                "setOutputPaneText", "buildTreeFromParsed", "clausePaneText", "setOutputPaneText",
-                "buildTreeFromParsed" }));
-        // The table and the error list are those of the nested (last) reading.
+        const ParseResult nested = rebuild(parser, nestedRules, "Det N V", "the dog barks");
+        QCOMPARE(shown.bracketedParse, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
+        QCOMPARE(shown.ruleErrors, QStringList { "NP <-" });
+        QCOMPARE(shown.ruleMessages, QStringList { "Invalid PSR NP <- not complete." });
+        QCOMPARE(nested.bracketedParse, nestedOutput);
         QVERIFY(parser.PSRErrors.isEmpty());
-        QCOMPARE(Parser::buildOut(parser.constituent), output);
+        QCOMPARE(Parser::buildOut(parser.constituent), nestedOutput);
         for (const auto& node : parser.constituent)
             QCOMPARE(node->parent, nullptr);
     }

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
@@ -107,18 +107,17 @@ private Q_SLOTS:
         QFETCH(QString, words);
         QFETCH(QString, parsed);
         Parser parser;
-        RecordingHost host;
-        QCOMPARE(rebuild(parser, host, rules, categories, words), parsed);
-        QVERIFY(host.boxes.isEmpty());
-        QVERIFY(host.statusMessages.isEmpty());
+        const ParseResult result = rebuild(parser, rules, categories, words);
+        QCOMPARE(result.bracketedParse, parsed);
+        QVERIFY(result.boxes.isEmpty());
+        QVERIFY(result.statusMessages().isEmpty());
     }
 
     void workedExampleSteps()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, workedRules, "Det N V Det N");
+        rebuild(parser, workedRules, "Det N V Det N");
         const QStringList reps = repetitions(capture.text());
         QCOMPARE(reps.size(), 3);
         // Repetition 1: one step for the repetition and seven scan steps.
@@ -142,9 +141,8 @@ private Q_SLOTS:
     void attemptTrace()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "NP <- (Det) N" }, "Det N", "the dog");
+        rebuild(parser, { "NP <- (Det) N" }, "Det N", "the dog");
         QVERIFY2(capture.text().contains(
                      "Checking Det at 0\n"
                      "Checking N at 1\n"
@@ -163,9 +161,8 @@ private Q_SLOTS:
     void failedAttemptTrace()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "DP <- N[pl] (A) D X" }, "N A D Y");
+        rebuild(parser, { "DP <- N[pl] (A) D X" }, "N A D Y");
         QVERIFY2(capture.text().contains("Searching before head\n"
                                          "Checking optional 1 (A) comparing against 1 A\n"
                                          "Comparing A against A\n"
@@ -189,13 +186,12 @@ private Q_SLOTS:
     void optionalMissingTrace()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "HP <- A (B) H" }, "H");
+        rebuild(parser, { "HP <- A (B) H" }, "H");
         QVERIFY(capture.text().contains(
             "Searching before head\nChecking optional 1 \n***** Found phrase"));
         capture.clear();
-        rebuild(parser, host, { "HP <- (B) A H" }, "H");
+        rebuild(parser, { "HP <- (B) A H" }, "H");
         QVERIFY(capture.text().contains(
             "Searching before head\nChecking 1 \nMissing required constituent A\n\n"
             "-------------------------\nTrying"));
@@ -204,21 +200,20 @@ private Q_SLOTS:
     void atIsReported()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "NP <- N" }, "N", "x@y");
+        rebuild(parser, { "NP <- N" }, "N", "x@y");
         QVERIFY(capture.text().contains("(NP(N(x@y)))\n+++++ contains @\n"));
     }
 
     void levelLimit()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        const QString out = rebuild(parser, host, { "B <- A", "A <- B" }, "A");
-        QCOMPARE(host.statusMessages,
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, "A");
+        const QString out = result.bracketedParse;
+        QCOMPARE(result.statusMessages(),
             QStringList { "Error: Infinite loop. Exceeded maximum levels of 30" });
-        QVERIFY(host.boxes.isEmpty());
+        QVERIFY(result.boxes.isEmpty());
         QCOMPARE(parser.constituent.size(), size_t(1));
         const NODE& top = *parser.constituent.at(0);
         QCOMPARE(top.str, QString("B"));
@@ -230,25 +225,24 @@ private Q_SLOTS:
         QCOMPARE(repetitions(capture.text()).size(), 29);
         QVERIFY(!capture.text().contains("Finished Parse"));
         // The driver still writes the list out.
-        QCOMPARE(host.treeBuilds, 1);
         QVERIFY(capture.text().contains("-------------------------\n" + out + "\n"));
     }
 
     void stepLimit()
     {
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
         const QString fillers = QString("X ").repeated(50);
-        const QString out = rebuild(parser, host, { "B <- A", "A <- B" }, fillers + "A");
-        QCOMPARE(host.boxes, QStringList { "Parser|Error: Infinite loop" });
-        QVERIFY(host.statusMessages.isEmpty());
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, fillers + "A");
+        const QString out = result.bracketedParse;
+        QCOMPARE(boxTexts(result), QStringList { "Parser|Error: Infinite loop" });
+        QVERIFY(result.statusMessages().isEmpty());
         QCOMPARE(parser.stepLimit, Parser::stepLimitFor(51));
         QCOMPARE(parser.nbrIterationsOverLoop, parser.stepLimit + 1);
         QVERIFY(!capture.text().contains("Finished Parse"));
         QCOMPARE(parser.constituent.size(), size_t(51));
         QVERIFY(out.startsWith("(X(x))"));
-        QCOMPARE(host.output, Parser::buildOut(parser.constituent));
+        QCOMPARE(result.bracketedParse, Parser::buildOut(parser.constituent));
     }
 
     // "the man in the house in the house ... sleeps": every PP is attached
@@ -279,13 +273,13 @@ private Q_SLOTS:
         subject = "(NP(Det(the))(N(man))(PP(P(in))" + subject + "))";
 
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        const QString out = rebuild(parser, host, rules, categories, words);
+        const ParseResult result = rebuild(parser, rules, categories, words);
+        const QString out = result.bracketedParse;
         QCOMPARE(categories.split(' ').size(), 3 * houses + 3);
         QCOMPARE(parser.limitReached, Parser::Limit::None);
-        QVERIFY(host.boxes.isEmpty());
-        QVERIFY(host.statusMessages.isEmpty());
+        QVERIFY(result.boxes.isEmpty());
+        QVERIFY(result.statusMessages().isEmpty());
         QCOMPARE(parser.constituent.size(), size_t(1));
         QCOMPARE(out, "(S" + subject + "(VP(V(sleeps))))");
         QVERIFY(parser.nbrIterationsOverLoop > Parser::maxIterations);
@@ -326,18 +320,17 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, status);
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        rebuild(parser, host, { "B <- A", "A <- B" }, categories);
+        const ParseResult result = rebuild(parser, { "B <- A", "A <- B" }, categories);
         const int words = categories.split(' ').size();
         QCOMPARE(int(parser.limitReached), limit);
-        QCOMPARE(host.boxes, boxes);
-        QCOMPARE(host.statusMessages, status);
+        QCOMPARE(boxTexts(result), boxes);
+        QCOMPARE(result.statusMessages(), status);
         QCOMPARE(parser.stepLimit, Parser::stepLimitFor(words));
         QCOMPARE(parser.levelLimit, Parser::levelLimitFor(words));
         QVERIFY(parser.nbrIterationsOverLoop <= parser.stepLimit + 1);
         QVERIFY(!capture.text().contains("Finished Parse"));
-        QCOMPARE(host.treeBuilds, 1);
+        QCOMPARE(result.bracketedParse, Parser::buildOut(parser.constituent));
     }
 
     void limitsOfShortClausesAreKept()
@@ -355,9 +348,9 @@ private Q_SLOTS:
     void emptyList()
     {
         Parser parser;
-        RecordingHost host;
+        ParseResult result;
         trace::Capture capture;
-        parser.parse(0, 0, host);
+        parser.parse(0, 0, result);
         QCOMPARE(parser.nbrIterationsOverLoop, 1);
         QCOMPARE(repetitions(capture.text()).size(), 1);
         QVERIFY(capture.text().endsWith("\nFinished Parse\n**************************\n\n"));
@@ -366,11 +359,10 @@ private Q_SLOTS:
     void startPastTheList()
     {
         Parser parser;
-        RecordingHost host;
-        rebuild(parser, host, { "NP <- N" }, "N N");
+        ParseResult result = rebuild(parser, { "NP <- N" }, "N N");
         const QString before = Parser::buildOut(parser.constituent);
-        parser.parse(5, 0, host);
-        parser.parse(-3, 0, host);
+        parser.parse(5, 0, result);
+        parser.parse(-3, 0, result);
         QCOMPARE(Parser::buildOut(parser.constituent), before);
     }
 };

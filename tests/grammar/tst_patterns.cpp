@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Pattern.h"
 #include "grammar/Trace.h"
@@ -220,9 +220,9 @@ private Q_SLOTS:
         QFETCH(QString, categories);
         QFETCH(QString, parsed);
         Parser parser;
-        RecordingHost host;
-        QCOMPARE(rebuild(parser, host, rules, categories), parsed);
-        QVERIFY(host.statusMessages.isEmpty());
+        const ParseResult result = rebuild(parser, rules, categories);
+        QCOMPARE(result.bracketedParse, parsed);
+        QVERIFY(result.statusMessages().isEmpty());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Parser.h"
 #include "grammar/RuleHelp.h"
@@ -89,9 +89,8 @@ private Q_SLOTS:
         QFETCH(QString, help);
 
         Parser parser;
-        RecordingHost host;
-        rebuild(parser, host, rules, "N", "n", rtl);
-        QCOMPARE(host.lastStatus(), status);
+        const ParseResult result = rebuild(parser, rules, "N", "n", rtl);
+        QCOMPARE(lastStatus(result), status);
         QCOMPARE(int(parser.ruleLineErrors.size()), 1);
         const RuleLineError& error = parser.ruleLineErrors.front();
         QCOMPARE(error.raw, rules.last());
@@ -104,14 +103,13 @@ private Q_SLOTS:
     void errorsFollowTheReading()
     {
         Parser parser;
-        RecordingHost host;
         const QStringList rules { "NP <- N", "NP <- Det N", "VP <- V" };
-        rebuild(parser, host, rules, "N");
-        rebuild(parser, host, rules, "N");
+        rebuild(parser, rules, "N");
+        rebuild(parser, rules, "N");
         QCOMPARE(int(parser.ruleLineErrors.size()), 1);
         QCOMPARE(parser.ruleLineErrors.front().kind, RuleLineError::DuplicateHead);
         QCOMPARE(parser.ruleLineErrors.front().earlierLine, 0);
-        rebuild(parser, host, { "NP <- N", "VP <- V" }, "N");
+        rebuild(parser, { "NP <- N", "VP <- V" }, "N");
         QVERIFY(parser.ruleLineErrors.empty());
         QCOMPARE(parser.lineOf(parser.PSRWithHead.at("V").get()), 1);
     }

@@ -1,7 +1,6 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/PSR.h"
-#include "grammar/ParseRun.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
@@ -87,8 +86,7 @@ private Q_SLOTS:
         QVERIFY2(capture.text().endsWith(foundBy + "\n"), qPrintable(capture.text()));
 
         Parser parser;
-        RecordingHost host;
-        parser.DoParse({ line }, false, host);
+        rebuildPane(parser, { line }, QString());
         QCOMPARE(headKeys(parser), keys);
         QCOMPARE(conjMothers(parser), conj);
         QCOMPARE(parser.PSRErrors, errors);
@@ -110,17 +108,16 @@ private Q_SLOTS:
 
     void setPSRReversesRtl()
     {
-        RecordingHost host;
         trace::Capture capture;
         PSR rule;
-        rule.setPSR("Det N -> NP", true, host);
+        const QStringList messages = rule.setPSR("Det N -> NP", true);
         QCOMPARE(rule.PSRType, QString("NP"));
         QCOMPARE(rule.constituent, QStringList({ "N", "Det" }));
         QCOMPARE(rule.headInx, 0);
         QVERIFY(capture.text().endsWith("getHeadInx found head 0 N in PSR Det N -> NP\n"));
         QCOMPARE(rule.getPSRString(true), QString(" -> NP"));
         QCOMPARE(rule.getPSRString(false), QString("NP <- "));
-        QVERIFY(host.statusMessages.isEmpty());
+        QVERIFY(messages.isEmpty());
     }
 
     void reading_data()
@@ -202,10 +199,8 @@ private Q_SLOTS:
         QFETCH(QString, traced);
 
         Parser parser;
-        RecordingHost host;
         trace::Capture capture;
-        parser.DoParse(lines, rtl, host);
-        QCOMPARE(host.statusMessages, status);
+        QCOMPARE(rebuildPane(parser, lines, QString(), rtl).statusMessages(), status);
         QCOMPARE(parser.PSRErrors, errors);
         QCOMPARE(headKeys(parser), keys);
         QVERIFY2(capture.text().contains(traced), qPrintable(traced));
@@ -220,14 +215,12 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(bool, rtl);
         const auto readOnce = [&](Parser& parser, bool direction) {
-            RecordingHost host;
-            host.clause = "a\tb\nN\tV";
             trace::Capture capture;
-            parser.DoParse(lines, direction, host);
-            return QStringList { capture.text(), host.statusMessages.join('|'),
+            const ParseResult result = rebuildPane(parser, lines, "a\tb\nN\tV", direction);
+            return QStringList { capture.text(), result.statusMessages().join('|'),
                 parser.PSRErrors.join('|'), headKeys(parser).join('|'),
                 conjMothers(parser).join('|'), QString::number(parser.rulesStoppedAt),
-                host.output };
+                result.bracketedParse };
         };
         Parser fresh;
         const QStringList first = readOnce(fresh, rtl);
@@ -239,7 +232,10 @@ private Q_SLOTS:
         // Read with the trace off first: the rules are reused, their trace
         // is not missing.
         Parser silenced;
-        runParse(silenced, lines, rtl, QString());
+        {
+            trace::Silence silence;
+            silenced.parse(lines, QString(), rtl);
+        }
         QCOMPARE(readOnce(silenced, rtl), first);
 
         // The same lines read in the other direction are other rules.
@@ -254,29 +250,29 @@ private Q_SLOTS:
     void unchangedLinesKeepTheirRule()
     {
         Parser parser;
-        RecordingHost host;
-        host.clause = "the\tdog\tbarks\nDet\tN\tV";
-        parser.DoParse({ "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, false, host);
-        QCOMPARE(host.output, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
+        const QString pane = "the\tdog\tbarks\nDet\tN\tV";
+        QCOMPARE(rebuildPane(parser, { "NP <- (Det) N", "VP <- V (NP)", "S <- NP VP" }, pane)
+                     .bracketedParse,
+            QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
         const std::shared_ptr<PSR> np = parser.PSRWithHead.at("N");
         const std::shared_ptr<PSR> s = parser.PSRWithHead.at("VP");
         const std::weak_ptr<PSR> oldVp = parser.PSRWithHead.at("V");
 
-        parser.DoParse({ "NP <- (Det) N", "VP <- V (NP) (AdvP)", "S <- NP VP" }, false, host);
+        const ParseResult second
+            = rebuildPane(parser, { "NP <- (Det) N", "VP <- V (NP) (AdvP)", "S <- NP VP" }, pane);
         QCOMPARE(parser.PSRWithHead.at("N"), np);
         QCOMPARE(parser.PSRWithHead.at("VP"), s);
         QVERIFY(parser.PSRWithHead.at("V") != oldVp.lock());
         QCOMPARE(parser.PSRWithHead.at("V")->constituentText, QString("V (NP) (AdvP)"));
         // The nodes of the first rebuild, which held it, are gone.
         QVERIFY(oldVp.expired());
-        QCOMPARE(host.output, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
+        QCOMPARE(second.bracketedParse, QString("(S(NP(Det(the))(N(dog)))(VP(V(barks))))"));
     }
 
     void conjunctionRulesKeepLineOrder()
     {
         Parser parser;
-        RecordingHost host;
-        parser.DoParse({ "NP <- NP C NP", "CP <- C IP", "NP <- NP C NP" }, false, host);
+        rebuildPane(parser, { "NP <- NP C NP", "CP <- C IP", "NP <- NP C NP" }, QString());
         QCOMPARE(conjMothers(parser), QStringList({ "NP", "CP", "NP" }));
         QVERIFY(parser.PSRWithHead.empty());
     }
@@ -284,10 +280,9 @@ private Q_SLOTS:
     void rebuildStartsAfresh()
     {
         Parser parser;
-        RecordingHost host;
-        parser.DoParse({ "NP <-", "VP <- V" }, false, host);
+        rebuildPane(parser, { "NP <-", "VP <- V" }, QString());
         QCOMPARE(parser.PSRErrors.size(), 1);
-        parser.DoParse({ "VP <- V", "NP <- NP C NP" }, false, host);
+        rebuildPane(parser, { "VP <- V", "NP <- NP C NP" }, QString());
         QVERIFY(parser.PSRErrors.isEmpty());
         QCOMPARE(headKeys(parser), QStringList({ "V" }));
         QCOMPARE(parser.conjPSRs.size(), size_t(1));

@@ -1,4 +1,4 @@
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/RuleWarnings.h"
 #include "grammar/Trace.h"
@@ -153,8 +153,8 @@ private Q_SLOTS:
         const QStringList lines { "NP <- (Det) N", "", "AP <- Adv) A", "VP <- V NP*",
             "ZP <- (Det N", "PP <- (P NP" };
         Parser parser;
-        runParse(parser, lines, false, QString());
-        QCOMPARE(parser.rulesStoppedAt, 4); // a second rule with head N
+        QCOMPARE(
+            parser.parse(lines, QString(), false).rulesStoppedAt, 4); // a second rule with head N
 
         RuleWarnings warnings;
         auto found = [&](const QStringList& read, int stoppedAt) {

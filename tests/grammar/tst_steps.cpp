@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "RebuildResult.h"
 
 #include "grammar/Parser.h"
 #include "grammar/StepRecorder.h"
@@ -130,8 +130,8 @@ private Q_SLOTS:
         Parser parser;
         StepRecorder record(parser);
         parser.observer = &record;
-        RecordingHost host;
-        QCOMPARE(rebuild(parser, host, rules, categories, words), parsed);
+        const ParseResult result = rebuild(parser, rules, categories, words);
+        QCOMPARE(result.bracketedParse, parsed);
         QCOMPARE(stepLines(record), steps);
         // Every step is numbered in order, and the last one leaves the final parse.
         for (size_t k = 0; k < record.steps.size(); ++k)
@@ -141,23 +141,16 @@ private Q_SLOTS:
         QCOMPARE(record.start.isEmpty(), false);
     }
 
-    // A rebuild nested in another (through the re-colouring) is recorded
-    // over: the steps are those of the outer parse.
-    void nestedRebuildLeavesOuterSteps()
+    // A parse made while the last one's result is shown (the re-colouring's
+    // rebuild of other panes) is recorded over it: the steps are those of
+    // the parse the window shows last.
+    void laterParseRecordsOver()
     {
         Parser parser;
         StepRecorder record(parser);
         parser.observer = &record;
-        RecordingHost host;
-        bool nested = false;
-        host.onRehighlight = [&] {
-            if (nested)
-                return;
-            nested = true;
-            RecordingHost inner;
-            rebuild(parser, inner, { "NP <- N" }, "N N", "a b");
-        };
-        rebuild(parser, host, { "NP <- N" }, "N", "a");
+        rebuild(parser, { "NP <- N" }, "N N", "a b");
+        rebuild(parser, { "NP <- N" }, "N", "a");
         QCOMPARE(stepLines(record), QStringList { "1 head 0 NP: (N(a))" });
     }
 
@@ -185,9 +178,8 @@ private Q_SLOTS:
             StepRecorder record(parser);
             if (watched)
                 parser.observer = &record;
-            RecordingHost host;
             trace::Capture capture;
-            outputs[watched] = rebuild(parser, host, rules, categories);
+            outputs[watched] = rebuild(parser, rules, categories).bracketedParse;
             traces[watched] = capture.text();
         }
         QCOMPARE(outputs[1], outputs[0]);
@@ -273,8 +265,7 @@ private Q_SLOTS:
         Parser parser;
         StepRecorder record(parser);
         parser.observer = &record;
-        RecordingHost host;
-        rebuild(parser, host, rules, categories, QString(), rtl);
+        rebuild(parser, rules, categories, QString(), rtl);
         QCOMPARE(sentences(::whyNot(record, parser, rtl)), reasons);
     }
 };

@@ -92,6 +92,42 @@ private Q_SLOTS:
         trace::setSink(before);
     }
 
+    // What a parse traces goes to its result, not to the log: the batch
+    // around it keeps what it held, and a long text (past the size at
+    // which a batch hands over) stays whole in the record.
+    void recordKeepsTheTraceApart()
+    {
+        QStringList pieces;
+        trace::Sink before = trace::setSink([&](const QString& t) { pieces << t; });
+        const QString longLine = QString(600000, 'x') + "\n";
+        QString recorded;
+        {
+            trace::Batch batch;
+            trace::write("a\n");
+            {
+                trace::Record record(recorded);
+                trace::Text() << u"b" << 1 << u'\n';
+                trace::write(longLine);
+                trace::write(longLine);
+                trace::Batch::flush();
+                trace::write("c\n");
+            }
+            trace::write("d\n");
+            QVERIFY(pieces.isEmpty());
+        }
+        QCOMPARE(pieces, QStringList("a\nd\n"));
+        QCOMPARE(recorded, "b1\n" + longLine + longLine + "c\n");
+        QString none;
+        {
+            trace::Silence silence;
+            trace::Record record(none);
+            trace::write("e\n");
+        }
+        QVERIFY(none.isEmpty());
+        QCOMPARE(pieces.size(), 1);
+        trace::setSink(before);
+    }
+
     void silencedTextFormatsNothing()
     {
         trace::Capture capture;

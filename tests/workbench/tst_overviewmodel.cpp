@@ -2,8 +2,9 @@
 // rule edit changed, results of older edits dropped, expected parses kept in
 // step with the clauses.
 
-#include "grammar/ParseRun.h"
+#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
+#include "grammar/Trace.h"
 #include "storage/FakeFileStore.h"
 #include "workbench/OverviewModel.h"
 
@@ -53,7 +54,8 @@ QStringList replaced(QStringList rules, const QString& line, const QString& by)
 QString parseOf(const QStringList& rules, const QString& clause)
 {
     Parser parser;
-    return runParse(parser, rules, false, clausePaneTextFor(clause, false)).bracketedParse;
+    trace::Silence silence;
+    return parser.parse(rules, clausePaneTextFor(clause, false), false).bracketedParse;
 }
 
 QString cell(const OverviewModel& model, int row, int column)
