@@ -1,5 +1,7 @@
 #include "cli/CheckArguments.h"
 
+#include "cli/SubcommandWords.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -43,23 +45,15 @@ CheckArguments parseCheckArguments(const QStringList& arguments)
     QCommandLineParser parser;
     const Options o;
     makeParser(parser, o);
-    if (!parser.parse(arguments)) {
-        result.error = parser.errorText();
+    switch (
+        readSubcommandWords(parser, arguments, &o.help, QStringLiteral("check"), result.error)) {
+    case SubcommandWords::Mistake:
         return result;
-    }
-    if (parser.isSet(o.help)) {
+    case SubcommandWords::Help:
         result.action = CheckArguments::Help;
         return result;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.value(0) != QLatin1String("check")) {
-        result.error = QStringLiteral("the command is check");
-        return result;
-    }
-    if (positional.size() > 1) {
-        result.error
-            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
-        return result;
+    case SubcommandWords::Run:
+        break;
     }
     CheckParameters& p = result.parameters;
     if (parser.isSet(o.language)) {

@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/CommandFolder.h"
+#include "cli/SubcommandWords.h"
 #include "storage/TextCodec.h"
 #include "storage/Workspace.h"
 #include "workbench/TreeImport.h"
@@ -45,19 +46,14 @@ ImportArguments parseImportArguments(const QStringList& arguments)
     QCommandLineParser parser;
     const Options o;
     makeParser(parser, o);
-    if (!parser.parse(arguments)) {
-        result.error = parser.errorText();
+    switch (readSubcommandWords(parser, arguments, &o.help, QString(), result.error)) {
+    case SubcommandWords::Mistake:
         return result;
-    }
-    if (parser.isSet(o.help)) {
+    case SubcommandWords::Help:
         result.action = ImportArguments::Help;
         return result;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        result.error
-            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
-        return result;
+    case SubcommandWords::Run:
+        break;
     }
     ImportParameters& p = result.parameters;
     p.language = parser.value(o.language);

@@ -1,6 +1,7 @@
 #include "cli/TreeExportCommand.h"
 
 #include "cli/CommandFolder.h"
+#include "cli/SubcommandWords.h"
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/FileStore.h"
@@ -65,12 +66,8 @@ TreeExportArguments parseTreeExportArguments(const QStringList& arguments)
                              "and --dir)");
         return result;
     }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        result.error
-            = QStringLiteral("unexpected argument \"") + positional.at(1) + QLatin1Char('"');
+    if (!positionalWordsFit(parser, QString(), result.error))
         return result;
-    }
     TreeExportParameters& p = result.parameters;
     p.language = parser.value(o.language);
     p.all = parser.isSet(o.all);
