@@ -412,28 +412,31 @@ CommandLine parseExport(const QStringList& arguments)
     return asksForTreeText(arguments) ? parseTreeExport(arguments) : parseFigureExport(arguments);
 }
 
+// A subcommand whose own reading gives Usage, Help or its parameters, which
+// the line keeps in `field`.
+template <typename Arguments, typename Parameters>
+CommandLine lineOf(const Arguments& read, QString (*helpText)(), const QString& command,
+    Parameters CommandLine::*field)
+{
+    if (read.action == Arguments::Usage)
+        return usage(read.error);
+    if (read.action == Arguments::Help)
+        return help(helpText());
+    CommandLine line = run(command);
+    line.*field = read.parameters;
+    return line;
+}
+
 CommandLine parseCheck(const QStringList& arguments)
 {
-    const CheckArguments check = parseCheckArguments(arguments);
-    if (check.action == CheckArguments::Usage)
-        return usage(check.error);
-    if (check.action == CheckArguments::Help)
-        return help(checkHelp());
-    CommandLine line = run(QStringLiteral("check"));
-    line.check = check.parameters;
-    return line;
+    return lineOf(
+        parseCheckArguments(arguments), checkHelp, QStringLiteral("check"), &CommandLine::check);
 }
 
 CommandLine parseImport(const QStringList& arguments)
 {
-    const ImportArguments import = parseImportArguments(arguments);
-    if (import.action == ImportArguments::Usage)
-        return usage(import.error);
-    if (import.action == ImportArguments::Help)
-        return help(importHelp());
-    CommandLine line = run(QStringLiteral("import"));
-    line.import = import.parameters;
-    return line;
+    return lineOf(parseImportArguments(arguments), importHelp, QStringLiteral("import"),
+        &CommandLine::import);
 }
 
 CommandReport runExportLine(const CommandLine& line)
