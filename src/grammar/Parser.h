@@ -133,6 +133,13 @@ private:
     };
     std::vector<WrittenForm> written;
     void forget(int index) { written[size_t(index)].valid = false; }
+    // Forms first..last leave the list; their room is kept for the forms
+    // written next, in this parse or the next one.
+    void dropForms(int first, int last);
+    // An empty text with the room of a form that left, if any.
+    QString spareText();
+    void keepRoom(QString&& text);
+    std::vector<QString> spareTexts;
     // printOut of the list, from the kept forms; returns whether it holds an "@".
     bool printList(trace::Text& t);
     // Keeps the form of a phrase about to replace the run first..last.

@@ -37,8 +37,11 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     levelLimit = levelLimitFor(int(constituent.size()));
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
-    for (WrittenForm& form : written)
+    for (WrittenForm& form : written) {
         form.valid = false;
+        if (form.text.isNull())
+            form.text = spareText();
+    }
     // One Text for the whole parse: its pieces go straight into the batch.
     trace::Text t;
     t.add(u"\n------------------------\nParsing ...\n");
@@ -190,6 +193,7 @@ void Parser::writePhrase(int first, int last, const QString& label)
         return;
     }
     WrittenForm form;
+    form.text = spareText();
     form.text.reserve(length);
     form.text += QLatin1Char('(');
     form.text += label;
@@ -200,7 +204,35 @@ void Parser::writePhrase(int first, int last, const QString& label)
     }
     form.text += QLatin1Char(')');
     form.valid = true;
-    written[size_t(first)] = std::move(form);
+    std::swap(written[size_t(first)], form);
+    keepRoom(std::move(form.text));
+}
+
+void Parser::keepRoom(QString&& text)
+{
+    // Only the room of short forms is kept: a long clause's phrases would
+    // otherwise keep every level of its nesting.
+    if (text.isDetached() && text.capacity() <= 512)
+        spareTexts.push_back(std::move(text));
+    else
+        text = QString();
+}
+
+void Parser::dropForms(int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        keepRoom(std::move(written[size_t(k)].text));
+    written.erase(written.begin() + first, written.begin() + last + 1);
+}
+
+QString Parser::spareText()
+{
+    if (spareTexts.empty())
+        return QString();
+    QString text = std::move(spareTexts.back());
+    spareTexts.pop_back();
+    text.resize(0);
+    return text;
 }
 
 bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
@@ -322,7 +354,7 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         phrase->child.push_back(std::move(constituent[size_t(k)]));
     constituent[size_t(runFirst)] = std::move(phrase);
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
-    written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
+    dropForms(runFirst + 1, runLast);
     built = true;
     if (observer)
         observer->changed(constituent);
