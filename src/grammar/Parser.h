@@ -123,6 +123,18 @@ private:
     void attachBackward(trace::Text& t, bool& bChanged);
     bool stepLimitReached(ParserHost& mw);
 
+    // What the head-driven pass found for a label in this parse: the rule
+    // it heads (null for none), or that it is a conjunction.
+    struct HeadLookup {
+        quint64 key = 0;
+        QString label;
+        const std::shared_ptr<PSR>* rule = nullptr;
+        bool conjunction = false;
+    };
+    std::vector<HeadLookup> headLookups;
+    HeadLookup lookupBeyond;
+    const HeadLookup& headRule(const QString& label);
+
     // The passes write the whole list to the trace after every change; each
     // top-level constituent's written form is kept until its subtree
     // changes. Same length as `constituent` while parse runs.

@@ -35,6 +35,8 @@ void Parser::parse(int start, int nesting, ParserHost& mw)
     limitReached = Limit::None;
     stepLimit = stepLimitFor(int(constituent.size()));
     levelLimit = levelLimitFor(int(constituent.size()));
+    // The rule tables may have changed since the last parse.
+    headLookups.clear();
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
     for (WrittenForm& form : written) {
@@ -82,8 +84,9 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
         const QString& label = constituent[size_t(i)]->str;
         t.add(u"Checking ", label, u" at ", i, u'\n');
 
+        const HeadLookup& lookup = headRule(label);
         std::shared_ptr<PSR> rule;
-        if (label == QLatin1String("C")) {
+        if (lookup.conjunction) {
             // A conjunction needs a left neighbour to pick its rule.
             if (i == 0) {
                 if (observer)
@@ -95,10 +98,8 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
                 [&](const std::shared_ptr<PSR>& p) { return p->PSRType == previous; });
             if (conj != conjPSRs.end())
                 rule = *conj;
-        } else {
-            const auto found = PSRWithHead.find(label);
-            if (found != PSRWithHead.end())
-                rule = found->second;
+        } else if (lookup.rule) {
+            rule = *lookup.rule;
         }
         if (observer)
             observer->examined(i, label, rule && rule->hasHead() ? rule.get() : nullptr, false);
@@ -112,6 +113,58 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParserHos
             i = start;
     }
     return true;
+}
+
+namespace {
+
+// A label's length and first three characters: most labels are told apart,
+// and the short ones are told in full, without comparing their texts.
+quint64 labelKey(const QString& label)
+{
+    const int n = label.size();
+    const QChar* c = label.constData();
+    quint64 key = quint64(std::min(n, 0xFFFF));
+    switch (std::min(n, 3)) {
+    case 3:
+        key |= quint64(c[2].unicode()) << 48;
+        Q_FALLTHROUGH();
+    case 2:
+        key |= quint64(c[1].unicode()) << 32;
+        Q_FALLTHROUGH();
+    case 1:
+        key |= quint64(c[0].unicode()) << 16;
+    }
+    return key;
+}
+
+} // namespace
+
+const Parser::HeadLookup& Parser::headRule(const QString& label)
+{
+    // The scan goes back to the start after every phrase built and looks the
+    // same few labels up again.
+    const quint64 key = labelKey(label);
+    for (const HeadLookup& known : headLookups) {
+        if (known.key == key && (label.size() <= 3 || known.label == label))
+            return known;
+    }
+    HeadLookup lookup;
+    lookup.key = key;
+    if (label.size() > 3)
+        lookup.label = label;
+    lookup.conjunction = label.size() == 1 && label.at(0) == QLatin1Char('C');
+    if (!lookup.conjunction) {
+        const auto found = PSRWithHead.find(label);
+        if (found != PSRWithHead.end())
+            lookup.rule = &found->second;
+    }
+    // A clause of many different labels would make the list long to scan.
+    if (headLookups.size() >= 32) {
+        lookupBeyond = std::move(lookup);
+        return lookupBeyond;
+    }
+    headLookups.push_back(std::move(lookup));
+    return headLookups.back();
 }
 
 namespace {
