@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct NODE {
     // Makes a node under `parent` (which must not be null), appends it to the
     // parent's children and returns it.
     static NODE* addTo(NODE* parent, int level, const QString& str);
+
+    // Every rebuild makes and drops a node per word and phrase: a thread
+    // keeps the nodes it dropped for the next ones it makes.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     int level;
     std::vector<std::unique_ptr<NODE>> child;

@@ -298,8 +298,10 @@ bool Parser::printList(trace::Text& t)
     for (size_t i = 0; i < constituent.size(); ++i) {
         WrittenForm& form = written[i];
         if (!form.valid) {
-            // Written into the room the last form left.
-            form.text.resize(0);
+            // Written into the room the last form left; a text without
+            // room of its own would be given room twice.
+            if (form.text.isDetached())
+                form.text.resize(0);
             appendNode(form.text, *constituent[i]);
             form.hasAt = form.text.contains(QLatin1Char('@'));
             form.valid = true;

@@ -128,6 +128,18 @@ private:
     void attachBackward(trace::Text& t, bool& bChanged);
     bool stepLimitReached(ParseResult& result);
 
+    // What the head-driven pass found for a label in this parse: the rule
+    // it heads (null for none), or that it is a conjunction.
+    struct HeadLookup {
+        quint64 key = 0;
+        QString label;
+        const std::shared_ptr<PSR>* rule = nullptr;
+        bool conjunction = false;
+    };
+    std::vector<HeadLookup> headLookups;
+    HeadLookup lookupBeyond;
+    const HeadLookup& headRule(const QString& label);
+
     // The passes write the whole list to the trace after every change; each
     // top-level constituent's written form is kept until its subtree
     // changes. Same length as `constituent` while parse runs.
@@ -138,6 +150,13 @@ private:
     };
     std::vector<WrittenForm> written;
     void forget(int index) { written[size_t(index)].valid = false; }
+    // Forms first..last leave the list; their room is kept for the forms
+    // written next, in this parse or the next one.
+    void dropForms(int first, int last);
+    // An empty text with the room of a form that left, if any.
+    QString spareText();
+    void keepRoom(QString&& text);
+    std::vector<QString> spareTexts;
     // printOut of the list, from the kept forms; returns whether it holds an "@".
     bool printList(trace::Text& t);
     // Keeps the form of a phrase about to replace the run first..last.

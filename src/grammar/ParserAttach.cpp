@@ -119,7 +119,7 @@ void Parser::attachForward(trace::Text& t, bool& bChanged)
                 next.parent = node;
                 node->child.push_back(std::move(constituent[size_t(i + 1)]));
                 constituent.erase(constituent.begin() + i + 1);
-                written.erase(written.begin() + i + 1);
+                dropForms(i + 1, i + 1);
                 node->lastHandled = d - (pat.repeated ? 1 : 0);
                 bChanged = true;
                 if (observer)
@@ -179,7 +179,7 @@ void Parser::attachBackward(trace::Text& t, bool& bChanged)
                 prev.parent = node;
                 node->child.insert(node->child.begin(), std::move(constituent[size_t(i)]));
                 constituent.erase(constituent.begin() + i);
-                written.erase(written.begin() + i);
+                dropForms(i, i);
                 node->firstHandled = d + (pat.repeated ? 1 : 0);
                 bChanged = true;
                 if (observer)

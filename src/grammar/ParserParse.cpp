@@ -35,10 +35,15 @@ void Parser::parse(int start, int nesting, ParseResult& result)
     limitReached = Limit::None;
     stepLimit = stepLimitFor(int(constituent.size()));
     levelLimit = levelLimitFor(int(constituent.size()));
+    // The rule tables may have changed since the last parse.
+    headLookups.clear();
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
-    for (WrittenForm& form : written)
+    for (WrittenForm& form : written) {
         form.valid = false;
+        if (form.text.isNull())
+            form.text = spareText();
+    }
     // One Text for the whole parse: its pieces go straight into the batch.
     trace::Text t;
     t.add(u"\n------------------------\nParsing ...\n");
@@ -79,8 +84,9 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParseResu
         const QString& label = constituent[size_t(i)]->str;
         t.add(u"Checking ", label, u" at ", i, u'\n');
 
+        const HeadLookup& lookup = headRule(label);
         std::shared_ptr<PSR> rule;
-        if (label == QLatin1String("C")) {
+        if (lookup.conjunction) {
             // A conjunction needs a left neighbour to pick its rule.
             if (i == 0) {
                 if (observer)
@@ -92,10 +98,8 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParseResu
                 [&](const std::shared_ptr<PSR>& p) { return p->PSRType == previous; });
             if (conj != conjPSRs.end())
                 rule = *conj;
-        } else {
-            const auto found = PSRWithHead.find(label);
-            if (found != PSRWithHead.end())
-                rule = found->second;
+        } else if (lookup.rule) {
+            rule = *lookup.rule;
         }
         if (observer)
             observer->examined(i, label, rule && rule->hasHead() ? rule.get() : nullptr, false);
@@ -109,6 +113,58 @@ bool Parser::combineByHeads(trace::Text& t, int start, bool& bChanged, ParseResu
             i = start;
     }
     return true;
+}
+
+namespace {
+
+// A label's length and first three characters: most labels are told apart,
+// and the short ones are told in full, without comparing their texts.
+quint64 labelKey(const QString& label)
+{
+    const int n = label.size();
+    const QChar* c = label.constData();
+    quint64 key = quint64(std::min(n, 0xFFFF));
+    switch (std::min(n, 3)) {
+    case 3:
+        key |= quint64(c[2].unicode()) << 48;
+        Q_FALLTHROUGH();
+    case 2:
+        key |= quint64(c[1].unicode()) << 32;
+        Q_FALLTHROUGH();
+    case 1:
+        key |= quint64(c[0].unicode()) << 16;
+    }
+    return key;
+}
+
+} // namespace
+
+const Parser::HeadLookup& Parser::headRule(const QString& label)
+{
+    // The scan goes back to the start after every phrase built and looks the
+    // same few labels up again.
+    const quint64 key = labelKey(label);
+    for (const HeadLookup& known : headLookups) {
+        if (known.key == key && (label.size() <= 3 || known.label == label))
+            return known;
+    }
+    HeadLookup lookup;
+    lookup.key = key;
+    if (label.size() > 3)
+        lookup.label = label;
+    lookup.conjunction = label.size() == 1 && label.at(0) == QLatin1Char('C');
+    if (!lookup.conjunction) {
+        const auto found = PSRWithHead.find(label);
+        if (found != PSRWithHead.end())
+            lookup.rule = &found->second;
+    }
+    // A clause of many different labels would make the list long to scan.
+    if (headLookups.size() >= 32) {
+        lookupBeyond = std::move(lookup);
+        return lookupBeyond;
+    }
+    headLookups.push_back(std::move(lookup));
+    return headLookups.back();
 }
 
 namespace {
@@ -190,6 +246,7 @@ void Parser::writePhrase(int first, int last, const QString& label)
         return;
     }
     WrittenForm form;
+    form.text = spareText();
     form.text.reserve(length);
     form.text += QLatin1Char('(');
     form.text += label;
@@ -200,7 +257,35 @@ void Parser::writePhrase(int first, int last, const QString& label)
     }
     form.text += QLatin1Char(')');
     form.valid = true;
-    written[size_t(first)] = std::move(form);
+    std::swap(written[size_t(first)], form);
+    keepRoom(std::move(form.text));
+}
+
+void Parser::keepRoom(QString&& text)
+{
+    // Only the room of short forms is kept: a long clause's phrases would
+    // otherwise keep every level of its nesting.
+    if (text.isDetached() && text.capacity() <= 512)
+        spareTexts.push_back(std::move(text));
+    else
+        text = QString();
+}
+
+void Parser::dropForms(int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        keepRoom(std::move(written[size_t(k)].text));
+    written.erase(written.begin() + first, written.begin() + last + 1);
+}
+
+QString Parser::spareText()
+{
+    if (spareTexts.empty())
+        return QString();
+    QString text = std::move(spareTexts.back());
+    spareTexts.pop_back();
+    text.resize(0);
+    return text;
 }
 
 bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bool& bChanged,
@@ -323,7 +408,7 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         phrase->child.push_back(std::move(constituent[size_t(k)]));
     constituent[size_t(runFirst)] = std::move(phrase);
     constituent.erase(constituent.begin() + runFirst + 1, constituent.begin() + runLast + 1);
-    written.erase(written.begin() + runFirst + 1, written.begin() + runLast + 1);
+    dropForms(runFirst + 1, runLast);
     built = true;
     if (observer)
         observer->changed(constituent);

@@ -37,6 +37,8 @@ int depth(const NODE& node)
 
 class TestParse : public QObject {
     Q_OBJECT
+    Parser usedByEveryRow;
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -111,6 +113,29 @@ private Q_SLOTS:
         QCOMPARE(result.bracketedParse, parsed);
         QVERIFY(result.boxes.isEmpty());
         QVERIFY(result.statusMessages().isEmpty());
+    }
+
+    // A parser lends what the last rebuild left (nodes, room for the written
+    // forms) to the next one: each row, rebuilt after the rows before it,
+    // longer and shorter, traces and builds as on a parser of its own.
+    void rebuildAfterOthersAsAlone_data() { clauses_data(); }
+    void rebuildAfterOthersAsAlone()
+    {
+        QFETCH(QStringList, rules);
+        QFETCH(QString, categories);
+        QFETCH(QString, words);
+        QFETCH(QString, parsed);
+        RecordingHost host;
+        QString afterOthers;
+        {
+            trace::Capture capture;
+            QCOMPARE(rebuild(usedByEveryRow, host, rules, categories, words), parsed);
+            afterOthers = capture.text();
+        }
+        Parser alone;
+        trace::Capture capture;
+        QCOMPARE(rebuild(alone, host, rules, categories, words), parsed);
+        QCOMPARE(afterOthers, capture.text());
     }
 
     void workedExampleSteps()
