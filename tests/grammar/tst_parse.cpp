@@ -125,17 +125,13 @@ private Q_SLOTS:
         QFETCH(QString, categories);
         QFETCH(QString, words);
         QFETCH(QString, parsed);
-        RecordingHost host;
-        QString afterOthers;
-        {
-            trace::Capture capture;
-            QCOMPARE(rebuild(usedByEveryRow, host, rules, categories, words), parsed);
-            afterOthers = capture.text();
-        }
+        const ParseResult afterOthers = rebuild(usedByEveryRow, rules, categories, words);
+        QCOMPARE(afterOthers.bracketedParse, parsed);
         Parser alone;
-        trace::Capture capture;
-        QCOMPARE(rebuild(alone, host, rules, categories, words), parsed);
-        QCOMPARE(afterOthers, capture.text());
+        const ParseResult onItsOwn = rebuild(alone, rules, categories, words);
+        QCOMPARE(onItsOwn.bracketedParse, parsed);
+        QVERIFY(onItsOwn.traced);
+        QCOMPARE(afterOthers.trace(), onItsOwn.trace());
     }
 
     void workedExampleSteps()
