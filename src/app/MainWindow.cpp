@@ -107,7 +107,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     , workspace(workspace)
     , opt(workspace.settings())
     , parser(parser)
-    , languageDocument(std::make_unique<LanguageDocument>(workspace))
+    , languageDocument(std::make_unique<LanguageDocument>(workspace, parser))
     , treeBuilder(std::make_unique<TreeBuilder>())
 {
     setWindowIcon(applicationIcon());
@@ -145,7 +145,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     connectEditHandlers();
     workbench = std::make_unique<MainWindowWorkbench>(*this, document());
     document().follow(workbench.get()); // before the marks: a removal reads its expected parse
-    steps = std::make_unique<MainWindowSteps>(*this);
+    steps = std::make_unique<MainWindowSteps>(*this, document());
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
     new ImportTrees(*this, document(), workspace);
@@ -263,7 +263,7 @@ void Ui_MainWindow::setupUi()
     textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
     gridLayout_2->addWidget(textEdit_psrs, 0, 0);
     highLighter = new Highlighter(textEdit_psrs->document(), parser);
-    rulesDocuments = new RulesDocuments(*textEdit_psrs, parser, this);
+    rulesDocuments = new RulesDocuments(*textEdit_psrs, document(), this);
 
     groupBox_tree_diagram = new QGroupBox(splitterHorizontal);
     groupBox_tree_diagram->setObjectName("groupBox_tree_diagram");
@@ -449,7 +449,7 @@ void Ui_MainWindow::statusBarMsg(const QString& text)
     const QString shown = messageForDisplay(text);
     statusbar->clearMessage();
     statusbar->showMessage(shown, 4000);
-    ruleErrorShown = readingRules ? shown : QString();
+    ruleErrorShown.clear(); // unless the rules' reading gave it
 }
 
 void Ui_MainWindow::msg(const QString& title, const QString& text)
@@ -491,7 +491,6 @@ QString Ui_MainWindow::clausePaneText() const
 
 void Ui_MainWindow::rehighlightRules()
 {
-    readingRules = false;
     highLighter->rehighlightLines();
 }
 

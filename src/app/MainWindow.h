@@ -228,10 +228,8 @@ private:
     Parser& parser;
     std::unique_ptr<LanguageDocument> languageDocument;
     std::unique_ptr<TreeBuilder> treeBuilder;
-    int rebuildDepth = 0; // a rebuild runs nested in another through the re-colouring
     NotationHelp* notationHelp = nullptr;
     QString spacesHint; // shown while a clause line has spaces but no tab
-    bool readingRules = false; // the parser is reading the rules pane
     QString ruleErrorShown; // the status bar's message, when the rules' reading gave it
     RuleNotices* ruleNotices = nullptr; // the rules' warnings and status bar message
     QSize sizeBelowMinimum; // the last size the window system gave under the minimum

@@ -35,13 +35,13 @@ bool holdsBracket(const QString& text)
 
 void Ui_MainWindow::psrsChanged()
 {
-    // Without a language there is no file to save to.
+    const QString text = textEdit_psrs->toPlainText();
+    // Without a language there is no file to save to: the document follows.
     if (!doingSave || !document().hasLanguage())
-        return;
+        return document().setRulesText(text);
     // Cleared during our own rebuild: its re-colouring of this pane comes
     // straight back here.
     doingSave = false;
-    const QString text = textEdit_psrs->toPlainText();
     debugParse("PSRs changed for language " + document().recordName() + " to " + text);
     document().writeRules(text);
     DoBuild();

@@ -111,7 +111,7 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
     // and files stay as they are.
     LanguageExport language;
     language.language = opt.LanguageName;
-    language.ruleLines = textEdit_psrs->toPlainText().split('\n');
+    language.ruleLines = document().ruleLines();
     language.clauses = document().clauses();
     language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (treeMarks)

@@ -64,7 +64,7 @@ void MainWindowFolder::removedOutside(const QString& name)
         return;
     }
     if (name == RuleFiles::fileName(language)) {
-        doc.writeRules(w.textEdit_psrs->toPlainText());
+        doc.writeRules(doc.rulesText());
     } else if (name == Clauses::fileName(language)) {
         doc.writeClauses();
     } else {

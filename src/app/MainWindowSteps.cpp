@@ -3,12 +3,12 @@
 #include "app/MainWindow.h"
 #include "app/StepsView.h"
 #include "app/TreeDiagram.h"
+#include "document/LanguageDocument.h"
 #include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
 #include "grammar/WhyNot.h"
-#include "storage/options.h"
 #include "tree/TreeBuilder.h"
 
 #include <QAction>
@@ -20,9 +20,10 @@
 #include <QTextEdit>
 #include <algorithm>
 
-MainWindowSteps::MainWindowSteps(Ui_MainWindow& window)
+MainWindowSteps::MainWindowSteps(Ui_MainWindow& window, LanguageDocument& document)
     : w(window)
-    , recorder(std::make_unique<StepRecorder>(window.parser))
+    , doc(document)
+    , recorder(std::make_unique<StepRecorder>(document.parser()))
 {
     dock = new StepsView(&w);
     w.addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -30,6 +31,7 @@ MainWindowSteps::MainWindowSteps(Ui_MainWindow& window)
     dock->hide();
     connect(dock, &StepsView::stepChosen, this, &MainWindowSteps::showStep);
     connect(dock, &StepsView::ruleLineChosen, this, &MainWindowSteps::selectRuleLine);
+    connect(&doc, &LanguageDocument::parsed, this, &MainWindowSteps::follow);
 
     menu = new QMenu(tr("Parse"), w.menubar);
     menu->setObjectName(QStringLiteral("menuParse"));
@@ -46,7 +48,7 @@ MainWindowSteps::MainWindowSteps(Ui_MainWindow& window)
 
 MainWindowSteps::~MainWindowSteps()
 {
-    w.parser.observer = nullptr;
+    doc.parser().observer = nullptr;
 }
 
 bool MainWindowSteps::shown() const
@@ -67,7 +69,7 @@ void MainWindowSteps::setShown(bool show)
         w.resizeDocks({ dock }, { std::max(460, w.width() * 2 / 5) }, Qt::Horizontal);
     }
     // Steps are recorded only while someone looks at them.
-    w.parser.observer = show ? recorder.get() : nullptr;
+    doc.parser().observer = show ? recorder.get() : nullptr;
     if (!show) {
         recorder->clear();
         if (dock->shownStep() >= 0)
@@ -78,8 +80,7 @@ void MainWindowSteps::setShown(bool show)
     // no pane, file or log is touched, and the tree stays as it is.
     {
         trace::Silence silence;
-        w.parser.parse(w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')), w.clausePaneText(),
-            w.opt.rtl, w.spacer());
+        doc.parser().parse(doc.ruleLines(), w.clausePaneText(), doc.rtl(), w.spacer());
     }
     follow();
 }
@@ -89,9 +90,8 @@ void MainWindowSteps::follow()
     if (!shown())
         return;
     w.groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
-    dock->showSteps(recorder->steps, w.textEdit_psrs->toPlainText().split(QLatin1Char('\n')),
-        whyNot(*recorder, w.parser, w.opt.rtl), int(w.parser.constituent.size()),
-        ParseStop::of(w.parser));
+    dock->showSteps(recorder->steps, doc.ruleLines(), whyNot(*recorder, doc.parser(), doc.rtl()),
+        int(doc.parser().constituent.size()), ParseStop::of(doc.parser()));
 }
 
 void MainWindowSteps::showStep(int index)
@@ -108,7 +108,7 @@ void MainWindowSteps::showStep(int index)
     trace::Silence quiet;
     w.treeDiagram->setTree(
         w.treeBuilder->parseTree(TreeBuilder::cutPieces(step.after), *w.nodeMetrics,
-            w.parser.spacer,
+            doc.parser().spacer,
             [this](const QString& title, const QString& text) { w.msg(title, text); }),
         false);
 }

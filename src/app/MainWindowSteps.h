@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class LanguageDocument;
 class QAction;
 class QMenu;
 class StepRecorder;
@@ -17,10 +18,10 @@ class MainWindowSteps : public QObject {
     Q_OBJECT
 
 public:
-    explicit MainWindowSteps(Ui_MainWindow& window);
+    MainWindowSteps(Ui_MainWindow& window, LanguageDocument& document);
     ~MainWindowSteps() override;
 
-    // After every rebuild: the steps of the parse just made.
+    // After every parse shown whole: the steps of the parse just made.
     void follow();
     void setShown(bool shown);
     bool shown() const;
@@ -34,6 +35,7 @@ private:
     void selectRuleLine(int line);
 
     Ui_MainWindow& w;
+    LanguageDocument& doc;
     std::unique_ptr<StepRecorder> recorder;
     bool sized = false; // given its first width
 };

@@ -59,6 +59,7 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     });
 
     languageLoaded();
+    connect(&doc, &LanguageDocument::parsed, this, &MainWindowWorkbench::follow);
     model->marksOf = [this](int row) { return doc.marks().line(row).marks(); };
     connect(&doc, &LanguageDocument::marksChanged, model, &OverviewModel::marksChanged);
 }
@@ -86,12 +87,6 @@ bool MainWindowWorkbench::overviewShown() const
     return actionOverview->isChecked();
 }
 
-QStringList MainWindowWorkbench::ruleLines() const
-{
-    // The lines the rebuild reads.
-    return w.textEdit_psrs->toPlainText().split(QLatin1Char('\n'));
-}
-
 void MainWindowWorkbench::follow()
 {
     if (!doc.hasLanguage()) {
@@ -107,7 +102,7 @@ void MainWindowWorkbench::follow()
     if (doc.currentIndex() != shownClause)
         model->endRuleEdit();
     shownClause = doc.currentIndex();
-    model->setRules(ruleLines(), doc.rtl());
+    model->setRules(doc.ruleLines(), doc.rtl());
     model->followClauses(doc.clauses());
     model->setWordsFamily(doc.settings().FontName);
     dock->showCurrentRow(doc.currentIndex());
@@ -119,7 +114,7 @@ void MainWindowWorkbench::languageLoaded()
         model->clear();
         return;
     }
-    model->loadLanguage(doc.language(), ruleLines(), doc.rtl(), doc.clauses());
+    model->loadLanguage(doc.language(), doc.ruleLines(), doc.rtl(), doc.clauses());
     shownClause = doc.currentIndex();
     model->setWordsFamily(doc.settings().FontName);
     dock->showCurrentRow(doc.currentIndex());

@@ -13,7 +13,7 @@ class QMenu;
 class Ui_MainWindow;
 
 // The clauses overview in the main window: its dock, its menu, and the
-// following of the window's rules, clauses and language. It writes no trace,
+// following of the document's rules, clauses and language. It writes no trace,
 // no rule file and no clause file; paging to a row is the window's own
 // paging.
 class MainWindowWorkbench : public QObject, public ClauseFollower {
@@ -23,7 +23,7 @@ public:
     MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document);
     ~MainWindowWorkbench() override;
 
-    // After every rebuild: takes up what changed in the window.
+    // After every parse shown whole: takes up what changed in the window.
     void follow();
     // At the end of every language switch.
     void languageLoaded();
@@ -55,7 +55,6 @@ public:
     QAction* actionClearExpected = nullptr;
 
 private:
-    QStringList ruleLines() const;
     int chosenRow() const;
 
     Ui_MainWindow& w;

@@ -1,6 +1,7 @@
 #include "app/RulesDocuments.h"
 
 #include "app/Highlighter.h"
+#include "document/LanguageDocument.h"
 
 #include <QTextDocument>
 #include <QTextEdit>
@@ -26,10 +27,10 @@ QString plainTextOf(const QString& text)
 
 } // namespace
 
-RulesDocuments::RulesDocuments(QTextEdit& pane, const Parser& parser, QObject* parent)
+RulesDocuments::RulesDocuments(QTextEdit& pane, LanguageDocument& language, QObject* parent)
     : QObject(parent)
     , pane(pane)
-    , parser(parser)
+    , doc(language)
 {
 }
 
@@ -40,12 +41,14 @@ Highlighter* RulesDocuments::show(const QString& language, const QString& text)
         // Not the pane's child: the pane deletes a child document it lets go of.
         document = new QTextDocument(this);
         document->setDefaultFont(pane.font());
-        new Highlighter(document, parser);
+        new Highlighter(document, doc.parser());
         fill(*document, text);
     } else if (document->toPlainText() != plainTextOf(text)) {
         fill(*document, text);
     }
     if (pane.document() != document)
         pane.setDocument(document);
+    // Whether or not the swap told the pane's change handler.
+    doc.setRulesText(pane.toPlainText());
     return document->findChild<Highlighter*>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -5,18 +5,19 @@
 #include <QString>
 
 class Highlighter;
-class Parser;
+class LanguageDocument;
 class QTextDocument;
 class QTextEdit;
 
 // The rules pane's text, one document per language for the session: a tab
 // switch swaps the documents, so each language keeps its own undo history.
-// Each document has its own highlighter.
+// Each document has its own highlighter. The language document follows the
+// pane's text.
 class RulesDocuments : public QObject {
     Q_OBJECT
 
 public:
-    RulesDocuments(QTextEdit& pane, const Parser& parser, QObject* parent);
+    RulesDocuments(QTextEdit& pane, LanguageDocument& document, QObject* parent);
 
     // Puts the language's document in the pane, made from `text` (its rule
     // file) the first time. A kept document that no longer holds `text`
@@ -26,6 +27,6 @@ public:
 
 private:
     QTextEdit& pane;
-    const Parser& parser;
+    LanguageDocument& doc;
     QHash<QString, QTextDocument*> documents; // children of this
 };

@@ -1,12 +1,16 @@
 #include "document/LanguageDocument.h"
 
+#include "grammar/ParseResult.h"
+#include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/LanguageName.h"
 #include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
 
-LanguageDocument::LanguageDocument(Workspace& workspace, QObject* parent)
+#include <utility>
+
+LanguageDocument::LanguageDocument(Workspace& workspace, Parser& parser, QObject* parent)
     : QObject(parent)
     , opt(workspace.settings())
     , folder(workspace.store())
@@ -14,6 +18,7 @@ LanguageDocument::LanguageDocument(Workspace& workspace, QObject* parent)
     , store(workspace.clauses())
     , marksFile(workspace.store())
     , glossesFile(workspace.store())
+    , grammar(parser)
 {
 }
 
@@ -132,13 +137,46 @@ void LanguageDocument::clear()
 {
     store.clauses.clear();
     glossesFile.clear();
+    rules.clear();
     index = 0;
     Q_EMIT clausesChanged();
 }
 
+QStringList LanguageDocument::ruleLines() const
+{
+    return rules.split('\n');
+}
+
+void LanguageDocument::setRulesText(const QString& text)
+{
+    rules = text;
+}
+
 void LanguageDocument::writeRules(const QString& text)
 {
+    rules = text;
     psr.writePSRs(text, opt.LanguageName);
+}
+
+void LanguageDocument::parse(
+    const QString& clausePaneText, int spacer, const std::function<void(const ParseResult&)>& show)
+{
+    const QStringList lines = ruleLines();
+    ++showDepth;
+    if (showing && showing->parsed(lines, clausePaneText, opt.rtl, spacer)) {
+        show(*showing);
+    } else {
+        // Kept here while it is shown, whatever a nested parse makes newest.
+        auto result = std::make_shared<const ParseResult>(
+            grammar.parse(lines, clausePaneText, opt.rtl, spacer));
+        last = result;
+        const ParseResult* outer = std::exchange(showing, result.get());
+        show(*result);
+        showing = outer;
+    }
+    --showDepth;
+    if (showDepth == 0)
+        Q_EMIT parsed(*last);
 }
 
 const QStringList& LanguageDocument::clauses() const

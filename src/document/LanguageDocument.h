@@ -9,9 +9,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Clauses;
+class Parser;
+struct ParseResult;
 class FileStore;
 class RuleFiles;
 class Workspace;
@@ -34,17 +38,17 @@ public:
 
 // The current language as one document over the workspace's stores: which
 // language it is (its record in the settings), its rules text, its clauses
-// and the one shown, their marks and glosses, and the removals undo can take
-// back. The window's panes,
+// and the one shown, their marks and glosses, the removals undo can take
+// back, and the parse of its rules with the clause shown. The window's panes,
 // docks and menus show it; nothing here knows a widget.
 //
-// Nothing is shown or rebuilt from here: each operation changes the stores
-// and writes what it always wrote, and the caller shows the result.
+// Nothing is shown from here: each operation changes the stores and writes
+// what it always wrote, and the caller shows the result.
 class LanguageDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit LanguageDocument(Workspace& workspace, QObject* parent = nullptr);
+    LanguageDocument(Workspace& workspace, Parser& parser, QObject* parent = nullptr);
     ~LanguageDocument() override;
 
     // Problems with the settings and the language's files are told as
@@ -90,8 +94,28 @@ public:
     // No language: no clause, nothing shown.
     void clear();
 
-    // ---- the rules
+    // ---- the rules, as the rules pane holds them
+    const QString& rulesText() const { return rules; }
+    // The lines the parser reads.
+    QStringList ruleLines() const;
+    // The pane's text from here on; no file is written.
+    void setRulesText(const QString& text);
+    // The same, and the rule file written with it.
     void writeRules(const QString& text);
+
+    // ---- the parse
+    Parser& parser() const { return grammar; }
+    // Parses the rules with the clause pane's text and hands the result to
+    // `show`. Asked again while a result is being shown (the re-colouring of
+    // the rules pane asks in the middle of every showing), the same texts
+    // show that result again without parsing them. Once the outermost
+    // showing is over, parsed() tells the result's followers.
+    void parse(const QString& clausePaneText, int spacer,
+        const std::function<void(const ParseResult&)>& show);
+    // Whether a result is being shown.
+    bool showingParse() const { return showDepth > 0; }
+    // The newest result, nested parses included; null before the first.
+    const ParseResult* lastResult() const { return last.get(); }
 
     // ---- the clauses, bracketed as stored
     const QStringList& clauses() const;
@@ -147,6 +171,9 @@ Q_SIGNALS:
     void paged(int index);
     // The marks of the clause at `clause` were set.
     void marksChanged(int clause);
+    // A parse was shown whole: `result` is the newest, the one the parser's
+    // state belongs to.
+    void parsed(const ParseResult& result);
 
 private:
     options& opt;
@@ -158,4 +185,10 @@ private:
     LanguageMarks marksFile;
     LanguageGlosses glossesFile;
     QVector<ClauseFollower*> followers;
+    Parser& grammar;
+    QString rules;
+    std::shared_ptr<const ParseResult> last;
+    // The result the outermost showing shows, while it shows it.
+    const ParseResult* showing = nullptr;
+    int showDepth = 0;
 };

@@ -1,8 +1,11 @@
 // The current language as a document: which clause is shown, and clauses
 // added, removed and brought back, with the lines kept beside each clause
-// staying in step and the files written as before.
+// staying in step and the files written as before; and the parse of its
+// rules as a rebuild shows it.
 
 #include "document/LanguageDocument.h"
+#include "grammar/ParseResult.h"
+#include "grammar/Parser.h"
 #include "storage/Clauses.h"
 #include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
@@ -12,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -101,7 +106,7 @@ private Q_SLOTS:
         Folder folder(stored, clauses);
         Workspace workspace(folder.path());
         workspace.open(Workspace::Access::ReadWrite);
-        LanguageDocument document(workspace);
+        LanguageDocument document(workspace, parser);
         document.open(QStringLiteral("Mini"));
         document.loadClauses();
         QCOMPARE(letters(document.clauses()), clauses.join(' '));
@@ -144,7 +149,7 @@ private Q_SLOTS:
         Folder folder(0, { "a", "b", "c" });
         Workspace workspace(folder.path());
         workspace.open(Workspace::Access::ReadWrite);
-        LanguageDocument document(workspace);
+        LanguageDocument document(workspace, parser);
         LinePerClause beside;
         beside.lines = QStringList { "a", "b", "c" };
         document.follow(&beside);
@@ -204,7 +209,7 @@ private Q_SLOTS:
         Folder folder(0, { "a" });
         Workspace workspace(folder.path());
         workspace.open(Workspace::Access::ReadWrite);
-        LanguageDocument document(workspace);
+        LanguageDocument document(workspace, parser);
         QString reason;
         QCOMPARE(int(document.checkNewName(name, &reason)), check);
         QCOMPARE(reason.isEmpty(), check != int(LanguageDocument::NewName::Unsafe));
@@ -217,7 +222,7 @@ private Q_SLOTS:
         Folder folder(0, { "a" });
         Workspace workspace(folder.path());
         workspace.open(Workspace::Access::ReadWrite);
-        LanguageDocument document(workspace);
+        LanguageDocument document(workspace, parser);
         options& opt = workspace.settings();
         opt.Languages.front().rtl = true;
         opt.Languages.front().FontSize = 20;
@@ -238,7 +243,7 @@ private Q_SLOTS:
         {
             Workspace workspace(folder.path());
             workspace.open(Workspace::Access::ReadWrite);
-            LanguageDocument document(workspace);
+            LanguageDocument document(workspace, parser);
             document.open(QStringLiteral("Mini"));
             document.loadClauses();
             document.writeRules(QStringLiteral("S -> NP VP"));
@@ -255,6 +260,58 @@ private Q_SLOTS:
         QCOMPARE(again.rules().readPSRs(QStringLiteral("Mini")), QString("S -> NP VP"));
         QCOMPARE(letters(again.clauses().readClauses(QStringLiteral("Mini"))), QString("a b c"));
     }
+
+    // The re-colouring of the rules pane asks for a rebuild in the middle of
+    // showing one: the same panes must not be parsed twice, other ones must
+    // be, and the followers hear of the parse once, after the whole showing.
+    void parseAskedWhileShown_data()
+    {
+        QTest::addColumn<QString>("nestedPane");
+        QTest::addColumn<bool>("parsedAgain");
+        QTest::newRow("same panes") << QStringLiteral("a\tb\nN\tV") << false;
+        QTest::newRow("clause pane changed") << QStringLiteral("a\nN") << true;
+    }
+    void parseAskedWhileShown()
+    {
+        QFETCH(QString, nestedPane);
+        QFETCH(bool, parsedAgain);
+        Folder folder(0, { "a" });
+        Workspace workspace(folder.path());
+        workspace.open(Workspace::Access::ReadWrite);
+        LanguageDocument document(workspace, parser);
+        document.open(QStringLiteral("Mini"));
+        document.setRulesText(QStringLiteral("S -> N V\nX -> N"));
+
+        QVector<const ParseResult*> shown;
+        QVector<const ParseResult*> followed;
+        QVector<bool> showingWhenFollowed;
+        connect(&document, &LanguageDocument::parsed, this, [&](const ParseResult& result) {
+            followed << &result;
+            showingWhenFollowed << document.showingParse();
+        });
+        bool nested = false;
+        const QString outerPane = QStringLiteral("a\tb\nN\tV");
+        document.parse(outerPane, 4, [&](const ParseResult& result) {
+            shown << &result;
+            QVERIFY(document.showingParse());
+            QVERIFY(followed.isEmpty());
+            if (!std::exchange(nested, true))
+                document.parse(nestedPane, 4, [&](const ParseResult& inner) { shown << &inner; });
+        });
+
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1] != shown[0], parsedAgain);
+        QCOMPARE(document.lastResult(), shown[1]);
+        QCOMPARE(document.lastResult()->clausePaneText, parsedAgain ? nestedPane : outerPane);
+        QCOMPARE(followed, QVector<const ParseResult*> { document.lastResult() });
+        QCOMPARE(showingWhenFollowed, QVector<bool> { false });
+        // What the parser read is the document's rules text, line by line.
+        QCOMPARE(document.lastResult()->ruleLines,
+            QStringList({ QStringLiteral("S -> N V"), QStringLiteral("X -> N") }));
+    }
+
+private:
+    Parser parser;
 };
 
 QTEST_GUILESS_MAIN(TestLanguageDocument)
