@@ -17,6 +17,7 @@
 
 WindowRebuild::WindowRebuild(Ui_MainWindow& window)
     : w(window)
+    , output(window)
 {
 }
 
@@ -74,6 +75,5 @@ void WindowRebuild::DoParse(const ParseResult& result)
     if (!w.parseStops)
         w.parseStops = std::make_unique<ParseStopNotice>(w);
     w.parseStops->show(shown, [this](const QString& text) { w.statusBarMsg(text); });
-    w.setOutputPaneText(shown.bracketedParse);
-    w.buildTreeFromParsed();
+    output.show(shown.bracketedParse, w.rebuildDepth > 1, shown.boxes.empty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OutputHandOver.h"
+
 #include <memory>
 
 class Ui_MainWindow;
@@ -28,4 +30,5 @@ private:
     const ParseResult* showing = nullptr;
     // The last result parsed in this rebuild, nested ones included.
     std::shared_ptr<const ParseResult> newest;
+    OutputHandOver output;
 };
