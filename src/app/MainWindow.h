@@ -59,6 +59,7 @@ class Ui_MainWindow : public QMainWindow {
     friend class MainWindowSteps; // the steps view's glue
     friend class ImportTrees; // File > Import Trees…
     friend class WindowRebuild; // parses the panes and shows the result
+    friend class OutputHandOver; // the output pane and the tree of a rebuild
 
 public:
     // Works on the folder `workspace` owns.

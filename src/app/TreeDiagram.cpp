@@ -79,6 +79,16 @@ void TreeDiagram::setTree(std::unique_ptr<NODE> top, bool final)
     Q_EMIT treeChanged();
 }
 
+bool TreeDiagram::wouldKeepFinalTree() const
+{
+    return topNode && drawingInputs(true) == drawnWith;
+}
+
+void TreeDiagram::keepFinalTree()
+{
+    Q_EMIT treeChanged();
+}
+
 void TreeDiagram::setZoom(double zoom)
 {
     if (zoom <= 0 || zoom == zoomFactor)

@@ -43,6 +43,12 @@ public:
     // steps before. The same tree, to be drawn with the same marks, glosses
     // and style, leaves the one shown in place.
     void setTree(std::unique_ptr<NODE> top, bool final = true);
+    // Whether setTree would keep the tree shown for an equal final tree:
+    // there is one, and the marks, glosses and style are those it was drawn
+    // with.
+    bool wouldKeepFinalTree() const;
+    // What setTree does with an equal final tree, when wouldKeepFinalTree.
+    void keepFinalTree();
     // The tree with its margins at full size, whatever the zoom: as the last
     // paint left totalHeight for a widget of this width at zoom 1, glosses
     // included. A null pixmap without a tree.

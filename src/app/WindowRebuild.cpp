@@ -12,6 +12,7 @@
 
 WindowRebuild::WindowRebuild(Ui_MainWindow& window)
     : w(window)
+    , output(window)
 {
     // The first follower of every parse: the overview and the steps view
     // come after it.
@@ -60,6 +61,5 @@ void WindowRebuild::DoParse(const ParseResult& result)
     if (!w.parseStops)
         w.parseStops = std::make_unique<ParseStopNotice>(w);
     w.parseStops->show(shown, [this](const QString& text) { w.statusBarMsg(text); });
-    w.setOutputPaneText(shown.bracketedParse);
-    w.buildTreeFromParsed();
+    output.show(shown.bracketedParse, w.document().showingNested(), shown.boxes.empty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OutputHandOver.h"
+
 #include <QMetaObject>
 
 class Ui_MainWindow;
@@ -26,4 +28,5 @@ public:
 private:
     Ui_MainWindow& w;
     QMetaObject::Connection noticesFollow;
+    OutputHandOver output;
 };

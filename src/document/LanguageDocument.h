@@ -114,6 +114,9 @@ public:
         const std::function<void(const ParseResult&)>& show);
     // Whether a result is being shown.
     bool showingParse() const { return showDepth > 0; }
+    // Whether it is shown by a parse asked for in the middle of another's
+    // showing, which shows its own once this one is over.
+    bool showingNested() const { return showDepth > 1; }
     // The newest result, nested parses included; null before the first.
     const ParseResult* lastResult() const { return last.get(); }
 

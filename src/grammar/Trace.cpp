@@ -12,7 +12,7 @@ namespace {
 
 void writeToStdout(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = utf8(text);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
@@ -44,7 +44,26 @@ Held& held()
 // Past this, held-back text goes out at once, so a long batch stays small.
 const int heldBackLimit = 1 << 20;
 
+// Texts this long are kept with their UTF-8 for the next write.
+const int longText = 1 << 16;
+
 } // namespace
+
+QByteArray utf8(const QString& text)
+{
+    // Held for as long as it may come again: with a reference kept, the same
+    // characters at the same place are the same text. Characters the string
+    // does not own could change in place, so those are converted each time.
+    thread_local QString lastText;
+    thread_local QByteArray lastBytes;
+    if (text.size() < longText || const_cast<QString&>(text).data_ptr()->alloc == 0)
+        return text.toUtf8();
+    if (text.constData() != lastText.constData() || text.size() != lastText.size()) {
+        lastBytes = text.toUtf8();
+        lastText = text;
+    }
+    return lastBytes;
+}
 
 bool on()
 {

@@ -20,6 +20,10 @@ inline void writeLine(const QString& text)
     write(text + QLatin1Char('\n'));
 }
 
+// The text in UTF-8, for a sink. A rebuild nested in another writes the
+// same long trace twice: the second time it is not converted again.
+QByteArray utf8(const QString& text);
+
 // Installs a sink and returns the previous one. An empty sink restores the
 // default (standard output). The sink is shared by every thread that is not
 // silenced; install it while no other thread writes.

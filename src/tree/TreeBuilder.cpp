@@ -11,6 +11,17 @@ namespace {
 const QChar openBracket = QLatin1Char('(');
 const QChar closeBracket = QLatin1Char(')');
 
+QString readWholeTrace()
+{
+    return QStringLiteral("Finished parsing tree successfully\n\n\n\n"
+                          "Traversing nodes to set widths and x value\n");
+}
+
+QString drawingTrace()
+{
+    return QStringLiteral("\n\nDrawing\n");
+}
+
 // The whole character at `pos`, so a reported character outside the basic
 // plane is not cut into a lone surrogate; empty past the end.
 QString characterAt(const QString& text, int pos)
@@ -131,9 +142,9 @@ std::unique_ptr<NODE> TreeBuilder::parseTree(
     const QStringList& constituent, const LabelMetrics& metrics, int spacer, const MessageBox& msg)
 {
     auto top = std::make_unique<NODE>(0, nullptr, QString());
-    if (readTree(top.get(), normalise(constituent), msg)) {
-        trace::write(QStringLiteral("Finished parsing tree successfully\n\n\n\n"
-                                    "Traversing nodes to set widths and x value\n"));
+    readWhole = readTree(top.get(), normalise(constituent), msg);
+    if (readWhole) {
+        trace::write(readWholeTrace());
         traverseNodesWidth(top.get(), metrics, spacer);
         traverseNodesX(top.get(), 0, spacer);
     }
@@ -145,8 +156,14 @@ std::unique_ptr<NODE> TreeBuilder::buildTreeFromParsed(
 {
     constituentList = cutPieces(outputPlainText);
     auto top = parseTree(constituentList, metrics, spacer, msg);
-    trace::write(QStringLiteral("\n\nDrawing\n"));
+    trace::write(drawingTrace());
     return top;
+}
+
+void TreeBuilder::traceReadAgain()
+{
+    trace::write(readWholeTrace());
+    trace::write(drawingTrace());
 }
 
 // Both traversals use an explicit stack: the text decides the depth.

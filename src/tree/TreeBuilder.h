@@ -17,6 +17,9 @@ public:
 
     // Pieces cut from the output pane at the last rebuild.
     QStringList constituentList;
+    // Whether the last parseTree read its text whole, with no message:
+    // reading the same text again gives the same tree and traces.
+    bool readWhole = false;
 
     // Cuts at every tab, at the blank of ") (" and between the brackets of ")(".
     static QStringList cutPieces(const QString& outputPlainText);
@@ -36,6 +39,9 @@ public:
     // Cuts the output pane's plain text, parseTree, then the "Drawing" trace.
     std::unique_ptr<NODE> buildTreeFromParsed(const QString& outputPlainText,
         const LabelMetrics& metrics, int spacer, const MessageBox& msg);
+    // The traces buildTreeFromParsed writes for a text it reads whole, when
+    // the tree that reading would give is already at hand.
+    static void traceReadAgain();
 
     // textWidth and width of the node and everything below it.
     static void traverseNodesWidth(NODE* node, const LabelMetrics& metrics, int spacer);

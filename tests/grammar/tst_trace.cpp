@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <vector>
 
 class TestTrace : public QObject {
     Q_OBJECT
@@ -126,6 +127,24 @@ private Q_SLOTS:
         QVERIFY(none.isEmpty());
         QCOMPARE(pieces.size(), 1);
         trace::setSink(before);
+    }
+
+    // A long trace is written twice by a nested rebuild and converted once;
+    // a text changed in between, or another text in the same place, must
+    // still be written as it is now.
+    void utf8FollowsTheText()
+    {
+        QString text(200000, QLatin1Char('a'));
+        QCOMPARE(trace::utf8(text), text.toUtf8());
+        QCOMPARE(trace::utf8(text), text.toUtf8());
+        text[0] = QLatin1Char('b');
+        QCOMPARE(trace::utf8(text).left(2), QByteArray("ba"));
+
+        std::vector<QChar> chars(200000, QLatin1Char('c'));
+        const QString raw = QString::fromRawData(chars.data(), int(chars.size()));
+        QCOMPARE(trace::utf8(raw).left(1), QByteArray("c"));
+        chars[0] = QLatin1Char('d');
+        QCOMPARE(trace::utf8(raw).left(1), QByteArray("d"));
     }
 
     void silencedTextFormatsNothing()

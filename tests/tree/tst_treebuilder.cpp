@@ -315,12 +315,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("traceText");
+        QTest::addColumn<bool>("whole");
         QTest::newRow("read") << "(S(a))\t(B(b))"
                               << "Finished parsing tree successfully\n\n\n\n"
-                                 "Traversing nodes to set widths and x value\n\n\nDrawing\n";
+                                 "Traversing nodes to set widths and x value\n\n\nDrawing\n"
+                              << true;
         QTest::newRow("failed")
             << "(S(a))x"
-            << "Error: Unknown token \"x\" at 6 x. Expecting bracket.\n\n\nDrawing\n";
+            << "Error: Unknown token \"x\" at 6 x. Expecting bracket.\n\n\nDrawing\n"
+            << false;
     }
     void buildTreeFromParsedTrace()
     {
@@ -335,6 +338,16 @@ private Q_SLOTS:
         QCOMPARE(capture.text(), traceText);
         QCOMPARE(builder.constituentList, TreeBuilder::cutPieces(text));
         QCOMPARE(messages, Messages());
+
+        // A rebuild that has the same text's tree at hand writes what
+        // reading it again would have written.
+        QFETCH(bool, whole);
+        QCOMPARE(builder.readWhole, whole);
+        if (whole) {
+            trace::Capture again;
+            TreeBuilder::traceReadAgain();
+            QCOMPARE(again.text(), traceText);
+        }
     }
 
     void fontMetricsMeasureEachFontAndSpacer()

@@ -51,7 +51,7 @@ void LogSpace::install()
 {
     installed = true;
     current = this;
-    trace::setSink([this](const QString& text) { write(stdout, text.toUtf8()); });
+    trace::setSink([this](const QString& text) { write(stdout, trace::utf8(text)); });
     qInstallMessageHandler(messageToStderr);
 }
 
