@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -56,7 +57,13 @@ int main(int argc, char* argv[])
     args.addOption({ "seconds", "How long to run (default 60).", "s", "60" });
     args.addOption({ "actions", "Stop after this many actions.", "n" });
     args.addOption({ "verbose", "Print every action." });
+    args.addOption({ "trace",
+        "Append the program's trace to this file (to hold two builds' "
+        "traces side by side).",
+        "file" });
     args.process(app);
+    const QString tracePath
+        = args.isSet("trace") ? QFileInfo(args.value("trace")).absoluteFilePath() : QString();
     const quint64 seed = args.isSet("seed") ? args.value("seed").toULongLong()
                                             : quint64(QDateTime::currentMSecsSinceEpoch());
     const double seconds = args.value("seconds").toDouble();
@@ -68,7 +75,18 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     QDir::setCurrent(dir);
-    trace::setSink([](const QString&) {});
+    std::FILE* traceFile = nullptr;
+    if (!tracePath.isEmpty()) {
+        traceFile = std::fopen(QFile::encodeName(tracePath).constData(), "ab");
+        if (!traceFile)
+            qFatal("cannot open the trace file");
+    }
+    trace::setSink([traceFile](const QString& text) {
+        if (traceFile) {
+            const QByteArray bytes = text.toUtf8();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), traceFile);
+        }
+    });
     Workspace workspace;
     if (workspace.lock() != Workspace::Lock::Held)
         qFatal("the soak's folder is locked");
