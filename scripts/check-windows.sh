@@ -47,7 +47,8 @@ set -e
 # A program that ended without its totals line died under wine before it
 # finished (wine's own start-up has been seen to fail that way, once in
 # thousands of runs, on a program that touches nothing of the system). It
-# runs once more, alone; a second death, or any failed case, still fails.
+# runs three times more, alone, and passes only if all three do: a fault of
+# the program's own that kills it half the time still fails.
 rerun_note=()
 if [ "$ctest_status" != 0 ]; then
   mapfile -t listed < <(cd "$build" && ctest -N "${filter[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
@@ -56,8 +57,11 @@ if [ "$ctest_status" != 0 ]; then
     grep -q '^Totals:' "$logs/$t.txt" 2>/dev/null && continue
     first=$(grep -E "Test +#[0-9]+: $t " "$logs/ctest.txt" | head -1 | sed 's/^ *//')
     mv -f "$logs/$t.txt" "$logs/$t.first-run.txt" 2>/dev/null || true
-    (cd "$build" && ctest --timeout 300 --output-on-failure -R "^$t\$" >"$logs/$t.rerun-ctest.txt" 2>&1) || true
-    rerun_note+=("$t: the first run ended without a result ($first); run again alone")
+    for _ in 1 2 3; do
+      (cd "$build" && ctest --timeout 300 --output-on-failure -R "^$t\$" >"$logs/$t.rerun-ctest.txt" 2>&1) || break
+      grep -q '^Totals: [0-9]* passed, 0 failed' "$logs/$t.txt" 2>/dev/null || break
+    done
+    rerun_note+=("$t: the first run ended without a result ($first); run again alone, three times")
   done
 fi
 

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThreadStorage>
 
 #include <algorithm>
 #include <vector>
@@ -65,7 +66,9 @@ QString bracketedOfTabbed(const QString& text)
 
 // Every rebuild reads the clause pane again, and most find it as the last
 // one did: the rules pane was typed in, or the rebuild is the one nested in
-// another. Kept per thread, as workers read clauses too.
+// another. Kept per thread, as workers read clauses too; in Qt's storage
+// rather than thread_local, whose destructors the Windows toolchain runs at
+// a worker's end after its thread's storage is gone.
 struct LastClause {
     bool valid = false;
     QString in;
@@ -75,14 +78,14 @@ struct LastClause {
 
 LastClause& lastTabbed()
 {
-    thread_local LastClause last;
-    return last;
+    static QThreadStorage<LastClause> last;
+    return last.localData();
 }
 
 LastClause& lastBracketed()
 {
-    thread_local LastClause last;
-    return last;
+    static QThreadStorage<LastClause> last;
+    return last.localData();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "grammar/NODE.h"
 
+#include <QThreadStorage>
+
 #include <new>
 
 NODE::NODE(int level, NODE* parent, const QString& str)
@@ -61,10 +63,14 @@ struct HandBack {
     }
 };
 
+// Qt's storage runs the hand-back while the thread's own storage is still
+// there: the Windows toolchain runs a thread_local's destructor at a
+// worker's end after that storage is gone.
 void handBackAtThreadEnd()
 {
-    thread_local HandBack handBack;
-    (void)handBack;
+    static QThreadStorage<HandBack*> handBack;
+    if (!handBack.hasLocalData())
+        handBack.setLocalData(new HandBack);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "grammar/Trace.h"
 
+#include <QThreadStorage>
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -54,15 +56,20 @@ QByteArray utf8(const QString& text)
     // Held for as long as it may come again: with a reference kept, the same
     // characters at the same place are the same text. Characters the string
     // does not own could change in place, so those are converted each time.
-    thread_local QString lastText;
-    thread_local QByteArray lastBytes;
+    // Qt's storage, not thread_local: see ClauseNotation.cpp.
+    struct LastLong {
+        QString text;
+        QByteArray bytes;
+    };
+    static QThreadStorage<LastLong> kept;
     if (text.size() < longText || const_cast<QString&>(text).data_ptr()->alloc == 0)
         return text.toUtf8();
-    if (text.constData() != lastText.constData() || text.size() != lastText.size()) {
-        lastBytes = text.toUtf8();
-        lastText = text;
+    LastLong& last = kept.localData();
+    if (text.constData() != last.text.constData() || text.size() != last.text.size()) {
+        last.bytes = text.toUtf8();
+        last.text = text;
     }
-    return lastBytes;
+    return last.bytes;
 }
 
 bool on()
