@@ -138,13 +138,13 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
         showNoLanguageState();
     else
         setLanguage(remembered);
-    ruleNotices = new RuleNotices(*textEdit_psrs, *statusbar, parser, [this] { return opt.rtl; });
+    ruleNotices = new RuleNotices(*textEdit_psrs, *statusbar, document());
     doingSave = true;
     DoBuild();
     retranslateUi();
     connectEditHandlers();
     workbench = std::make_unique<MainWindowWorkbench>(*this, document());
-    document().follow(workbench.get()); // before the marks: a removal reads its expected parse
+    document().follow(workbench.get());
     steps = std::make_unique<MainWindowSteps>(*this, document());
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
@@ -262,7 +262,7 @@ void Ui_MainWindow::setupUi()
     textEdit_psrs->setObjectName("textEdit_psrs");
     textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
     gridLayout_2->addWidget(textEdit_psrs, 0, 0);
-    highLighter = new Highlighter(textEdit_psrs->document(), parser);
+    highLighter = new Highlighter(textEdit_psrs->document(), document());
     rulesDocuments = new RulesDocuments(*textEdit_psrs, document(), this);
 
     groupBox_tree_diagram = new QGroupBox(splitterHorizontal);

@@ -17,9 +17,8 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     : w(window)
     , doc(document)
 {
-    model = new OverviewModel(doc.files(), this);
-    connect(model, &OverviewModel::reported, this,
-        [this](const QString& message) { w.statusBarMsg(message); });
+    // The document reads, keeps in step and reports the expected parses.
+    model = new OverviewModel(doc.expected(), this);
 
     dock = new ClausesOverview(*model, &w);
     w.addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -140,12 +139,6 @@ void MainWindowWorkbench::clauseRestored(int index, const RemovalHistory::Remova
     // one removed was taken out for it.
     const bool replacesEmpty = model->rowCount() == doc.clauseCount();
     model->restoreClause(index, doc.clauseAt(index), removal.expected, replacesEmpty);
-}
-
-void MainWindowWorkbench::clauseRemoving(int index, RemovalHistory::Removal& removal)
-{
-    if (model->hasLanguage() && model->language() == doc.language())
-        removal.expected = model->expectedAt(index);
 }
 
 void MainWindowWorkbench::markCurrent()

@@ -18,6 +18,7 @@ LanguageDocument::LanguageDocument(Workspace& workspace, Parser& parser, QObject
     , store(workspace.clauses())
     , marksFile(workspace.store())
     , glossesFile(workspace.store())
+    , expectedFile(workspace.store())
     , grammar(parser)
 {
 }
@@ -35,6 +36,7 @@ void LanguageDocument::reportMessages()
     store.report = report;
     marksFile.report = report;
     glossesFile.report = report;
+    expectedFile.report = report;
 }
 
 void LanguageDocument::stopReporting()
@@ -44,6 +46,7 @@ void LanguageDocument::stopReporting()
     store.report = nullptr;
     marksFile.report = nullptr;
     glossesFile.report = nullptr;
+    expectedFile.report = nullptr;
 }
 
 bool LanguageDocument::hasLanguage() const
@@ -109,10 +112,13 @@ QString LanguageDocument::open(const QString& lang)
 void LanguageDocument::loadClauses()
 {
     store.clauses = store.readClauses(opt.LanguageName);
-    if (hasLanguage())
+    if (hasLanguage()) {
         glossesFile.load(opt.LanguageName);
-    else
+        expectedFile.load(opt.LanguageName, store.clauses);
+    } else {
         glossesFile.clear();
+        expectedFile.clear();
+    }
     index = store.clauses.isEmpty()
         ? 0
         : qBound(0, opt.Languages[recordIndex()].currentClause, store.clauses.size() - 1);
@@ -137,6 +143,7 @@ void LanguageDocument::clear()
 {
     store.clauses.clear();
     glossesFile.clear();
+    expectedFile.clear();
     rules.clear();
     index = 0;
     Q_EMIT clausesChanged();
@@ -175,8 +182,11 @@ void LanguageDocument::parse(
         showing = outer;
     }
     --showDepth;
-    if (showDepth == 0)
+    if (showDepth == 0) {
+        if (expectedFile.hasLanguage() && expectedFile.language() == opt.LanguageName)
+            expectedFile.followClauses(store.clauses);
         Q_EMIT parsed(*last);
+    }
 }
 
 const QStringList& LanguageDocument::clauses() const
@@ -238,6 +248,7 @@ int LanguageDocument::insertEmptyClause()
     store.clauses.insert(qBound(0, index, store.clauses.size()), empty);
     const int added = qBound(0, index, store.clauses.size() - 1);
     removals.inserted(opt.LanguageName, added);
+    expectedFile.clauseInserted(added, store.clauses[added]);
     for (ClauseFollower* follower : followers)
         follower->clauseInserted(added);
     marksFile.clauseInserted(added);
@@ -254,6 +265,7 @@ void LanguageDocument::removeClause(int at, bool redoing)
         removal.index = index;
         removal.clause = store.clauses[index];
         removal.leftPlaceholder = store.clauses.size() == 1;
+        removal.expected = expectedFile.at(index);
         for (ClauseFollower* follower : followers)
             follower->clauseRemoving(index, removal);
         removal.marks = marksFile.clauseRemoved(index);
@@ -263,6 +275,7 @@ void LanguageDocument::removeClause(int at, bool redoing)
         else
             removals.removed(opt.LanguageName, removal);
         store.clauses.removeAt(index);
+        expectedFile.clauseRemoved(index);
         for (ClauseFollower* follower : followers)
             follower->clauseRemoved(index);
     }
@@ -278,10 +291,13 @@ std::optional<RemovalHistory::Removal> LanguageDocument::restoreRemoved()
     if (!removed)
         return std::nullopt;
     // The empty clause a removal of the last one left goes again.
-    if (removed->leftPlaceholder && store.clauses == QStringList(QString()))
+    const bool placeholderGoes
+        = removed->leftPlaceholder && store.clauses == QStringList(QString());
+    if (placeholderGoes)
         store.clauses.clear();
     index = qBound(0, removed->index, int(store.clauses.size()));
     store.clauses.insert(index, removed->clause);
+    expectedFile.clauseRestored(index, removed->clause, removed->expected, placeholderGoes);
     for (ClauseFollower* follower : followers)
         follower->clauseRestored(index, *removed);
     marksFile.clauseRestored(index, removed->marks);
