@@ -8,6 +8,7 @@
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/DockMemory.h"
+#include "app/DrawnTree.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
@@ -389,7 +390,7 @@ void Ui_MainWindow::retranslateUi()
     actionAbout_Quorvane->setText(tr("About Quorvane"));
     tabWidget->setTabText(tabWidget->indexOf(tab), tr("+"));
     groupBox_psrs->setTitle(tr("PSRs"));
-    groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
+    groupBox_tree_diagram->setTitle(DrawnTree::title(document()));
     textEdit_sentence->setPlaceholderText(tr("Test"));
     menuFile->setTitle(tr("File"));
     menuEdit->setTitle(tr("Edit"));
@@ -501,9 +502,7 @@ void Ui_MainWindow::setOutputPaneText(const QString& text)
 
 void Ui_MainWindow::buildTreeFromParsed()
 {
-    treeDiagram->setTree(treeBuilder->buildTreeFromParsed(textEdit_parsed->toPlainText(),
-        *nodeMetrics, parser.spacer,
-        [this](const QString& title, const QString& text) { msg(title, text); }));
+    treeDiagram->setTree(DrawnTree::build(*this));
 }
 
 // ---- geometry --------------------------------------------------------------

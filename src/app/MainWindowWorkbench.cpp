@@ -2,15 +2,18 @@
 
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
+#include "app/DrawnTree.h"
 #include "app/MainWindow.h"
 #include "storage/options.h"
 #include "workbench/ExpectedParseText.h"
 #include "workbench/OverviewModel.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 
 MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document)
@@ -46,7 +49,11 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     actionClearExpected->setObjectName(QStringLiteral("actionClearExpectedParse"));
     connect(actionEditExpected, &QAction::triggered, this, &MainWindowWorkbench::editExpected);
     connect(actionClearExpected, &QAction::triggered, this, &MainWindowWorkbench::clearExpected);
-    dock->setRowActions({ actionEditExpected, actionClearExpected });
+    auto* drawn = new DrawnTree(w, doc, *menu, [this] { return chosenRow(); });
+    dock->setRowActions({ actionEditExpected, actionClearExpected, drawn->action });
+    connect(model, &OverviewModel::countsChanged, drawn, &DrawnTree::followExpected);
+    connect(dock->table->selectionModel(), &QItemSelectionModel::selectionChanged, drawn,
+        &DrawnTree::updateAction);
     connect(actionOverview, &QAction::toggled, this, &MainWindowWorkbench::setOverviewShown);
     connect(actionMarkCurrent, &QAction::triggered, this, &MainWindowWorkbench::markCurrent);
     connect(

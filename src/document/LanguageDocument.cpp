@@ -19,6 +19,7 @@ LanguageDocument::LanguageDocument(Workspace& workspace, Parser& parser, QObject
     , marksFile(workspace.store())
     , glossesFile(workspace.store())
     , expectedFile(workspace.store())
+    , drawnFile(workspace.store())
     , grammar(parser)
 {
 }
@@ -37,6 +38,7 @@ void LanguageDocument::reportMessages()
     marksFile.report = report;
     glossesFile.report = report;
     expectedFile.report = report;
+    drawnFile.report = report;
 }
 
 void LanguageDocument::stopReporting()
@@ -47,6 +49,7 @@ void LanguageDocument::stopReporting()
     marksFile.report = nullptr;
     glossesFile.report = nullptr;
     expectedFile.report = nullptr;
+    drawnFile.report = nullptr;
 }
 
 bool LanguageDocument::hasLanguage() const
@@ -115,9 +118,11 @@ void LanguageDocument::loadClauses()
     if (hasLanguage()) {
         glossesFile.load(opt.LanguageName);
         expectedFile.load(opt.LanguageName, store.clauses);
+        drawnFile.load(opt.LanguageName);
     } else {
         glossesFile.clear();
         expectedFile.clear();
+        drawnFile.clear();
     }
     index = store.clauses.isEmpty()
         ? 0
@@ -139,11 +144,30 @@ void LanguageDocument::setMarks(int clause, const MarksLine& line)
     Q_EMIT marksChanged(clause);
 }
 
+bool LanguageDocument::hasExpectedTree(int clause) const
+{
+    return !expectedFile.at(clause).isEmpty();
+}
+
+bool LanguageDocument::drawsExpected(int clause) const
+{
+    return drawnFile.drawsExpected(clause) && hasExpectedTree(clause);
+}
+
+void LanguageDocument::setDrawsExpected(int clause, bool expected)
+{
+    if (drawnFile.drawsExpected(clause) == expected)
+        return;
+    drawnFile.setDrawsExpected(clause, expected);
+    Q_EMIT drawnChanged(clause);
+}
+
 void LanguageDocument::clear()
 {
     store.clauses.clear();
     glossesFile.clear();
     expectedFile.clear();
+    drawnFile.clear();
     rules.clear();
     index = 0;
     Q_EMIT clausesChanged();
@@ -253,6 +277,7 @@ int LanguageDocument::insertEmptyClause()
         follower->clauseInserted(added);
     marksFile.clauseInserted(added);
     glossesFile.clauseInserted(added);
+    drawnFile.clauseInserted(added);
     Q_EMIT clausesChanged();
     return added;
 }
@@ -270,6 +295,7 @@ void LanguageDocument::removeClause(int at, bool redoing)
             follower->clauseRemoving(index, removal);
         removal.marks = marksFile.clauseRemoved(index);
         removal.glosses = glossesFile.clauseRemoved(index);
+        removal.drawn = drawnFile.clauseRemoved(index);
         if (redoing)
             removals.redone(opt.LanguageName, removal);
         else
@@ -302,6 +328,7 @@ std::optional<RemovalHistory::Removal> LanguageDocument::restoreRemoved()
         follower->clauseRestored(index, *removed);
     marksFile.clauseRestored(index, removed->marks);
     glossesFile.clauseRestored(index, removed->glosses);
+    drawnFile.clauseRestored(index, removed->drawn);
     store.writeClauses(opt.LanguageName);
     Q_EMIT clausesChanged();
     return removed;

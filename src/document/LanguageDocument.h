@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DrawnTrees.h"
 #include "document/RemovalHistory.h"
 #include "glosses/LanguageGlosses.h"
 #include "marks/LanguageMarks.h"
@@ -92,7 +93,8 @@ public:
     // when it is missing. The clauses stay the previous language's until
     // loadClauses().
     QString open(const QString& lang);
-    // Reads the current language's clauses, glosses and expected parses and
+    // Reads the current language's clauses, glosses, expected parses and the
+    // trees they draw, and
     // shows the clause its record names, or the nearest there is.
     void loadClauses();
     // Reads the current language's marks.
@@ -168,6 +170,16 @@ public:
     // other means than the calls here is followed at the end of each parse.
     LanguageExpected& expected() { return expectedFile; }
     const LanguageExpected& expected() const { return expectedFile; }
+
+    // ---- the tree each clause draws: its rules' parse, or its expected
+    // parse read as a tree
+    // Whether the clause draws its expected tree: chosen, and it has one.
+    bool drawsExpected(int clause) const;
+    // The clause's expected parse, when it has one, to be drawn.
+    bool hasExpectedTree(int clause) const;
+    // Chooses the clause's tree and saves the choice.
+    void setDrawsExpected(int clause, bool expected);
+    const DrawnTrees& drawn() const { return drawnFile; }
     // Replaces a clause's marks and saves them.
     void setMarks(int clause, const MarksLine& line);
 
@@ -184,6 +196,8 @@ Q_SIGNALS:
     void paged(int index);
     // The marks of the clause at `clause` were set.
     void marksChanged(int clause);
+    // The clause at `clause` was given another tree to draw.
+    void drawnChanged(int clause);
     // A parse was shown whole: `result` is the newest, the one the parser's
     // state belongs to.
     void parsed(const ParseResult& result);
@@ -198,6 +212,7 @@ private:
     LanguageMarks marksFile;
     LanguageGlosses glossesFile;
     LanguageExpected expectedFile;
+    DrawnTrees drawnFile;
     QVector<ClauseFollower*> followers;
     Parser& grammar;
     QString rules;

@@ -419,6 +419,70 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(folder.path(), "MaxiExpected.txt"), otherAfter);
     }
 
+    // Which tree each clause draws is the document's, kept beside the
+    // clause as its marks are; only a clause with an expected parse draws
+    // it.
+    void drawnTreesFollowTheClauses_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("draws"); // x for the expected tree, per clause
+        QTest::addColumn<QByteArray>("file"); // null: none
+        QTest::newRow("chosen") << "draw 1"
+                                << "_ x _" << QByteArray("\nexpected\n");
+        QTest::newRow("no expected parse") << "draw 2"
+                                           << "_ _ _" << QByteArray("\n\nexpected\n");
+        QTest::newRow("back") << "draw 1;rules 1"
+                              << "_ _ _" << QByteArray("\n\n");
+        QTest::newRow("removed before") << "draw 1;remove 0"
+                                        << "x _" << QByteArray("expected\n");
+        QTest::newRow("removed, undone") << "draw 1;remove 1;undo"
+                                         << "_ x _" << QByteArray("\nexpected\n");
+        QTest::newRow("added before") << "draw 1;page 0;add"
+                                      << "_ _ x _" << QByteArray("\n\nexpected\n");
+        QTest::newRow("never chosen") << "remove 0;undo;add"
+                                      << "_ _ _ _" << QByteArray();
+    }
+    void drawnTreesFollowTheClauses()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, draws);
+        QFETCH(QByteArray, file);
+        Folder folder(0, { "a", "b", "c" });
+        writeFile(folder.path(), "MiniExpected.txt", "(N(a))\n(N(b))\n\n");
+        {
+            Workspace workspace(folder.path());
+            workspace.open(Workspace::Access::ReadWrite);
+            LanguageDocument document(workspace, parser);
+            document.open(QStringLiteral("Mini"));
+            document.loadClauses();
+            QSignalSpy changed(&document, &LanguageDocument::drawnChanged);
+            for (const QString& step : script.split(';')) {
+                const QString verb = step.section(' ', 0, 0);
+                const int arg = step.section(' ', 1, 1).toInt();
+                if (verb == "draw" || verb == "rules") {
+                    changed.clear();
+                    document.setDrawsExpected(arg, verb == "draw");
+                    QCOMPARE(changed.size(), 1);
+                    QCOMPARE(changed.first().first().toInt(), arg);
+                } else if (verb == "remove") {
+                    document.removeClause(arg, false);
+                } else if (verb == "undo") {
+                    QVERIFY(document.restoreRemoved());
+                } else if (verb == "page") {
+                    document.page(arg);
+                } else if (verb == "add") {
+                    document.insertEmptyClause();
+                }
+            }
+            QStringList shown;
+            for (int i = 0; i < document.clauseCount(); ++i)
+                shown << (document.drawsExpected(i) ? "x" : "_");
+            QCOMPARE(shown.join(' '), draws);
+            workspace.flush();
+        }
+        QCOMPARE(fileBytes(folder.path(), "MiniDrawn.txt"), file);
+    }
+
 private:
     Parser parser;
 };
