@@ -140,6 +140,9 @@ private Q_SLOTS:
         f.window->copyTreeDiagramRTF();
         QVERIFY(systemclipboard::rtf().contains("NP"));
         QVERIFY(systemclipboard::rtf().contains("the cat sleeps"));
+        f.window->findChild<QAction*>("actionCopyBracketedTree")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QString("(S (NP (Det the) (N cat)) (VP (V sleeps)))"));
 
         drawSwitch(f)->trigger();
         QCOMPARE(drawn(f), rulesPieces);
@@ -149,6 +152,8 @@ private Q_SLOTS:
         f.window->copyTreeDiagram();
         QVERIFY(!svgTexts(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"))
                      .contains("NP"));
+        f.window->findChild<QAction*>("actionCopyBracketedTree")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("( (Det the) (N cat) (V sleeps) )"));
     }
 };
 
