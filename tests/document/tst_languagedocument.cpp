@@ -349,6 +349,9 @@ private Q_SLOTS:
             << three << "remove 1;remove 0;undo;undo" << three << QByteArray();
         QTest::newRow("add") << three << "page 1;add" << QByteArray("(N(a))\n\n(N(b))\n(N(c))\n")
                              << QByteArray();
+        QTest::newRow("the last removed and shown empty")
+            << QByteArray("(N(a))\n") << "remove 2;remove 1;remove 0;show" << QByteArray("\n")
+            << QByteArray();
         QTest::newRow("the last removed and shown empty, then undone")
             << QByteArray("(N(a))\n") << "remove 2;remove 1;remove 0;show;undo"
             << QByteArray("(N(a))\n") << QByteArray();
