@@ -175,9 +175,9 @@ void OverviewModel::insertClause(int r, const QString& clause)
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    endInsertRows();
     if (own)
         own->clauseInserted(r, clause);
+    endInsertRows();
     recheck();
     Q_EMIT countsChanged();
 }
@@ -189,9 +189,9 @@ void OverviewModel::removeClause(int r)
     endRuleEdit();
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
-    endRemoveRows();
     if (own)
         own->clauseRemoved(r);
+    endRemoveRows();
     recheck();
     Q_EMIT countsChanged();
 }
