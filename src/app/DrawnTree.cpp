@@ -17,9 +17,9 @@
 
 #include <utility>
 
-DrawnTree::DrawnTree(
-    Ui_MainWindow& window, LanguageDocument& document, QMenu& menu, std::function<int()> chosen)
-    : QObject(&window)
+DrawnTree::DrawnTree(Ui_MainWindow& window, LanguageDocument& document, QMenu& menu,
+    std::function<int()> chosen, QObject* parent)
+    : QObject(parent)
     , action(new QAction(&window))
     , w(window)
     , doc(document)

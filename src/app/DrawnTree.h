@@ -22,9 +22,10 @@ class DrawnTree : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the switch to `menu`; it acts on the clause `chosen` names.
+    // Adds the switch to `menu`; it acts on the clause `chosen` names, and
+    // goes with `parent`, which `chosen` may ask.
     DrawnTree(Ui_MainWindow& window, LanguageDocument& document, QMenu& menu,
-        std::function<int()> chosen);
+        std::function<int()> chosen, QObject* parent);
 
     // The switch: "Draw the Expected Tree" or "Draw the Rules' Parse", as the
     // chosen clause draws now; only for a clause with an expected parse.

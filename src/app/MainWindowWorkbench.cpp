@@ -49,7 +49,8 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     actionClearExpected->setObjectName(QStringLiteral("actionClearExpectedParse"));
     connect(actionEditExpected, &QAction::triggered, this, &MainWindowWorkbench::editExpected);
     connect(actionClearExpected, &QAction::triggered, this, &MainWindowWorkbench::clearExpected);
-    auto* drawn = new DrawnTree(w, doc, *menu, [this] { return chosenRow(); });
+    auto* drawn = new DrawnTree(
+        w, doc, *menu, [this] { return chosenRow(); }, this);
     dock->setRowActions({ actionEditExpected, actionClearExpected, drawn->action });
     connect(model, &OverviewModel::countsChanged, drawn, &DrawnTree::followExpected);
     connect(dock->table->selectionModel(), &QItemSelectionModel::selectionChanged, drawn,
