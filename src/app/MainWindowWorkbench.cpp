@@ -20,7 +20,6 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     : w(window)
     , doc(document)
 {
-    // The document reads, keeps in step and reports the expected parses.
     model = new OverviewModel(doc.expected(), this);
 
     dock = new ClausesOverview(*model, &w);
