@@ -168,6 +168,41 @@
     </message>
 </context>
 <context>
+    <name>DrawnTree</name>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>مخطط الشجرة</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the expected tree</source>
+        <translation>مخطط الشجرة: الشجرة المتوقعة</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the rules&apos; parse, in pieces; the Clauses menu draws the expected tree</source>
+        <translation>مخطط الشجرة: تحليل القواعد، مجزأ؛ قائمة الجمل ترسم الشجرة المتوقعة</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the rules&apos; parse</source>
+        <translation>مخطط الشجرة: تحليل القواعد</translation>
+    </message>
+    <message>
+        <source>Draw the Rules&apos; Parse</source>
+        <translation>ارسم تحليل القواعد</translation>
+    </message>
+    <message>
+        <source>Draw the Expected Tree</source>
+        <translation>ارسم الشجرة المتوقعة</translation>
+    </message>
+    <message>
+        <source>Clause %1 draws its expected tree.</source>
+        <translation>الجملة %1 ترسم شجرتها المتوقعة.</translation>
+    </message>
+    <message>
+        <source>Clause %1 draws the rules&apos; parse.</source>
+        <translation>الجملة %1 ترسم تحليل القواعد.</translation>
+    </message>
+</context>
+<context>
     <name>EngineMessages</name>
     <message>
         <source>Invalid PSR %1 not complete.</source>
@@ -1561,10 +1596,6 @@ After this step: %2</source>
     <message>
         <source>PSRs</source>
         <translation>قواعد بنية العبارة</translation>
-    </message>
-    <message>
-        <source>Tree Diagram</source>
-        <translation>مخطط الشجرة</translation>
     </message>
     <message>
         <source>Test</source>

@@ -168,6 +168,41 @@
     </message>
 </context>
 <context>
+    <name>DrawnTree</name>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the expected tree</source>
+        <translation>Arbre : l&apos;arbre attendu</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the rules&apos; parse, in pieces; the Clauses menu draws the expected tree</source>
+        <translation>Arbre : l&apos;analyse des règles, en morceaux ; le menu Propositions dessine l&apos;arbre attendu</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: the rules&apos; parse</source>
+        <translation>Arbre : l&apos;analyse des règles</translation>
+    </message>
+    <message>
+        <source>Draw the Rules&apos; Parse</source>
+        <translation>Dessiner l&apos;analyse des règles</translation>
+    </message>
+    <message>
+        <source>Draw the Expected Tree</source>
+        <translation>Dessiner l&apos;arbre attendu</translation>
+    </message>
+    <message>
+        <source>Clause %1 draws its expected tree.</source>
+        <translation>La proposition %1 dessine son arbre attendu.</translation>
+    </message>
+    <message>
+        <source>Clause %1 draws the rules&apos; parse.</source>
+        <translation>La proposition %1 dessine l&apos;analyse des règles.</translation>
+    </message>
+</context>
+<context>
     <name>EngineMessages</name>
     <message>
         <source>Invalid PSR %1 not complete.</source>
@@ -1525,10 +1560,6 @@ Après cette étape : %2</translation>
     <message>
         <source>PSRs</source>
         <translation>Règles</translation>
-    </message>
-    <message>
-        <source>Tree Diagram</source>
-        <translation>Arbre</translation>
     </message>
     <message>
         <source>Test</source>

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "export/TreeTextExport.h"
+#include "tree/ClauseTree.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,9 +22,13 @@ BracketedTreeCopy::BracketedTreeCopy(Ui_MainWindow& window)
 
 void BracketedTreeCopy::copy()
 {
-    // The output pane holds the parse the tree was drawn from.
-    const BracketedTreeText tree
-        = bracketedTreeText(w.textEdit_parsed->toPlainText(), BracketStyle::Penn);
+    // The tree drawn: the output pane's parse, or the expected one in its
+    // place.
+    const LanguageDocument& doc = w.document();
+    const int shown = doc.currentIndex();
+    const QString drawn = doc.drawsExpected(shown) ? plainTextOfPane(doc.expected().at(shown))
+                                                   : w.textEdit_parsed->toPlainText();
+    const BracketedTreeText tree = bracketedTreeText(drawn, BracketStyle::Penn);
     if (tree.text.isEmpty()) {
         w.statusBarMsg(tr("The tree cannot be copied as a bracketed tree: %1").arg(tree.problem));
         return;

@@ -1,5 +1,6 @@
 #include "app/Highlighter.h"
 
+#include "document/LanguageDocument.h"
 #include "grammar/Parser.h"
 
 #include <QGuiApplication>
@@ -30,9 +31,9 @@ void setLineColours()
 
 } // namespace
 
-Highlighter::Highlighter(QTextDocument* document, const Parser& parser)
+Highlighter::Highlighter(QTextDocument* document, const LanguageDocument& language)
     : QSyntaxHighlighter(document)
-    , parser(parser)
+    , language(language)
 {
     // Attaching queued a complete re-colouring, which lays the document out
     // again once per line: done now, on a document not yet filled, it is
@@ -45,7 +46,7 @@ const QTextCharFormat* Highlighter::formatFor(const QString& text, int blockNumb
     if (text.isEmpty())
         return nullptr;
     // A line equal to one in error is red wherever it stands.
-    if (parser.PSRErrors.contains(text))
+    if (language.parser().PSRErrors.contains(text))
         return &lineIncorrectFormat;
     if (firstUnreadBlock >= 0 && blockNumber >= firstUnreadBlock)
         return &lineUnreadFormat;
@@ -63,13 +64,14 @@ void Highlighter::findFirstUnreadBlock()
 {
     firstUnreadBlock = -1;
     const QTextDocument* doc = document();
-    if (!doc || parser.rulesStoppedAt < 0)
+    const int stoppedAt = language.parser().rulesStoppedAt;
+    if (!doc || stoppedAt < 0)
         return;
     // The parser's lines are the plain text cut at line ends; a line
     // separator typed inside a block makes one block hold several.
     int line = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (line > parser.rulesStoppedAt) {
+        if (line > stoppedAt) {
             firstUnreadBlock = block.blockNumber();
             return;
         }

@@ -5,7 +5,7 @@
 #include <QTextLayout>
 #include <QVector>
 
-class Parser;
+class LanguageDocument;
 class QTextBlock;
 
 // Colours each rule line dark green, or red when the last rebuild found that
@@ -14,7 +14,8 @@ class Highlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    Highlighter(QTextDocument* document, const Parser& parser);
+    // The colours follow the last reading of `language`'s rules.
+    Highlighter(QTextDocument* document, const LanguageDocument& language);
 
     static QTextCharFormat lineCorrectFormat;
     static QTextCharFormat lineIncorrectFormat;
@@ -38,6 +39,6 @@ private:
     // The first line the last reading did not reach, as a block number.
     void findFirstUnreadBlock();
 
-    const Parser& parser;
+    const LanguageDocument& language;
     int firstUnreadBlock = -1; // -1: every line was read
 };

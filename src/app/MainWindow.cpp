@@ -8,6 +8,7 @@
 #include "app/BracketedTreeCopy.h"
 #include "app/Dialogs.h"
 #include "app/DockMemory.h"
+#include "app/DrawnTree.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
 #include "app/MainWindowFolder.h"
@@ -138,13 +139,13 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
         showNoLanguageState();
     else
         setLanguage(remembered);
-    ruleNotices = new RuleNotices(*textEdit_psrs, *statusbar, parser, [this] { return opt.rtl; });
+    ruleNotices = new RuleNotices(*textEdit_psrs, *statusbar, document());
     doingSave = true;
     DoBuild();
     retranslateUi();
     connectEditHandlers();
     workbench = std::make_unique<MainWindowWorkbench>(*this, document());
-    document().follow(workbench.get()); // before the marks: a removal reads its expected parse
+    document().follow(workbench.get());
     steps = std::make_unique<MainWindowSteps>(*this, document());
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
@@ -262,7 +263,7 @@ void Ui_MainWindow::setupUi()
     textEdit_psrs->setObjectName("textEdit_psrs");
     textEdit_psrs->setSizePolicy(policy(QSizePolicy::Ignored, QSizePolicy::Expanding, 10, 30));
     gridLayout_2->addWidget(textEdit_psrs, 0, 0);
-    highLighter = new Highlighter(textEdit_psrs->document(), parser);
+    highLighter = new Highlighter(textEdit_psrs->document(), document());
     rulesDocuments = new RulesDocuments(*textEdit_psrs, document(), this);
 
     groupBox_tree_diagram = new QGroupBox(splitterHorizontal);
@@ -389,7 +390,7 @@ void Ui_MainWindow::retranslateUi()
     actionAbout_Quorvane->setText(tr("About Quorvane"));
     tabWidget->setTabText(tabWidget->indexOf(tab), tr("+"));
     groupBox_psrs->setTitle(tr("PSRs"));
-    groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
+    groupBox_tree_diagram->setTitle(DrawnTree::title(document()));
     textEdit_sentence->setPlaceholderText(tr("Test"));
     menuFile->setTitle(tr("File"));
     menuEdit->setTitle(tr("Edit"));
@@ -501,9 +502,7 @@ void Ui_MainWindow::setOutputPaneText(const QString& text)
 
 void Ui_MainWindow::buildTreeFromParsed()
 {
-    treeDiagram->setTree(treeBuilder->buildTreeFromParsed(textEdit_parsed->toPlainText(),
-        *nodeMetrics, parser.spacer,
-        [this](const QString& title, const QString& text) { msg(title, text); }));
+    treeDiagram->setTree(DrawnTree::build(*this));
 }
 
 // ---- geometry --------------------------------------------------------------

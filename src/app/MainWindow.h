@@ -60,6 +60,7 @@ class Ui_MainWindow : public QMainWindow {
     friend class ImportTrees; // File > Import Trees…
     friend class WindowRebuild; // parses the panes and shows the result
     friend class OutputHandOver; // the output pane and the tree of a rebuild
+    friend class DrawnTree; // the rules' parse or the expected tree, drawn
 
 public:
     // Works on the folder `workspace` owns.

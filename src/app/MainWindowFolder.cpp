@@ -4,8 +4,6 @@
 #include "app/MainWindow.h"
 #include "app/MyTextEdit.h"
 #include "document/LanguageDocument.h"
-#include "glosses/LanguageGlosses.h"
-#include "marks/LanguageMarks.h"
 #include "storage/Workspace.h"
 #include "workbench/ExpectedParses.h"
 
@@ -39,7 +37,7 @@ void MainWindowFolder::languageLoaded()
     showLanguageWriteAccess(w, language, workspace.readOnly());
     workspace.watch({ RuleFiles::fileName(language), Clauses::fileName(language),
         ExpectedParses::fileName(language), LanguageMarks::fileName(language),
-        LanguageGlosses::fileName(language) });
+        LanguageGlosses::fileName(language), DrawnTrees::fileName(language) });
 }
 
 void MainWindowFolder::changedOutside(const QString& name)

@@ -1,11 +1,11 @@
 #include "app/MainWindowSteps.h"
 
+#include "app/DrawnTree.h"
 #include "app/MainWindow.h"
 #include "app/StepsView.h"
 #include "app/TreeDiagram.h"
 #include "document/LanguageDocument.h"
 #include "grammar/ParseResult.h"
-#include "grammar/Parser.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
 #include "grammar/WhyNot.h"
@@ -89,7 +89,7 @@ void MainWindowSteps::follow()
 {
     if (!shown())
         return;
-    w.groupBox_tree_diagram->setTitle(tr("Tree Diagram"));
+    w.groupBox_tree_diagram->setTitle(DrawnTree::title(doc));
     dock->showSteps(recorder->steps, doc.ruleLines(), whyNot(*recorder, doc.parser(), doc.rtl()),
         int(doc.parser().constituent.size()), ParseStop::of(doc.parser()));
 }

@@ -2,24 +2,25 @@
 
 #include "app/ClausesOverview.h"
 #include "app/Dialogs.h"
+#include "app/DrawnTree.h"
 #include "app/MainWindow.h"
 #include "storage/options.h"
 #include "workbench/ExpectedParseText.h"
 #include "workbench/OverviewModel.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 
 MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument& document)
     : w(window)
     , doc(document)
 {
-    model = new OverviewModel(doc.files(), this);
-    connect(model, &OverviewModel::reported, this,
-        [this](const QString& message) { w.statusBarMsg(message); });
+    model = new OverviewModel(doc.expected(), this);
 
     dock = new ClausesOverview(*model, &w);
     w.addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -47,7 +48,12 @@ MainWindowWorkbench::MainWindowWorkbench(Ui_MainWindow& window, LanguageDocument
     actionClearExpected->setObjectName(QStringLiteral("actionClearExpectedParse"));
     connect(actionEditExpected, &QAction::triggered, this, &MainWindowWorkbench::editExpected);
     connect(actionClearExpected, &QAction::triggered, this, &MainWindowWorkbench::clearExpected);
-    dock->setRowActions({ actionEditExpected, actionClearExpected });
+    auto* drawn = new DrawnTree(
+        w, doc, *menu, [this] { return chosenRow(); }, this);
+    dock->setRowActions({ actionEditExpected, actionClearExpected, drawn->action });
+    connect(model, &OverviewModel::countsChanged, drawn, &DrawnTree::followExpected);
+    connect(dock->table->selectionModel(), &QItemSelectionModel::selectionChanged, drawn,
+        &DrawnTree::updateAction);
     connect(actionOverview, &QAction::toggled, this, &MainWindowWorkbench::setOverviewShown);
     connect(actionMarkCurrent, &QAction::triggered, this, &MainWindowWorkbench::markCurrent);
     connect(
@@ -140,12 +146,6 @@ void MainWindowWorkbench::clauseRestored(int index, const RemovalHistory::Remova
     // one removed was taken out for it.
     const bool replacesEmpty = model->rowCount() == doc.clauseCount();
     model->restoreClause(index, doc.clauseAt(index), removal.expected, replacesEmpty);
-}
-
-void MainWindowWorkbench::clauseRemoving(int index, RemovalHistory::Removal& removal)
-{
-    if (model->hasLanguage() && model->language() == doc.language())
-        removal.expected = model->expectedAt(index);
 }
 
 void MainWindowWorkbench::markCurrent()

@@ -29,10 +29,8 @@ public:
     void languageLoaded();
     // A clause added or removed at `index` by the document.
     void clauseInserted(int index) override;
-    // The removed clause's expected parse goes with it, for undo.
-    void clauseRemoving(int index, RemovalHistory::Removal& removal) override;
     void clauseRemoved(int index) override;
-    // A removed clause put back at `index` by undo, with its expected parse.
+    // A removed clause put back at `index` by undo.
     void clauseRestored(int index, const RemovalHistory::Removal& removal) override;
 
     void markCurrent();

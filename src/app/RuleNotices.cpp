@@ -1,6 +1,7 @@
 #include "app/RuleNotices.h"
 
 #include "app/RuleLineTips.h"
+#include "document/LanguageDocument.h"
 #include "grammar/Parser.h"
 
 #include <QGuiApplication>
@@ -15,15 +16,15 @@ const int shownFor = 4000; // as every status bar message
 } // namespace
 
 RuleNotices::RuleNotices(
-    QTextEdit& rulesPane, QStatusBar& statusBar, const Parser& parser, std::function<bool()> rtl)
+    QTextEdit& rulesPane, QStatusBar& statusBar, const LanguageDocument& language)
     : QObject(&rulesPane)
     , pane(rulesPane)
     , bar(statusBar)
-    , parser(parser)
-    , rtl(std::move(rtl))
+    , language(language)
+    , rtl([this] { return this->language.rtl(); })
 {
-    new RuleLineTips(
-        pane, parser, this->rtl, [this](const QString& lineText) { return warningsFor(lineText); });
+    new RuleLineTips(pane, language.parser(), rtl,
+        [this](const QString& lineText) { return warningsFor(lineText); });
 }
 
 QStringList RuleNotices::textsOn(int line) const
@@ -51,11 +52,13 @@ void RuleNotices::follow(const QStringList& readLines, const QString& readingSho
     // clause does not.
     const bool edited = readLines != lines;
     lines = readLines;
-    const std::vector<RuleLineWarning>& warned = found.find(lines, rtl(), parser.rulesStoppedAt);
+    const std::vector<RuleLineWarning>& warned
+        = found.find(lines, rtl(), language.parser().rulesStoppedAt);
     underline(lines);
 
     const QString current = bar.currentMessage();
     const QString before = notice;
+    const Parser& parser = language.parser();
     if (!parser.ruleLineErrors.empty()) {
         // The reading told the last error; its line's warnings say what
         // lies behind it.

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class Parser;
+class LanguageDocument;
 class QStatusBar;
 class QTextEdit;
 
@@ -21,9 +21,8 @@ class RuleNotices : public QObject {
     Q_OBJECT
 
 public:
-    // `rtl` tells the current language's direction when asked.
-    RuleNotices(QTextEdit& rulesPane, QStatusBar& statusBar, const Parser& parser,
-        std::function<bool()> rtl);
+    // What the last reading of `language`'s rules found, in its direction.
+    RuleNotices(QTextEdit& rulesPane, QStatusBar& statusBar, const LanguageDocument& language);
 
     // After a rebuild that is not nested in another: `lines` as the parser
     // read them; `readingShown` the status bar's message when the reading
@@ -40,7 +39,7 @@ private:
 
     QTextEdit& pane;
     QStatusBar& bar;
-    const Parser& parser;
+    const LanguageDocument& language;
     std::function<bool()> rtl;
     RuleWarnings found;
     QStringList lines; // of the last rebuild

@@ -41,7 +41,7 @@ Highlighter* RulesDocuments::show(const QString& language, const QString& text)
         // Not the pane's child: the pane deletes a child document it lets go of.
         document = new QTextDocument(this);
         document->setDefaultFont(pane.font());
-        new Highlighter(document, doc.parser());
+        new Highlighter(document, doc);
         fill(*document, text);
     } else if (document->toPlainText() != plainTextOf(text)) {
         fill(*document, text);

@@ -18,6 +18,8 @@ LanguageDocument::LanguageDocument(Workspace& workspace, Parser& parser, QObject
     , store(workspace.clauses())
     , marksFile(workspace.store())
     , glossesFile(workspace.store())
+    , expectedFile(workspace.store())
+    , drawnFile(workspace.store())
     , grammar(parser)
 {
 }
@@ -35,6 +37,8 @@ void LanguageDocument::reportMessages()
     store.report = report;
     marksFile.report = report;
     glossesFile.report = report;
+    expectedFile.report = report;
+    drawnFile.report = report;
 }
 
 void LanguageDocument::stopReporting()
@@ -44,6 +48,8 @@ void LanguageDocument::stopReporting()
     store.report = nullptr;
     marksFile.report = nullptr;
     glossesFile.report = nullptr;
+    expectedFile.report = nullptr;
+    drawnFile.report = nullptr;
 }
 
 bool LanguageDocument::hasLanguage() const
@@ -109,10 +115,15 @@ QString LanguageDocument::open(const QString& lang)
 void LanguageDocument::loadClauses()
 {
     store.clauses = store.readClauses(opt.LanguageName);
-    if (hasLanguage())
+    if (hasLanguage()) {
         glossesFile.load(opt.LanguageName);
-    else
+        expectedFile.load(opt.LanguageName, store.clauses);
+        drawnFile.load(opt.LanguageName);
+    } else {
         glossesFile.clear();
+        expectedFile.clear();
+        drawnFile.clear();
+    }
     index = store.clauses.isEmpty()
         ? 0
         : qBound(0, opt.Languages[recordIndex()].currentClause, store.clauses.size() - 1);
@@ -133,10 +144,30 @@ void LanguageDocument::setMarks(int clause, const MarksLine& line)
     Q_EMIT marksChanged(clause);
 }
 
+bool LanguageDocument::hasExpectedTree(int clause) const
+{
+    return !expectedFile.at(clause).isEmpty();
+}
+
+bool LanguageDocument::drawsExpected(int clause) const
+{
+    return drawnFile.drawsExpected(clause) && hasExpectedTree(clause);
+}
+
+void LanguageDocument::setDrawsExpected(int clause, bool expected)
+{
+    if (drawnFile.drawsExpected(clause) == expected)
+        return;
+    drawnFile.setDrawsExpected(clause, expected);
+    Q_EMIT drawnChanged(clause);
+}
+
 void LanguageDocument::clear()
 {
     store.clauses.clear();
     glossesFile.clear();
+    expectedFile.clear();
+    drawnFile.clear();
     rules.clear();
     index = 0;
     Q_EMIT clausesChanged();
@@ -175,8 +206,11 @@ void LanguageDocument::parse(
         showing = outer;
     }
     --showDepth;
-    if (showDepth == 0)
+    if (showDepth == 0) {
+        if (expectedFile.hasLanguage() && expectedFile.language() == opt.LanguageName)
+            expectedFile.followClauses(store.clauses);
         Q_EMIT parsed(*last);
+    }
 }
 
 const QStringList& LanguageDocument::clauses() const
@@ -238,10 +272,12 @@ int LanguageDocument::insertEmptyClause()
     store.clauses.insert(qBound(0, index, store.clauses.size()), empty);
     const int added = qBound(0, index, store.clauses.size() - 1);
     removals.inserted(opt.LanguageName, added);
+    expectedFile.clauseInserted(added, store.clauses[added]);
     for (ClauseFollower* follower : followers)
         follower->clauseInserted(added);
     marksFile.clauseInserted(added);
     glossesFile.clauseInserted(added);
+    drawnFile.clauseInserted(added);
     Q_EMIT clausesChanged();
     return added;
 }
@@ -254,15 +290,18 @@ void LanguageDocument::removeClause(int at, bool redoing)
         removal.index = index;
         removal.clause = store.clauses[index];
         removal.leftPlaceholder = store.clauses.size() == 1;
+        removal.expected = expectedFile.at(index);
         for (ClauseFollower* follower : followers)
             follower->clauseRemoving(index, removal);
         removal.marks = marksFile.clauseRemoved(index);
         removal.glosses = glossesFile.clauseRemoved(index);
+        removal.drawn = drawnFile.clauseRemoved(index);
         if (redoing)
             removals.redone(opt.LanguageName, removal);
         else
             removals.removed(opt.LanguageName, removal);
         store.clauses.removeAt(index);
+        expectedFile.clauseRemoved(index);
         for (ClauseFollower* follower : followers)
             follower->clauseRemoved(index);
     }
@@ -278,14 +317,18 @@ std::optional<RemovalHistory::Removal> LanguageDocument::restoreRemoved()
     if (!removed)
         return std::nullopt;
     // The empty clause a removal of the last one left goes again.
-    if (removed->leftPlaceholder && store.clauses == QStringList(QString()))
+    const bool placeholderGoes
+        = removed->leftPlaceholder && store.clauses == QStringList(QString());
+    if (placeholderGoes)
         store.clauses.clear();
     index = qBound(0, removed->index, int(store.clauses.size()));
     store.clauses.insert(index, removed->clause);
+    expectedFile.clauseRestored(index, removed->clause, removed->expected, placeholderGoes);
     for (ClauseFollower* follower : followers)
         follower->clauseRestored(index, *removed);
     marksFile.clauseRestored(index, removed->marks);
     glossesFile.clauseRestored(index, removed->glosses);
+    drawnFile.clauseRestored(index, removed->drawn);
     store.writeClauses(opt.LanguageName);
     Q_EMIT clausesChanged();
     return removed;

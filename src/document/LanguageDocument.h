@@ -1,8 +1,10 @@
 #pragma once
 
+#include "document/DrawnTrees.h"
 #include "document/RemovalHistory.h"
 #include "glosses/LanguageGlosses.h"
 #include "marks/LanguageMarks.h"
+#include "workbench/LanguageExpected.h"
 
 #include <QObject>
 #include <QString>
@@ -21,16 +23,20 @@ class RuleFiles;
 class Workspace;
 class options;
 
-// What follows the clause list from outside the document (the expected
-// parses, a view with state per clause): told of every clause added, removed
-// and brought back, before the document's own marks and glosses are.
+// What follows the clause list from outside the document (a view with state
+// per clause): told of every clause added, removed and brought back, after
+// the document's expected parses and before its marks and glosses are.
 class ClauseFollower {
 public:
     virtual ~ClauseFollower() = default;
     virtual void clauseInserted(int index) = 0;
     // Before the clause at `index` goes: what is kept of it goes into
     // `removal`, for undo to bring back.
-    virtual void clauseRemoving(int index, RemovalHistory::Removal& removal) = 0;
+    virtual void clauseRemoving(int index, RemovalHistory::Removal& removal)
+    {
+        (void)index;
+        (void)removal;
+    }
     // Once it is gone from the clause list.
     virtual void clauseRemoved(int index) { (void)index; }
     virtual void clauseRestored(int index, const RemovalHistory::Removal& removal) = 0;
@@ -39,7 +45,8 @@ public:
 // The current language as one document over the workspace's stores: which
 // language it is (its record in the settings), its rules text, its clauses
 // and the one shown, their marks and glosses, the removals undo can take
-// back, and the parse of its rules with the clause shown. The window's panes,
+// back, their expected parses, and the parse of its rules with the clause
+// shown. The window's panes,
 // docks and menus show it; nothing here knows a widget.
 //
 // Nothing is shown from here: each operation changes the stores and writes
@@ -86,8 +93,9 @@ public:
     // when it is missing. The clauses stay the previous language's until
     // loadClauses().
     QString open(const QString& lang);
-    // Reads the current language's clauses and glosses and shows the clause
-    // its record names, or the nearest there is.
+    // Reads the current language's clauses, glosses, expected parses and the
+    // trees they draw, and
+    // shows the clause its record names, or the nearest there is.
     void loadClauses();
     // Reads the current language's marks.
     void loadMarks();
@@ -158,6 +166,20 @@ public:
     // One line per clause, in step with the clauses.
     LanguageMarks& marks() { return marksFile; }
     LanguageGlosses& glosses() { return glossesFile; }
+    // The expected parse of each clause; a clause list changed in number by
+    // other means than the calls here is followed at the end of each parse.
+    LanguageExpected& expected() { return expectedFile; }
+    const LanguageExpected& expected() const { return expectedFile; }
+
+    // ---- the tree each clause draws: its rules' parse, or its expected
+    // parse read as a tree
+    // Whether the clause draws its expected tree: chosen, and it has one.
+    bool drawsExpected(int clause) const;
+    // The clause's expected parse, when it has one, to be drawn.
+    bool hasExpectedTree(int clause) const;
+    // Chooses the clause's tree and saves the choice.
+    void setDrawsExpected(int clause, bool expected);
+    const DrawnTrees& drawn() const { return drawnFile; }
     // Replaces a clause's marks and saves them.
     void setMarks(int clause, const MarksLine& line);
 
@@ -174,6 +196,8 @@ Q_SIGNALS:
     void paged(int index);
     // The marks of the clause at `clause` were set.
     void marksChanged(int clause);
+    // The clause at `clause` was given another tree to draw.
+    void drawnChanged(int clause);
     // A parse was shown whole: `result` is the newest, the one the parser's
     // state belongs to.
     void parsed(const ParseResult& result);
@@ -187,6 +211,8 @@ private:
     RemovalHistory removals;
     LanguageMarks marksFile;
     LanguageGlosses glossesFile;
+    LanguageExpected expectedFile;
+    DrawnTrees drawnFile;
     QVector<ClauseFollower*> followers;
     Parser& grammar;
     QString rules;

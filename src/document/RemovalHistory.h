@@ -19,6 +19,7 @@ public:
         QString marks; // its marks line; empty when it has none
         bool leftPlaceholder = false; // the removal left the language one empty clause
         QString glosses; // its glosses line; empty when it has none
+        QString drawn; // which tree it draws; empty for the rules' parse
     };
 
     // A removal by the user: a new action, so nothing is left to redo.

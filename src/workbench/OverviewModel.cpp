@@ -34,8 +34,21 @@ ParseStop stopOf(const ClauseCheck& check)
 } // namespace
 
 OverviewModel::OverviewModel(FileStore& store, QObject* parent)
+    : OverviewModel(std::make_unique<LanguageExpected>(store), parent)
+{
+    own->report = [this](const QString& message) { Q_EMIT reported(message); };
+}
+
+OverviewModel::OverviewModel(LanguageExpected& shared, QObject* parent)
+    : OverviewModel(std::unique_ptr<LanguageExpected>(), parent, &shared)
+{
+}
+
+OverviewModel::OverviewModel(
+    std::unique_ptr<LanguageExpected> owned, QObject* parent, LanguageExpected* shared)
     : QAbstractTableModel(parent)
-    , expectedFile(store)
+    , own(std::move(owned))
+    , expected(own ? *own : *shared)
     , recheckWorker([this](quint64 g, const QVector<RecheckResult>& batch, bool last) {
         // On the worker thread: the rows are the model's, so they are
         // changed on its own thread, in order.
@@ -43,7 +56,6 @@ OverviewModel::OverviewModel(FileStore& store, QObject* parent)
             this, [this, g, batch, last] { apply(g, batch, last); }, Qt::QueuedConnection);
     })
 {
-    expectedFile.report = [this](const QString& message) { Q_EMIT reported(message); };
     boldFont.setBold(true);
 }
 
@@ -62,10 +74,8 @@ void OverviewModel::loadLanguage(
     loaded = true;
     ruleLines = lines;
     rtl = direction;
-    const ExpectedParses::Read read = expectedFile.read(lang);
-    expected = SidecarLines(read.lines);
-    keepExpected = read.found;
-    expected.padTo(clauses.size());
+    if (own)
+        own->load(lang, clauses);
     rows.clear();
     rows.reserve(clauses.size());
     for (const QString& clause : clauses) {
@@ -87,8 +97,8 @@ void OverviewModel::clear()
     loaded = false;
     ruleLines.clear();
     rows.clear();
-    expected.clear();
-    keepExpected = false;
+    if (own)
+        own->clear();
     endResetModel();
     ++generation;
     Q_EMIT countsChanged();
@@ -165,10 +175,9 @@ void OverviewModel::insertClause(int r, const QString& clause)
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    expected.insert(r);
+    if (own)
+        own->clauseInserted(r, clause);
     endInsertRows();
-    if (keepExpected)
-        saveExpected();
     recheck();
     Q_EMIT countsChanged();
 }
@@ -180,10 +189,9 @@ void OverviewModel::removeClause(int r)
     endRuleEdit();
     beginRemoveRows(QModelIndex(), r, r);
     rows.remove(r);
-    expected.remove(r);
+    if (own)
+        own->clauseRemoved(r);
     endRemoveRows();
-    if (keepExpected)
-        saveExpected();
     recheck();
     Q_EMIT countsChanged();
 }
@@ -192,10 +200,10 @@ void OverviewModel::restoreClause(
     int r, const QString& clause, const QString& expectedParse, bool replacesEmpty)
 {
     endRuleEdit();
-    if (replacesEmpty && rows.size() == 1 && rows[0].clause.isEmpty()) {
+    const bool emptyGoes = replacesEmpty && rows.size() == 1 && rows[0].clause.isEmpty();
+    if (emptyGoes) {
         beginRemoveRows(QModelIndex(), 0, 0);
         rows.remove(0);
-        expected.remove(0);
         endRemoveRows();
     }
     r = qBound(0, r, rows.size());
@@ -203,11 +211,10 @@ void OverviewModel::restoreClause(
     Row row;
     row.clause = clause;
     rows.insert(r, row);
-    expected.restore(r, expectedParse);
+    if (own)
+        own->clauseRestored(r, clause, expectedParse, emptyGoes);
     endInsertRows();
     updateDifference(r);
-    if (keepExpected)
-        saveExpected();
     recheck();
     Q_EMIT countsChanged();
 }
@@ -218,31 +225,27 @@ void OverviewModel::followClauses(const QStringList& clauses)
     const int has = clauses.size();
     bool edited = false;
     if (had != has) {
-        const int shorter = qMin(had, has);
-        int start = 0;
-        while (start < shorter && clauses[start] == rows[start].clause)
-            ++start;
-        int end = 0;
-        while (end < shorter - start && clauses[has - 1 - end] == rows[had - 1 - end].clause)
-            ++end;
-        if (had - end > start) {
-            beginRemoveRows(QModelIndex(), start, had - end - 1);
-            rows.remove(start, had - end - start);
-            expected.replaceRange(start, had - end - start, 0);
+        QStringList shown;
+        shown.reserve(had);
+        for (const Row& row : rows)
+            shown << row.clause;
+        const ClauseRange range = changedRange(shown, clauses);
+        if (range.removed > 0) {
+            beginRemoveRows(QModelIndex(), range.index, range.index + range.removed - 1);
+            rows.remove(range.index, range.removed);
             endRemoveRows();
         }
-        if (has - end > start) {
-            beginInsertRows(QModelIndex(), start, has - end - 1);
-            for (int i = start; i < has - end; ++i) {
+        if (range.inserted > 0) {
+            beginInsertRows(QModelIndex(), range.index, range.index + range.inserted - 1);
+            for (int i = range.index; i < range.index + range.inserted; ++i) {
                 Row row;
                 row.clause = clauses[i];
                 rows.insert(i, row);
-                expected.insert(i);
             }
             endInsertRows();
         }
-        if (keepExpected)
-            saveExpected();
+        if (own)
+            own->clausesReplaced(range, clauses);
         edited = true;
     }
     for (int i = 0; i < has; ++i) {
@@ -381,12 +384,6 @@ int OverviewModel::marksNotPlaced(int r) const
     return lost;
 }
 
-bool OverviewModel::saveExpected()
-{
-    keepExpected = true;
-    return expectedFile.write(lang, expected.lines());
-}
-
 void OverviewModel::rowChanged(int r)
 {
     Q_EMIT dataChanged(index(r, 0), index(r, ColumnCount - 1));
@@ -430,11 +427,11 @@ bool OverviewModel::setExpected(int r, const QString& parse)
     if (!loaded || r < 0 || r >= rows.size())
         return false;
     endRuleEdit();
-    expected.set(r, parse);
+    expected.put(r, parse);
     updateDifference(r);
     rowChanged(r);
     Q_EMIT countsChanged();
-    return saveExpected();
+    return expected.save();
 }
 
 int OverviewModel::completeDiffering()
@@ -463,7 +460,7 @@ int OverviewModel::markAllComplete(bool replaceDiffering)
             continue;
         if (!expected.at(r).isEmpty() && !replaceDiffering)
             continue;
-        expected.set(r, row.check.parse);
+        expected.put(r, row.check.parse);
         updateDifference(r);
         ++marked;
     }
@@ -471,7 +468,7 @@ int OverviewModel::markAllComplete(bool replaceDiffering)
         Q_EMIT dataChanged(index(0, 0), index(rows.size() - 1, ColumnCount - 1));
     Q_EMIT countsChanged();
     if (marked > 0)
-        saveExpected();
+        expected.save();
     return marked;
 }
 

@@ -3,7 +3,7 @@
 #include "marks/Marks.h"
 #include "storage/FileStore.h"
 #include "workbench/ClauseCheck.h"
-#include "workbench/ExpectedParses.h"
+#include "workbench/LanguageExpected.h"
 #include "workbench/RecheckWorker.h"
 
 #include <QAbstractTableModel>
@@ -12,14 +12,16 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // The clauses overview: one row per clause of the current language with its
 // words, its parse, its status, how it stands to its expected parse and what
 // the last rule edit did to it. It follows the window's rules and clauses;
 // while it is active every edit rechecks the clauses it touched on a worker
-// thread, and a result that arrives for an older edit is dropped. It keeps
-// the language's expected parses in step with its clauses whether active or
-// not.
+// thread, and a result that arrives for an older edit is dropped. The
+// expected parses it shows and sets are the language's: either its own,
+// kept in step with its rows whether active or not, or those of the
+// document that keeps them in step with the clauses.
 class OverviewModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -54,11 +56,15 @@ public:
         QString difference; // from its expected parse, for the user
     };
 
+    // With expected parses of its own in `store`'s files.
     explicit OverviewModel(FileStore& store = FileStore::disk(), QObject* parent = nullptr);
+    // Showing and setting `shared`, which its owner loads and keeps in step
+    // with the clauses: the rows added, removed and followed here leave it be.
+    explicit OverviewModel(LanguageExpected& shared, QObject* parent = nullptr);
     ~OverviewModel() override;
 
     // Loads a language: its rules, direction and clauses as the window holds
-    // them, and its expected parses from its file.
+    // them, and its own expected parses from their file.
     void loadLanguage(
         const QString& lang, const QStringList& ruleLines, bool rtl, const QStringList& clauses);
     // No language: no rows, nothing kept.
@@ -112,6 +118,7 @@ public:
 
     const Row& rowAt(int row) const { return rows.at(row); }
     QString expectedAt(int row) const { return expected.at(row); }
+    const LanguageExpected& expectedParses() const { return expected; }
     StatusCounts counts() const;
     QString countsText() const;
 
@@ -147,24 +154,24 @@ Q_SIGNALS:
     void reported(const QString& message);
 
 private:
+    OverviewModel(std::unique_ptr<LanguageExpected> owned, QObject* parent,
+        LanguageExpected* shared = nullptr);
     void markDirty(int row);
     void recheck();
     void apply(quint64 generation, const QVector<RecheckResult>& batch, bool last);
     void store(int row, const ClauseCheck& check);
     void updateDifference(int row);
     void finishNow();
-    bool saveExpected();
     int marksNotPlaced(int row) const;
     void rowChanged(int row);
 
-    ExpectedParses expectedFile;
+    std::unique_ptr<LanguageExpected> own; // null when shared
+    LanguageExpected& expected;
     QString lang;
     bool loaded = false;
     QStringList ruleLines;
     bool rtl = false;
     QVector<Row> rows;
-    SidecarLines expected; // one per row; longer when the file had more lines
-    bool keepExpected = false; // the file exists, or an expected parse was set
     bool active = false;
     bool ruleEditOpen = false;
     quint64 generation = 0;

@@ -151,8 +151,8 @@ private Q_SLOTS:
         QCOMPARE(entries,
             QStringList({ "Clauses Overview", "|", "Mark Current Parse as Expected",
                 "Mark All Complete Parses as Expected", "Edit Expected Parse\u2026",
-                "Clear Expected Parse", "|", "Previous Clause", "Next Clause", "Add Clause",
-                "Append Clause", "Remove Clause\u2026" }));
+                "Clear Expected Parse", "Draw the Expected Tree", "|", "Previous Clause",
+                "Next Clause", "Add Clause", "Append Clause", "Remove Clause\u2026" }));
 
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -423,7 +423,8 @@ private Q_SLOTS:
         QAction* clear = action(f, "actionClearExpectedParse");
         QTableView* table = dockOf(f)->table;
         QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(table->actions(), QList<QAction*>({ edit, clear }));
+        QCOMPARE(table->actions(),
+            QList<QAction*>({ edit, clear, action(f, "actionDrawExpectedTree") }));
 
         // Refused, then cancelled: nothing is kept.
         table->selectRow(1);

@@ -11,6 +11,7 @@
 #include "storage/Workspace.h"
 #include "storage/options.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,6 +81,22 @@ private:
     }
     QTemporaryDir dir;
 };
+
+// The bytes of a file in `folder`; null when there is none.
+QByteArray fileBytes(const QString& folder, const QString& name)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
 
 } // namespace
 
@@ -308,6 +325,165 @@ private Q_SLOTS:
         // What the parser read is the document's rules text, line by line.
         QCOMPARE(document.lastResult()->ruleLines,
             QStringList({ QStringLiteral("S -> N V"), QStringLiteral("X -> N") }));
+    }
+
+    // The expected parses are the document's: set, and following the
+    // clauses as they are removed, brought back, added and switched away
+    // from, each time in the file as the overview always wrote it.
+    void expectedParsesFollowTheClauses_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: no file
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("otherAfter"); // the other language's file
+        const QByteArray three("(N(a))\n(N(b))\n(N(c))\n");
+        QTest::newRow("set, no file before")
+            << QByteArray() << "set 1 (N(b))" << QByteArray("\n(N(b))\n\n") << QByteArray();
+        QTest::newRow("cleared") << three << "set 0 -" << QByteArray("\n(N(b))\n(N(c))\n")
+                                 << QByteArray();
+        QTest::newRow("a shorter file padded") << QByteArray("(N(a))\n") << "set 2 (N(c))"
+                                               << QByteArray("(N(a))\n\n(N(c))\n") << QByteArray();
+        QTest::newRow("remove") << three << "remove 1" << QByteArray("(N(a))\n(N(c))\n")
+                                << QByteArray();
+        QTest::newRow("undo a removal")
+            << three << "remove 1;remove 0;undo;undo" << three << QByteArray();
+        QTest::newRow("add") << three << "page 1;add" << QByteArray("(N(a))\n\n(N(b))\n(N(c))\n")
+                             << QByteArray();
+        QTest::newRow("the last removed and shown empty")
+            << QByteArray("(N(a))\n") << "remove 2;remove 1;remove 0;show" << QByteArray("\n")
+            << QByteArray();
+        QTest::newRow("the last removed and shown empty, then undone")
+            << QByteArray("(N(a))\n") << "remove 2;remove 1;remove 0;show;undo"
+            << QByteArray("(N(a))\n") << QByteArray();
+        QTest::newRow("no file without an expected parse")
+            << QByteArray() << "remove 1;undo;add;remove 0" << QByteArray() << QByteArray();
+        QTest::newRow("language switch")
+            << three << "switch Maxi;set 0 (V(z));remove 1;switch Mini;remove 0"
+            << QByteArray("(N(b))\n(N(c))\n") << QByteArray("(V(z))\n");
+        QTest::newRow("undo after a switch")
+            << three << "remove 0;switch Maxi;switch Mini;undo" << three << QByteArray();
+    }
+    void expectedParsesFollowTheClauses()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, script);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, otherAfter);
+        Folder folder(0, { "a", "b", "c" });
+        writeFile(folder.path(), "Quorvane.opt",
+            "CurrentLanguage=Mini\r\nLanguage=Mini\r\nFontName=Times New Roman\r\nFontSize=12\r\n"
+            "Keyboard=en\r\nRTL=false\r\nCurrentClause=0\r\nLanguage=Maxi\r\nFontName=Times "
+            "New Roman\r\nFontSize=12\r\nKeyboard=en\r\nRTL=false\r\nCurrentClause=0\r\n");
+        writeFile(folder.path(), "MaxiClauses.txt", "(V(x))\n(V(y))\n");
+        if (!before.isNull())
+            writeFile(folder.path(), "MiniExpected.txt", before);
+        {
+            Workspace workspace(folder.path());
+            workspace.open(Workspace::Access::ReadWrite);
+            LanguageDocument document(workspace, parser);
+            document.open(QStringLiteral("Mini"));
+            document.loadClauses();
+            for (const QString& step : script.split(';')) {
+                const QString verb = step.section(' ', 0, 0);
+                const QString arg = step.section(' ', 1, 1);
+                if (verb == "set") {
+                    const QString parse = step.section(' ', 2);
+                    QVERIFY(document.expected().set(arg.toInt(), parse == "-" ? QString() : parse));
+                } else if (verb == "remove") {
+                    // The window writes the clauses it is left with.
+                    document.removeClause(arg.toInt(), false);
+                    document.writeClauses();
+                } else if (verb == "undo") {
+                    QVERIFY2(document.restoreRemoved(), qPrintable(step));
+                } else if (verb == "page") {
+                    document.page(arg.toInt());
+                } else if (verb == "add") {
+                    document.insertEmptyClause();
+                    document.writeClauses();
+                } else if (verb == "show") {
+                    // The window stores the emptied pane and parses it.
+                    document.makeRoomForShown();
+                    document.parse(QStringLiteral("\n"), 4, [](const ParseResult&) {});
+                } else if (verb == "switch") {
+                    document.open(arg);
+                    document.loadClauses();
+                }
+                // The lines name the clauses they stand beside.
+                for (int i = 0; i < document.clauseCount(); ++i) {
+                    const QString line = document.expected().at(i);
+                    QVERIFY2(line.isEmpty() || line == document.clauseAt(i)
+                            || document.language() == "Maxi",
+                        qPrintable(step + ": " + line + " beside " + document.clauseAt(i)));
+                }
+            }
+            workspace.flush();
+        }
+        QCOMPARE(fileBytes(folder.path(), "MiniExpected.txt"), after);
+        QCOMPARE(fileBytes(folder.path(), "MaxiExpected.txt"), otherAfter);
+    }
+
+    // Which tree each clause draws is the document's, kept beside the
+    // clause as its marks are; only a clause with an expected parse draws
+    // it.
+    void drawnTreesFollowTheClauses_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("draws"); // x for the expected tree, per clause
+        QTest::addColumn<QByteArray>("file"); // null: none
+        QTest::newRow("chosen") << "draw 1"
+                                << "_ x _" << QByteArray("\nexpected\n");
+        QTest::newRow("no expected parse") << "draw 2"
+                                           << "_ _ _" << QByteArray("\n\nexpected\n");
+        QTest::newRow("back") << "draw 1;rules 1"
+                              << "_ _ _" << QByteArray("\n\n");
+        QTest::newRow("removed before") << "draw 1;remove 0"
+                                        << "x _" << QByteArray("expected\n");
+        QTest::newRow("removed, undone") << "draw 1;remove 1;undo"
+                                         << "_ x _" << QByteArray("\nexpected\n");
+        QTest::newRow("added before") << "draw 1;page 0;add"
+                                      << "_ _ x _" << QByteArray("\n\nexpected\n");
+        QTest::newRow("never chosen") << "remove 0;undo;add"
+                                      << "_ _ _ _" << QByteArray();
+    }
+    void drawnTreesFollowTheClauses()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, draws);
+        QFETCH(QByteArray, file);
+        Folder folder(0, { "a", "b", "c" });
+        writeFile(folder.path(), "MiniExpected.txt", "(N(a))\n(N(b))\n\n");
+        {
+            Workspace workspace(folder.path());
+            workspace.open(Workspace::Access::ReadWrite);
+            LanguageDocument document(workspace, parser);
+            document.open(QStringLiteral("Mini"));
+            document.loadClauses();
+            QSignalSpy changed(&document, &LanguageDocument::drawnChanged);
+            for (const QString& step : script.split(';')) {
+                const QString verb = step.section(' ', 0, 0);
+                const int arg = step.section(' ', 1, 1).toInt();
+                if (verb == "draw" || verb == "rules") {
+                    changed.clear();
+                    document.setDrawsExpected(arg, verb == "draw");
+                    QCOMPARE(changed.size(), 1);
+                    QCOMPARE(changed.first().first().toInt(), arg);
+                } else if (verb == "remove") {
+                    document.removeClause(arg, false);
+                } else if (verb == "undo") {
+                    QVERIFY(document.restoreRemoved());
+                } else if (verb == "page") {
+                    document.page(arg);
+                } else if (verb == "add") {
+                    document.insertEmptyClause();
+                }
+            }
+            QStringList shown;
+            for (int i = 0; i < document.clauseCount(); ++i)
+                shown << (document.drawsExpected(i) ? "x" : "_");
+            QCOMPARE(shown.join(' '), draws);
+            workspace.flush();
+        }
+        QCOMPARE(fileBytes(folder.path(), "MiniDrawn.txt"), file);
     }
 
 private:
