@@ -431,6 +431,39 @@ private Q_SLOTS:
         QCOMPARE(folder.entries("figs"), files);
     }
 
+    // An expected file that cannot be read in full is named, and nothing is
+    // written from it; the parses do not need it.
+    void unreadableExpectedParses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        const QString named = "quorvane: EnglishExpected.txt cannot be read: byte 0xFF at offset "
+                              "4 is not valid UTF-8";
+        QTest::newRow("trees") << QStringList { "--format", "penn", "--tree", "expected", "--all",
+            "-o", "t.txt" } << 2
+                               << named;
+        QTest::newRow("figures") << QStringList { "--tree", "expected", "--all", "-o", "t" } << 2
+                                 << named;
+        QTest::newRow("one figure")
+            << QStringList { "--tree", "expected", "--clause", "1", "-o", "t.svg" } << 2 << named;
+        QTest::newRow("the parses")
+            << QStringList { "--format", "penn", "--all", "-o", "t.txt" } << 0 << QString();
+    }
+
+    void unreadableExpectedParses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        Folder folder;
+        folder.write("EnglishExpected.txt", "(S(N\xff))\n");
+        const Result r = folder.run(QStringList { "export", "--language", "English" } + arguments);
+        QCOMPARE(Folder::lines(r.err), error.isEmpty() ? QStringList() : QStringList { error });
+        QCOMPARE(r.status, status);
+        QCOMPARE(QDir(folder.elsewhere.path()).isEmpty(), status != 0);
+    }
+
     // A figure of the expected tree is that tree, with the marks placed on
     // its nodes; the rules' parse of the same clause has no such node.
     void figureOfTheExpectedTree_data()
