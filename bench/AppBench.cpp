@@ -5,6 +5,7 @@
 #include "HugeInputs.h"
 #include "LongClause.h"
 #include "StressLanguage.h"
+#include "TreeExportBench.h"
 #include "TreeImportBench.h"
 
 #include "app/ClausesOverview.h"
@@ -1137,6 +1138,17 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.note(QStringLiteral("import: 10000 Penn trees of 10 words, median of 5 imports"));
         report.figure("import_10000_trees", times.inProcess, "ms");
         report.figure("import_10000_trees_command_line", times.commandLine, "ms");
+    }
+
+    if (wanted(settings, "exporttrees")) {
+        const TreeExportRun run = measureExpectedTreeExport(100000);
+        if (!run.sameTrees)
+            qFatal("export --tree expected did not give the imported trees back");
+        report.note(QStringLiteral("export --format penn --tree expected --all of 100000 imported "
+                                   "Penn trees of 10 words, one run (command line): peak %1 MiB")
+                        .arg(run.peakMiB, 0, 'f', 1));
+        report.figure("export_expected_100000_trees", run.ms, "ms");
+        report.figure("export_expected_100000_trees_peak", run.peakMiB, "MiB");
     }
 
     if (wanted(settings, "huge")) {

@@ -6,12 +6,14 @@
 //   --memory-keystrokes N   length of the English clause pane run (default 10000)
 //   --series-keystrokes N   keystrokes per growth row (default 200)
 //   --only NAME             one app figure: engine, clause, rules, stress, steplimit, long, paint,
-//                           export, series, workbench, scale, import, huge
+//                           export, series, workbench, scale, import, exporttrees, huge
 //   --no-engine             skip the Google Benchmark part
 //   --no-app                only the Google Benchmark part (for profiling one of them)
 //   --write-stress DIR      write the stress language files into DIR and stop
 //   --start-window-in DIR   start the window in DIR, print the time it took, stop
 //                           (the huge-input figures run it as a process of its own)
+//   --peak-of PROGRAM ARGS  run the program, print its wall time and peak memory, stop
+//                           (the command line figures of imported trees)
 //   --rebuilds-of RULES CLAUSES N
 //                           the window's rebuild of each clause, N times, median
 //                           printed per clause, then stop (bench/nltk_compare.py)
@@ -19,6 +21,7 @@
 #include "AppBench.h"
 #include "HugeInputs.h"
 #include "StressLanguage.h"
+#include "TreeExportBench.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -33,6 +36,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything else, so that this process stays small.
+    if (argc > 1 && !std::strcmp(argv[1], "--peak-of"))
+        return runForPeak(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

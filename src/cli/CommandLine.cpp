@@ -69,6 +69,10 @@ struct Options {
         QStringLiteral(
             "Exit 1 after a warning (a clause in pieces, at a parse limit or with "
             "rules in error; text fitted under 6 pt). The file is written either way.") };
+    QCommandLineOption tree { QStringLiteral("tree"),
+        QStringLiteral("parse draws the tree the rules give, expected the clause's expected "
+                       "parse (default: parse). For every format, penn and brackets too."),
+        QStringLiteral("tree") };
     QCommandLineOption dir { QStringLiteral("dir"),
         QStringLiteral("Read the settings, rule and clause files from this folder (default: the "
                        "current one)."),
@@ -101,6 +105,7 @@ struct Options {
     {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
             background, latexPackage, latexDocument, dir });
+        parser.addOption(tree);
         parser.addOption(strict);
         parser.addOption(noMarks);
         parser.addOption(noGlosses);
@@ -389,6 +394,13 @@ CommandLine parseFigureExport(const QStringList& arguments)
     p.noMarks = parser.isSet(o.noMarks);
     p.noGlosses = parser.isSet(o.noGlosses);
     p.strict = parser.isSet(o.strict);
+    if (parser.isSet(o.tree)) {
+        QString problem;
+        const std::optional<TreeChoice> tree = treeChoiceArgument(parser.value(o.tree), problem);
+        if (!tree)
+            return usage(problem);
+        p.tree = *tree;
+    }
     const QString styleProblem = readHouseStyle(parser, o, p.options.house);
     if (!styleProblem.isEmpty())
         return usage(styleProblem);
@@ -558,12 +570,17 @@ QString commandLineHelp()
             "A clause in pieces, at a parse limit or with its rules in error, and text fitted\n"
             "under 6 pt, are exported with a warning line on standard error; --strict makes\n"
             "the exit status 1 for them.\n"
+            "--tree expected draws each clause's expected parse instead of the rules' parse:\n"
+            "a clause without one is an error (exit status 1), or with --all a warning line\n"
+            "and no file for it, the others written.\n"
             "\nquorvane check --language English [--format tsv] [--dir FOLDER] parses every\n"
             "clause and compares it with its expected parse; quorvane check --help tells more.\n"
-            "\nquorvane export --format penn|brackets [--clause N | --all] [--output FILE]\n"
-            "writes each clause's parse as one line of bracketed tree (Penn style, as NLTK\n"
-            "reads it, or square brackets), to standard output without --output; a clause\n"
-            "that cannot be written so is named on standard error and its line left empty.\n"
+            "\nquorvane export --format penn|brackets [--clause N | --all] [--tree expected]\n"
+            "[--output FILE] writes each clause's parse, or its expected parse, as one line of\n"
+            "bracketed tree (Penn style, as NLTK reads it, or square brackets), to standard\n"
+            "output without --output; a clause that cannot be written so is named on standard\n"
+            "error and its line left empty. After an import, --tree expected --all gives the\n"
+            "imported trees back, one line each.\n"
             "quorvane import --language NAME --trees FILE [--dir FOLDER] [--keep-labels] adds\n"
             "a clause per tree with the tree as its expected parse; import --help tells more.\n");
 }

@@ -19,6 +19,7 @@ struct ExportParameters {
     bool strict = false; // a warning about the clause makes the export fail
     bool noMarks = false; // the clauses' marks are left out
     bool noGlosses = false; // the clauses' glosses and translations are left out
+    TreeChoice tree = TreeChoice::Parse; // the same for every clause
     ExportOptions options;
     QString dir; // the working directory to read; empty: the current one
 };

@@ -16,6 +16,7 @@
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
 #include "tree/NodeFonts.h"
+#include "workbench/ExpectedParses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,12 +50,18 @@ QStringList clauseWarnings(const LanguageExport& language, const ExportOptions& 
 
 // The clauses that cannot be drawn are told by the export itself.
 QStringList allClauseWarnings(
-    const LanguageExport& language, const ExportOptions& options, bool rtl)
+    const LanguageExport& language, const ExportOptions& options, const ExportAllReport& all)
 {
     const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
     QStringList lines;
     for (int i = 0; i < language.clauses.size(); ++i) {
-        const ClauseTree tree = treeOfClause(language.ruleLines, language.clauses[i], rtl, metrics);
+        if (all.withoutExpected.contains(i + 1)) {
+            lines << QStringLiteral("warning: ") + language.language + QStringLiteral(" clause ")
+                    + QString::number(i + 1)
+                    + QStringLiteral(": it has no expected parse, no file written");
+            continue;
+        }
+        const ClauseTree tree = language.clauseTree(i, metrics);
         if (tree.drawable)
             lines << clauseWarnings(language, options, i + 1, tree);
     }
@@ -62,6 +69,19 @@ QStringList allClauseWarnings(
 }
 
 } // namespace
+
+bool readExpectedParses(Workspace& folder, const QString& name, QStringList& lines, QString& error)
+{
+    const QString path = ExpectedParses::fileName(name);
+    error = textcodec::readProblem(folder.store().read(path), path, textcodec::decodeUtf8);
+    if (!error.isEmpty())
+        return false;
+    ExpectedParses file(folder.store());
+    file.report = [&error](const QString& message) { error = message; };
+    const ExpectedParses::Read read = file.read(name);
+    lines = read.lines;
+    return error.isEmpty() && read.complete;
+}
 
 CommandReport runExport(const ExportParameters& p)
 {
@@ -126,6 +146,14 @@ CommandReport runExport(const ExportParameters& p)
         for (int i = 0; i < language.clauses.size(); ++i)
             language.marks << marks.lineText(i);
     }
+    if (p.tree == TreeChoice::Expected) {
+        QString why;
+        if (!readExpectedParses(folder, name, language.expected, why)) {
+            errors << why;
+            return done(2);
+        }
+        language.trees.fill(TreeChoice::Expected, language.clauses.size());
+    }
     if (!p.noGlosses) {
         ClauseSidecar glosses(
             folder.store(), QStringLiteral("Glosses.txt"), QStringLiteral("glosses"));
@@ -143,7 +171,7 @@ CommandReport runExport(const ExportParameters& p)
         const ExportAllReport all = exportAllClauses(language, options, output);
         for (const QString& problem : all.problems)
             errors << name + QLatin1Char(' ') + problem;
-        const QStringList warnings = allClauseWarnings(language, options, record->rtl);
+        const QStringList warnings = allClauseWarnings(language, options, all);
         errors << warnings;
         if (!all.problems.isEmpty())
             return done(1);
@@ -157,9 +185,11 @@ CommandReport runExport(const ExportParameters& p)
             + QStringLiteral(" is out of range: ") + name + QStringLiteral(" has ")
             + QString::number(count)
             + (count == 1 ? QStringLiteral(" clause") : QStringLiteral(" clauses")));
+    if (language.lacksExpected(number - 1))
+        return fail(name + QStringLiteral(" clause ") + QString::number(number)
+            + QStringLiteral(" has no expected parse"));
     const FontLabelMetrics metrics(language.style.terminalNodeFont, language.style.otherNodeFont);
-    const ClauseTree tree
-        = treeOfClause(language.ruleLines, language.clauses[number - 1], record->rtl, metrics);
+    const ClauseTree tree = language.clauseTree(number - 1, metrics);
     if (tree.noWords)
         return fail(
             QStringLiteral("clause ") + QString::number(number) + QStringLiteral(" has no words"));

@@ -1,6 +1,7 @@
 #include "cli/TreeExportCommand.h"
 
 #include "cli/CommandFolder.h"
+#include "cli/ExportCommand.h"
 #include "cli/SubcommandWords.h"
 #include "grammar/Parser.h"
 #include "storage/Clauses.h"
@@ -24,6 +25,7 @@ struct Options {
         QStringLiteral("path") };
     QCommandLineOption format { QStringLiteral("format"), QString(), QStringLiteral("format") };
     QCommandLineOption dir { QStringLiteral("dir"), QString(), QStringLiteral("folder") };
+    QCommandLineOption tree { QStringLiteral("tree"), QString(), QStringLiteral("tree") };
 };
 
 // A tree file is a text file of the platform's own kind: the same bytes a
@@ -53,17 +55,25 @@ bool asksForTreeText(const QStringList& arguments)
     return false;
 }
 
+std::optional<TreeChoice> treeChoiceArgument(const QString& value, QString& error)
+{
+    const std::optional<TreeChoice> choice = treeChoiceNamed(value);
+    if (!choice)
+        error = QStringLiteral("--tree is expected or parse, not \"") + value + QLatin1Char('"');
+    return choice;
+}
+
 TreeExportArguments parseTreeExportArguments(const QStringList& arguments)
 {
     TreeExportArguments result;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const Options o;
-    parser.addOptions({ o.language, o.clause, o.all, o.output, o.format, o.dir });
+    parser.addOptions({ o.language, o.clause, o.all, o.output, o.format, o.dir, o.tree });
     if (!parser.parse(arguments)) {
         result.error = parser.errorText()
-            + QStringLiteral(" (penn and brackets take --language, --clause or --all, --output "
-                             "and --dir)");
+            + QStringLiteral(" (penn and brackets take --language, --clause or --all, --tree, "
+                             "--output and --dir)");
         return result;
     }
     if (!positionalWordsFit(parser, QString(), result.error))
@@ -74,6 +84,13 @@ TreeExportArguments parseTreeExportArguments(const QStringList& arguments)
     p.output = parser.value(o.output);
     p.dir = parser.value(o.dir);
     p.style = bracketStyleNamed(parser.value(o.format)).value_or(BracketStyle::Penn);
+    if (parser.isSet(o.tree)) {
+        const std::optional<TreeChoice> tree
+            = treeChoiceArgument(parser.value(o.tree), result.error);
+        if (!tree)
+            return result;
+        p.tree = *tree;
+    }
     if (parser.isSet(o.clause)) {
         if (p.all) {
             result.error = QStringLiteral("--clause and --all exclude each other");
@@ -126,12 +143,36 @@ CommandReport runTreeExport(const TreeExportParameters& p)
         first = last = number - 1;
     }
 
+    QStringList expected;
+    if (p.tree == TreeChoice::Expected) {
+        QString why;
+        if (!readExpectedParses(folder, name, expected, why)) {
+            errors << why;
+            report.exitStatus = 2;
+            return report;
+        }
+        if (!p.all && expected.value(first).isEmpty())
+            return fail(name + QStringLiteral(" clause ") + QString::number(first + 1)
+                + QStringLiteral(" has no expected parse"));
+    }
+
     Parser parser;
     int status = 0;
     QString lines;
     for (int i = first; i <= last; ++i) {
-        const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauses[i]);
-        const BracketedTreeText tree = bracketedTreeText(check.parse, p.style);
+        BracketedTreeText tree;
+        if (p.tree == TreeChoice::Parse) {
+            const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauses[i]);
+            tree = bracketedTreeText(check.parse, p.style);
+        } else if (expected.value(i).isEmpty()) {
+            errors << QStringLiteral("warning: ") + name + QStringLiteral(" clause ")
+                    + QString::number(i + 1)
+                    + QStringLiteral(": it has no expected parse, its line left empty");
+            lines += QLatin1Char('\n');
+            continue;
+        } else {
+            tree = bracketedTreeText(expected[i], p.style);
+        }
         if (tree.text.isEmpty()) {
             errors << name + QStringLiteral(" clause ") + QString::number(i + 1)
                     + QStringLiteral(": ") + tree.problem;

@@ -2,6 +2,7 @@
 
 #include "cli/CommandReport.h"
 #include "export/TreeTextExport.h"
+#include "tree/ClauseTree.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@ struct TreeExportParameters {
     bool all = false; // a line per clause, in clause order
     QString output; // a file; empty: standard output
     BracketStyle style = BracketStyle::Penn;
+    TreeChoice tree = TreeChoice::Parse;
     QString dir; // the working directory to read; empty: the current one
 };
 
@@ -25,8 +27,13 @@ struct TreeExportArguments {
 // Whether the export arguments ask for a bracketed tree rather than a figure.
 bool asksForTreeText(const QStringList& arguments);
 TreeExportArguments parseTreeExportArguments(const QStringList& arguments);
+// The value of --tree, or a line naming the mistake in `error`.
+std::optional<TreeChoice> treeChoiceArgument(const QString& value, QString& error);
 
-// Writes each clause's parse as one line of bracketed tree, to the report's
-// output without --output. Exit status 0 every line written, 1 a clause or
-// file that cannot give one (its line is left empty with --all).
+// Writes each clause's parse, or its expected parse, as one line of
+// bracketed tree, to the report's output without --output. Exit status 0
+// every line written, 1 a clause or file that cannot give one (its line is
+// left empty with --all), 2 an expected file that cannot be read in full.
+// With --all a clause without the expected parse asked for is a warning and
+// an empty line.
 CommandReport runTreeExport(const TreeExportParameters& p);

@@ -5,6 +5,18 @@
 
 #include <QDir>
 
+ClauseTree LanguageExport::clauseTree(int index, const FontLabelMetrics& metrics) const
+{
+    if (treeOf(index) == TreeChoice::Expected)
+        return treeOfExpected(expected.value(index), metrics);
+    return treeOfClause(ruleLines, clauses.value(index), style.rtl, metrics);
+}
+
+bool LanguageExport::lacksExpected(int index) const
+{
+    return treeOf(index) == TreeChoice::Expected && expected.value(index).isEmpty();
+}
+
 ExportAllReport exportAllClauses(const LanguageExport& language, const ExportOptions& options,
     const QString& folder, const std::function<bool(int done, int total)>& progress)
 {
@@ -17,9 +29,12 @@ ExportAllReport exportAllClauses(const LanguageExport& language, const ExportOpt
             report.cancelled = true;
             return report;
         }
+        if (language.lacksExpected(i)) {
+            report.withoutExpected << i + 1;
+            continue;
+        }
         const QString name = exportFileName(language.language, i + 1, total, options.format);
-        const ClauseTree tree
-            = treeOfClause(language.ruleLines, language.clauses[i], language.style.rtl, metrics);
+        const ClauseTree tree = language.clauseTree(i, metrics);
         QString error = tree.problem;
         ExportOptions clauseOptions = options;
         clauseOptions.marks = MarksLine::fromText(language.marks.value(i)).marks();

@@ -31,20 +31,17 @@ ClauseTree treeOfClause(const QStringList& ruleLines, const QString& bracketedCl
     return treeOfResult(std::move(parsed), metrics);
 }
 
-ClauseTree treeOfResult(ParseResult parsed, const FontLabelMetrics& metrics)
-{
-    ClauseTree result;
-    result.run = std::move(parsed);
-    const int spacer = result.run.spacer;
-    // The words the driver reads, as the clauses overview counts them.
-    result.noWords = fromTabbedText(result.run.clausePaneText).isEmpty();
+namespace {
 
+// Reads `text` into `result`'s tree and lays it out, as the window reads its
+// output pane; the failure is told by `problem`, no box opens off the window.
+void readAndLayOut(ClauseTree& result, const QString& text, const FontLabelMetrics& metrics)
+{
+    const int spacer = result.run.spacer;
     trace::Silence quiet;
     auto top = std::make_unique<NODE>(0, nullptr, QString());
-    const QString text = TreeBuilder::normalise(
-        TreeBuilder::cutPieces(plainTextOfPane(result.run.bracketedParse)));
-    // The failure is told by the result; no box opens off the window.
-    const bool read = TreeBuilder::readTree(top.get(), text, {});
+    const bool read = TreeBuilder::readTree(
+        top.get(), TreeBuilder::normalise(TreeBuilder::cutPieces(text)), {});
     if (read) {
         TreeBuilder::traverseNodesWidth(top.get(), metrics, spacer);
         TreeBuilder::traverseNodesX(top.get(), 0, spacer);
@@ -59,5 +56,40 @@ ClauseTree treeOfResult(ParseResult parsed, const FontLabelMetrics& metrics)
         result.drawable = true;
     }
     result.topNode = std::move(top);
+}
+
+} // namespace
+
+ClauseTree treeOfResult(ParseResult parsed, const FontLabelMetrics& metrics)
+{
+    ClauseTree result;
+    result.run = std::move(parsed);
+    // The words the driver reads, as the clauses overview counts them.
+    result.noWords = fromTabbedText(result.run.clausePaneText).isEmpty();
+    readAndLayOut(result, plainTextOfPane(result.run.bracketedParse), metrics);
     return result;
+}
+
+ClauseTree treeOfExpected(const QString& expectedParse, const FontLabelMetrics& metrics)
+{
+    ClauseTree result;
+    result.run.bracketedParse = expectedParse;
+    result.run.spacer = metrics.spacer();
+    // Never shown in a pane, so a label that looks like markup stays as
+    // it was typed or imported.
+    result.noWords = expectedParse.trimmed().isEmpty();
+    readAndLayOut(result, expectedParse, metrics);
+    if (!result.drawable && !result.noWords)
+        result.problem = QStringLiteral("its expected parse cannot be read into a tree");
+    return result;
+}
+
+std::optional<TreeChoice> treeChoiceNamed(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("parse"))
+        return TreeChoice::Parse;
+    if (lower == QLatin1String("expected"))
+        return TreeChoice::Expected;
+    return std::nullopt;
 }

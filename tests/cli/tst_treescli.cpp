@@ -65,6 +65,20 @@ struct Folder {
         return { run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err) };
     }
 
+    // The lines of a text the program wrote, without the platform's line ends.
+    static QStringList lines(const QString& out)
+    {
+        QStringList lines = lineEnds::normalised(lineEnds::standardOutput, out).split('\n');
+        if (lines.constLast().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    QStringList entries(const QString& subfolder) const
+    {
+        return QDir(elsewhere.filePath(subfolder)).entryList(QDir::Files);
+    }
+
     // The parse column of `quorvane check --format tsv`.
     QStringList parses(const QString& language) const
     {
@@ -82,6 +96,21 @@ struct Folder {
 const QByteArray treebank = "( (S (NP-SBJ-1 (Det the) (N cat))\n"
                             "     (VP (V sleeps) (NP (-NONE- *T*-1)))) )\n"
                             "( (NP (N Mary)) (VP (V sings)) )\n";
+
+// Sentences of our own in treebank dress: the outer wrapper, function tags
+// and indices, punctuation tags, traces that leave a phrase empty.
+const QByteArray taggedTreebank
+    = "( (S (NP-SBJ-1 (DT The) (NN kettle))\n"
+      "     (VP (VBD boiled)\n"
+      "       (S (NP-SBJ (-NONE- *-1))\n"
+      "          (VP (TO to) (VP (VB whistle)))))\n"
+      "     (. .)) )\n"
+      "( (S (S-TPC-2 (NP-SBJ (PRP We)) (VP (VBD left) (ADVP-TMP (RB early))))\n"
+      "     (, ,) (NP-SBJ=3 (NNP Ada))\n"
+      "     (VP (VBD said) (SBAR (-NONE- 0) (S (-NONE- *T*-2))))\n"
+      "     (. .)) )\n"
+      "( (FRAG (`` ``) (NP (-LRB- -LRB-) (NN rain) (-RRB- -RRB-)) ('' '') (: ;)) )\n"
+      "( (NP (NN Tea)) (VP (VBZ steams)) )\n";
 
 } // namespace
 
@@ -262,6 +291,221 @@ private Q_SLOTS:
         QCOMPARE(lines.value(4),
             QByteArray("[S [NP [N Mary]] [VP [V sings] [AdvP [Adv very]] "
                        "[AdvP [Adv loudly]]]]"));
+    }
+
+    // Imported into a language without rules, every tree comes back from
+    // its expected parse as it was read, after the import's clean-up: tree
+    // for tree, in order.
+    void importedTreesExportAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("trees");
+        QTest::addColumn<QStringList>("importOptions");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("tags and traces stripped")
+            << taggedTreebank << QStringList() << "penn"
+            << QStringList {
+                   "(S (NP (DT The) (NN kettle)) (VP (VBD boiled) (S (VP (TO to) (VP (VB "
+                   "whistle))))) (. .))",
+                   "(S (S (NP (PRP We)) (VP (VBD left) (ADVP (RB early)))) (, ,) (NP (NNP Ada)) "
+                   "(VP (VBD said)) (. .))",
+                   "(FRAG (`` ``) (NP (-LRB- -LRB-) (NN rain) (-RRB- -RRB-)) ('' '') (: ;))",
+                   "( (NP (NN Tea)) (VP (VBZ steams)) )",
+               };
+        QTest::newRow("labels as written")
+            << taggedTreebank << QStringList { "--keep-labels" } << "penn"
+            << QStringList {
+                   "(S (NP-SBJ-1 (DT The) (NN kettle)) (VP (VBD boiled) (S (VP (TO to) (VP (VB "
+                   "whistle))))) (. .))",
+                   "(S (S-TPC-2 (NP-SBJ (PRP We)) (VP (VBD left) (ADVP-TMP (RB early)))) (, ,) "
+                   "(NP-SBJ=3 (NNP Ada)) (VP (VBD said)) (. .))",
+                   "(FRAG (`` ``) (NP (-LRB- -LRB-) (NN rain) (-RRB- -RRB-)) ('' '') (: ;))",
+                   "( (NP (NN Tea)) (VP (VBZ steams)) )",
+               };
+        QTest::newRow("square brackets in, square brackets out")
+            << QByteArray("[S [NP-SBJ [DT The] [NN kettle]] [VP [VBD boiled]]]\n"
+                          "[ [NP [NN Tea]] [VP [VBZ steams]] ]\n")
+            << QStringList() << "brackets"
+            << QStringList { "[S [NP [DT The] [NN kettle]] [VP [VBD boiled]]]",
+                   "[ [NP [NN Tea]] [VP [VBZ steams]] ]" };
+    }
+
+    void importedTreesExportAsRead()
+    {
+        QFETCH(QByteArray, trees);
+        QFETCH(QStringList, importOptions);
+        QFETCH(QString, format);
+        QFETCH(QStringList, written);
+        Folder folder;
+        const Result imported = folder.run(
+            QStringList { "import", "--language", "Bank", "--trees", folder.treeFile(trees) }
+            + importOptions);
+        QCOMPARE(imported.err, QString());
+        QCOMPARE(imported.status, 0);
+        const Result r = folder.run(
+            { "export", "--language", "Bank", "--format", format, "--tree", "expected", "--all" });
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(Folder::lines(r.out), written);
+    }
+
+    // English has no expected parses but for the one imported as clause 7.
+    void clausesWithoutExpectedParse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QStringList>("written"); // standard output's lines
+        QTest::addColumn<QStringList>("files"); // in the folder figs
+        QStringList warned;
+        for (int clause = 1; clause <= 6; ++clause)
+            warned << QString("quorvane: warning: English clause %1: it has no expected parse, "
+                              "%2")
+                          .arg(clause);
+        QStringList leftEmpty;
+        QStringList noFile;
+        for (const QString& line : warned) {
+            leftEmpty << line.arg("its line left empty");
+            noFile << line.arg("no file written");
+        }
+        const QString cats = "(S (NP (N cats)) (VP (V sleep)))";
+        QTest::newRow("one tree") << QStringList { "--format", "penn", "--tree", "expected",
+            "--clause",
+            "2" } << 1 << QStringList { "quorvane: English clause 2 has no expected parse" }
+                                  << QStringList() << QStringList();
+        QTest::newRow("one tree that has it")
+            << QStringList { "--format", "penn", "--tree", "expected", "--clause", "7" } << 0
+            << QStringList() << QStringList { cats } << QStringList();
+        QTest::newRow("its parse asked for")
+            << QStringList { "--format", "penn", "--tree", "parse", "--clause", "1" } << 0
+            << QStringList() << QStringList { "(S (NP (Det the) (N dog)) (VP (V barks)))" }
+            << QStringList();
+        QTest::newRow("every tree")
+            << QStringList { "--format", "brackets", "--tree", "expected", "--all" } << 0
+            << leftEmpty
+            << QStringList { "", "", "", "", "", "", "[S [NP [N cats]] [VP [V sleep]]]" }
+            << QStringList();
+        QTest::newRow("one figure")
+            << QStringList { "--tree", "expected", "--clause", "2", "-o", "figs/t.svg" } << 1
+            << QStringList { "quorvane: English clause 2 has no expected parse" } << QStringList()
+            << QStringList();
+        QTest::newRow("every figure")
+            << QStringList { "--tree", "expected", "--all", "--format", "pdf", "-o", "figs" } << 0
+            << noFile << QStringList() << QStringList { "English-7.pdf" };
+        QTest::newRow("every figure, strict")
+            << QStringList { "--tree", "expected", "--all", "--strict", "-o", "figs" } << 1
+            << noFile << QStringList() << QStringList { "English-7.svg" };
+        QTest::newRow("every figure of the parse")
+            << QStringList { "--tree", "parse", "--all", "--format", "rtf", "-o", "figs" } << 0
+            << QStringList() << QStringList()
+            << QStringList { "English-1.rtf", "English-2.rtf", "English-3.rtf", "English-4.rtf",
+                   "English-5.rtf", "English-6.rtf", "English-7.rtf" };
+        QTest::newRow("a tree that is neither")
+            << QStringList { "--format", "penn", "--tree", "rules", "--all" } << 2
+            << QStringList { "quorvane: --tree is expected or parse, not \"rules\"" }
+            << QStringList() << QStringList();
+        QTest::newRow("a figure that is neither")
+            << QStringList { "--tree", "", "--all", "-o", "figs" } << 2
+            << QStringList { "quorvane: --tree is expected or parse, not \"\"" } << QStringList()
+            << QStringList();
+    }
+
+    void clausesWithoutExpectedParse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, errors);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, files);
+        Folder folder;
+        QVERIFY(QDir(folder.elsewhere.path()).mkdir("figs"));
+        QCOMPARE(folder
+                     .run({ "import", "--language", "English", "--trees",
+                         folder.treeFile("(S (NP (N cats)) (VP (V sleep)))") })
+                     .status,
+            0);
+        const Result r = folder.run(QStringList { "export", "--language", "English" } + arguments);
+        QCOMPARE(Folder::lines(r.err), errors);
+        QCOMPARE(r.status, status);
+        QCOMPARE(Folder::lines(r.out), written);
+        QCOMPARE(folder.entries("figs"), files);
+    }
+
+    // An expected file that cannot be read in full is named, and nothing is
+    // written from it; the parses do not need it.
+    void unreadableExpectedParses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        const QString named = "quorvane: EnglishExpected.txt cannot be read: byte 0xFF at offset "
+                              "4 is not valid UTF-8";
+        QTest::newRow("trees") << QStringList { "--format", "penn", "--tree", "expected", "--all",
+            "-o", "t.txt" } << 2
+                               << named;
+        QTest::newRow("figures") << QStringList { "--tree", "expected", "--all", "-o", "t" } << 2
+                                 << named;
+        QTest::newRow("one figure")
+            << QStringList { "--tree", "expected", "--clause", "1", "-o", "t.svg" } << 2 << named;
+        QTest::newRow("the parses")
+            << QStringList { "--format", "penn", "--all", "-o", "t.txt" } << 0 << QString();
+    }
+
+    void unreadableExpectedParses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        Folder folder;
+        folder.write("EnglishExpected.txt", "(S(N\xff))\n");
+        const Result r = folder.run(QStringList { "export", "--language", "English" } + arguments);
+        QCOMPARE(Folder::lines(r.err), error.isEmpty() ? QStringList() : QStringList { error });
+        QCOMPARE(r.status, status);
+        QCOMPARE(QDir(folder.elsewhere.path()).isEmpty(), status != 0);
+    }
+
+    // A figure of the expected tree is that tree, with the marks placed on
+    // its nodes; the rules' parse of the same clause has no such node.
+    void figureOfTheExpectedTree_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("expected") << "expected"
+                                  << "\\begin{forest}\n"
+                                     "[S\n"
+                                     "  [NP [{the cat}, roof]]\n"
+                                     "  [VP [V [sleeps]]]\n"
+                                     "]\n"
+                                     "\\end{forest}\n"
+                                  << "";
+        QTest::newRow("parse") << "parse"
+                               << "\\begin{forest}\n[Det [the]]\n\\end{forest}\n\\quad\n"
+                                  "\\begin{forest}\n[N [cat]]\n\\end{forest}\n\\quad\n"
+                                  "\\begin{forest}\n[V [sleeps]]\n\\end{forest}\n"
+                               << "quorvane: warning: Cats clause 1: in 3 pieces\n";
+    }
+
+    void figureOfTheExpectedTree()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, figure);
+        QFETCH(QString, warning);
+        Folder folder;
+        QCOMPARE(folder
+                     .run({ "import", "--language", "Cats", "--trees",
+                         folder.treeFile("( (S (NP-SBJ (Det the) (N cat)) (VP (V sleeps))) )") })
+                     .status,
+            0);
+        folder.write("CatsMarks.txt", "roof NP 1-2\n");
+        const Result r = folder.run({ "export", "--language", "Cats", "--clause", "1", "--tree",
+            tree, "--format", "latex", "-o", "t.tex" });
+        QCOMPARE(r.err, lineEnds::written(lineEnds::standardError, warning));
+        QCOMPARE(r.status, 0);
+        QFile file(folder.elsewhere.filePath("t.tex"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString tex = QString::fromUtf8(lineEnds::normalised("t.tex", file.readAll()));
+        QCOMPARE(tex.mid(tex.indexOf("\\begin{forest}")), figure);
     }
 
     void oneClause()
