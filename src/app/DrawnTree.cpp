@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/TreeDiagram.h"
 #include "document/LanguageDocument.h"
+#include "export/ExportAll.h"
 #include "grammar/ParseResult.h"
 #include "grammar/Trace.h"
 #include "tree/ClauseTree.h"
@@ -135,4 +136,12 @@ void DrawnTree::followExpected()
         redraw();
     else
         w.groupBox_tree_diagram->setTitle(title(doc));
+}
+
+void DrawnTree::chooseTrees(const LanguageDocument& document, LanguageExport& language)
+{
+    language.expected = document.expected().allLines();
+    language.trees.clear();
+    for (int i = 0; i < document.clauseCount(); ++i)
+        language.trees << (document.drawsExpected(i) ? TreeChoice::Expected : TreeChoice::Parse);
 }

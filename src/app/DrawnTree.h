@@ -9,6 +9,7 @@
 #include <memory>
 
 class LanguageDocument;
+struct LanguageExport;
 class QAction;
 class QMenu;
 class Ui_MainWindow;
@@ -43,6 +44,9 @@ public:
     // read whole.
     static std::unique_ptr<NODE> expectedTree(
         const QString& text, const Ui_MainWindow& window, int spacer);
+
+    // For the export of every clause: each drawn as the tree pane draws it.
+    static void chooseTrees(const LanguageDocument& document, LanguageExport& language);
 
     // The switch named for the clause chosen now.
     void updateAction();

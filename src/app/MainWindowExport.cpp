@@ -3,6 +3,7 @@
 #include "app/MainWindowMarks.h"
 
 #include "app/Dialogs.h"
+#include "app/DrawnTree.h"
 #include "app/ExportDialog.h"
 #include "app/ExportReplace.h"
 #include "app/TreeDiagram.h"
@@ -14,7 +15,6 @@
 #include "export/OdfDrawing.h"
 #include "export/RtfDrawing.h"
 #include "export/RtfExport.h"
-#include "storage/Clauses.h"
 #include "storage/options.h"
 
 #include <QAction>
@@ -106,13 +106,13 @@ void Ui_MainWindow::exportAllClauses(const ExportChoice& choice)
                          .arg(QDir::toNativeSeparators(choice.folder)));
         return;
     }
-    // Each clause gets a parser of its own from the stored clauses and the
-    // rules as the pane holds them; the window's panes, tree, clause index
-    // and files stay as they are.
+    // Each clause drawn as the tree pane would draw it, from the stored clauses
+    // and the pane's rules; the window's panes, tree and files stay as they are.
     LanguageExport language;
     language.language = opt.LanguageName;
     language.ruleLines = document().ruleLines();
     language.clauses = document().clauses();
+    DrawnTree::chooseTrees(document(), language);
     language.style = treeDiagram->style ? treeDiagram->style() : DiagramStyle();
     if (treeMarks)
         language.marks = treeMarks->allLines(language.clauses.size());

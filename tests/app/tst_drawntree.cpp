@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 
+#include "app/ExportDialog.h"
 #include "app/MainWindowMarks.h"
 #include "app/TreeDiagram.h"
 #include "common/SystemClipboard.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -143,6 +145,17 @@ private Q_SLOTS:
         f.window->findChild<QAction*>("actionCopyBracketedTree")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
             QString("(S (NP (Det the) (N cat)) (VP (V sleeps)))"));
+        // Every clause into a folder: drawn as the pane draws it.
+        QTemporaryDir out;
+        ExportChoice every;
+        every.all = true;
+        every.folder = out.path();
+        every.options.format = ExportFormat::Svg;
+        f.dialogs.exportAnswer = every;
+        f.window->exportTreeDiagram();
+        QFile figure(out.filePath("Cats-1.svg"));
+        QVERIFY(figure.open(QIODevice::ReadOnly));
+        QVERIFY(svgTexts(figure.readAll()).contains("NP"));
 
         drawSwitch(f)->trigger();
         QCOMPARE(drawn(f), rulesPieces);
