@@ -129,9 +129,9 @@ void makeParser(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
-                       "the window opens; with a command (export, check, import) it works\n"
-                       "without a window. The options below are export's; check --help and "
-                       "import --help tell theirs.\n")
+                       "the window opens; with a command (export, check, import, parses) it works\n"
+                       "without a window. The options below are export's; check --help, "
+                       "import --help and parses --help tell theirs.\n")
         + QLatin1String(userFolderHelp));
     parser.addPositionalArgument(QStringLiteral("export"),
         QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
@@ -275,6 +275,7 @@ QString shortUsage()
                           "       quorvane export [options]\n"
                           "       quorvane check [options]\n"
                           "       quorvane import --language NAME --trees FILE [options]\n"
+                          "       quorvane parses [--language NAME] [--clause N] [options]\n"
                           "quorvane --help tells more.\n");
 }
 
@@ -439,6 +440,12 @@ CommandLine parseImport(const QStringList& arguments)
         &CommandLine::import);
 }
 
+CommandLine parseParses(const QStringList& arguments)
+{
+    return lineOf(parseParsesArguments(arguments), parsesHelp, QStringLiteral("parses"),
+        &CommandLine::parses);
+}
+
 CommandReport runExportLine(const CommandLine& line)
 {
     return line.treeText ? runTreeExport(line.trees) : runExport(line.parameters);
@@ -455,6 +462,11 @@ CommandReport runImportLine(const CommandLine& line)
     return runImport(line.import);
 }
 
+CommandReport runParsesLine(const CommandLine& line)
+{
+    return runParses(line.parses);
+}
+
 // Each subcommand: the name it goes by, the reading of its arguments (the
 // whole command line) and its run.
 struct Subcommand {
@@ -467,6 +479,7 @@ const Subcommand subcommands[] = {
     { QLatin1String("export"), parseExport, runExportLine },
     { QLatin1String("check"), parseCheck, runCheckLine },
     { QLatin1String("import"), parseImport, runImportLine },
+    { QLatin1String("parses"), parseParses, runParsesLine },
 };
 
 QString commandNames()
@@ -565,7 +578,10 @@ QString commandLineHelp()
             "reads it, or square brackets), to standard output without --output; a clause\n"
             "that cannot be written so is named on standard error and its line left empty.\n"
             "quorvane import --language NAME --trees FILE [--dir FOLDER] [--keep-labels] adds\n"
-            "a clause per tree with the tree as its expected parse; import --help tells more.\n");
+            "a clause per tree with the tree as its expected parse; import --help tells more.\n"
+            "quorvane parses [--language NAME] [--clause N] [--limit K] [--format penn|brackets]\n"
+            "counts and lists every tree the rules allow over the clause's words, and says\n"
+            "which one the rules' own parse is; parses --help tells more.\n");
 }
 
 QString versionText()

@@ -2,6 +2,7 @@
 
 #include "cli/CommandReport.h"
 #include "cli/ImportCommand.h"
+#include "cli/ParsesCommand.h"
 #include "cli/TreeExportCommand.h"
 #include "export/ExportOptions.h"
 #include "workbench/CheckCommand.h"
@@ -33,6 +34,7 @@ struct CommandLine {
     TreeExportParameters trees; // for export with treeText
     CheckParameters check; // for check
     ImportParameters import; // for import
+    ParsesParameters parses; // for parses
 };
 
 // True when the arguments ask for the command line rather than the window:
