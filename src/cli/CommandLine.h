@@ -3,6 +3,7 @@
 #include "cli/CommandReport.h"
 #include "cli/ImportCommand.h"
 #include "cli/ParsesCommand.h"
+#include "cli/SuggestRulesCommand.h"
 #include "cli/TreeExportCommand.h"
 #include "export/ExportOptions.h"
 #include "workbench/CheckCommand.h"
@@ -35,6 +36,7 @@ struct CommandLine {
     CheckParameters check; // for check
     ImportParameters import; // for import
     ParsesParameters parses; // for parses
+    SuggestRulesParameters suggestRules; // for suggest-rules
 };
 
 // True when the arguments ask for the command line rather than the window:

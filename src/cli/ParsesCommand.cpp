@@ -1,19 +1,10 @@
 #include "cli/ParsesCommand.h"
 
-#include "cli/CommandFolder.h"
+#include "cli/LanguageTexts.h"
 #include "cli/SubcommandWords.h"
 #include "export/TreeTextExport.h"
 #include "forest/ClauseForest.h"
-#include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
-#include "storage/Clauses.h"
-#include "storage/FolderPathStore.h"
-#include "storage/Language.h"
-#include "storage/RuleFiles.h"
-#include "storage/TextCodec.h"
-#include "storage/Workspace.h"
-#include "tree/ClauseTree.h"
-#include "workbench/ExpectedParses.h"
 
 #include <QCommandLineParser>
 
@@ -120,44 +111,24 @@ QString parsesHelp()
 CommandReport runParses(const ParsesParameters& p)
 {
     CommandReport report;
-    auto fail = [&](const QString& line) {
-        report.errors << line;
+    const std::optional<LanguageTexts> language = readLanguageTexts(p.dir, p.language, report);
+    if (!language)
+        return report;
+    const QString& name = language->name;
+    const int count = language->clauses.size();
+    const int number = p.clause > 0 ? p.clause : language->currentClause + 1;
+    if (number < 1 || number > count) {
+        report.errors << QStringLiteral("clause ") + QString::number(number)
+                + QStringLiteral(" is out of range: ") + name + QStringLiteral(" has ")
+                + QString::number(count)
+                + (count == 1 ? QStringLiteral(" clause") : QStringLiteral(" clauses"));
         report.exitStatus = 1;
         return report;
-    };
-    if (!folderUsable(p.dir))
-        return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
-    FolderPathStore files(FileStore::disk(), p.dir);
-    Workspace folder(p.dir);
-    const FolderLanguage found = openLanguage(folder, p.language, KnownLanguages::EachOnce, report);
-    if (!found.record)
-        return report;
-    const QString& name = found.name;
-    for (const auto& [path, decoder] :
-        { std::make_pair(RuleFiles::fileName(name), textcodec::decode),
-            std::make_pair(Clauses::fileName(name), textcodec::decodeUtf8) })
-        if (const QString why = textcodec::readProblem(files.read(path), path, decoder);
-            !why.isEmpty())
-            return fail(why);
-
-    const QStringList ruleLines
-        = plainTextOfPane(folder.rules().readPSRs(name)).split(QLatin1Char('\n'));
-    const QStringList clauses = folder.clauses().readClauses(name);
-    const int count = clauses.size();
-    const int number = p.clause > 0 ? p.clause : found.record->currentClause + 1;
-    if (number < 1 || number > count)
-        return fail(QStringLiteral("clause ") + QString::number(number)
-            + QStringLiteral(" is out of range: ") + name + QStringLiteral(" has ")
-            + QString::number(count)
-            + (count == 1 ? QStringLiteral(" clause") : QStringLiteral(" clauses")));
-
-    ExpectedParses expectedFile(folder.store());
-    expectedFile.report = [&report](const QString& message) { report.errors << message; };
-    const QString expected = expectedFile.read(name).lines.value(number - 1);
+    }
 
     Parser parser;
-    const ClauseForest forest
-        = clauseForest(parser, ruleLines, found.record->rtl, clauses[number - 1], expected);
+    const ClauseForest forest = clauseForest(parser, language->ruleLines, language->rtl,
+        language->clauses[number - 1], language->expected.value(number - 1));
     QString& out = report.output;
     out = QStringLiteral("# %1 clause %2: %3\n").arg(name).arg(number).arg(forest.summary());
     const std::uint64_t listable = forest.trees->listable();

@@ -90,6 +90,18 @@ const std::vector<int>& LicensingGrammar::unaryMothers(int label) const
     return size_t(label) < unary.size() ? unary[size_t(label)] : none;
 }
 
+bool LicensingGrammar::allows(const QString& mother, const QStringList& daughters) const
+{
+    int state = startOf(labelOf(categoryOf(mother)));
+    for (const QString& daughter : daughters) {
+        const int label = labelOf(categoryOf(daughter));
+        if (state < 0 || label < 0)
+            return false;
+        state = step(state, label);
+    }
+    return state >= 0 && !daughters.isEmpty() && accepting(state);
+}
+
 std::vector<int> LicensingGrammar::linesOf(int mother) const
 {
     std::vector<int> lines;

@@ -61,6 +61,10 @@ public:
     // The mothers that a single daughter of category `label` makes whole.
     const std::vector<int>& unaryMothers(int label) const;
 
+    // Whether one of `mother`'s rules allows these daughters' categories, in
+    // order, as its daughters.
+    bool allows(const QString& mother, const QStringList& daughters) const;
+
     // The lines (from 0) of the rules that build `mother`, in line order.
     std::vector<int> linesOf(int mother) const;
 

@@ -1,4 +1,5 @@
-// quorvane parses, run in the test's process over folders of its own.
+// quorvane parses and suggest-rules, run in the test's process over folders of
+// their own.
 
 #include "cli/CommandLine.h"
 
@@ -11,11 +12,12 @@ namespace {
 
 CommandReport run(const QStringList& arguments)
 {
-    return runCommand(parseCommandLine(QStringList { "quorvane", "parses" } + arguments));
+    return runCommand(parseCommandLine(QStringList { "quorvane" } + arguments));
 }
 
 // A folder with one language, Toy, of these rules and clauses.
-void writeLanguage(const QString& folder, const QString& rules, const QString& clauses)
+void writeLanguage(const QString& folder, const QString& rules, const QString& clauses,
+    const QByteArray& expected = QByteArray())
 {
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(QDir(folder).filePath(name));
@@ -29,11 +31,13 @@ void writeLanguage(const QString& folder, const QString& rules, const QString& c
     write("Quorvane.opt", opt);
     write("ToyPSRs.txt", rules.toUtf8());
     write("ToyClauses.txt", clauses.toUtf8());
+    if (!expected.isEmpty())
+        write("ToyExpected.txt", expected);
 }
 
 } // namespace
 
-class TestParsesCommand : public QObject {
+class TestForestCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -85,8 +89,8 @@ private Q_SLOTS:
         QFETCH(QString, output);
         QTemporaryDir folder;
         writeLanguage(folder.path(), rules, clause);
-        const CommandReport report
-            = run(QStringList { "--dir", folder.path(), "--language", "Toy" } + arguments);
+        const CommandReport report = run(
+            QStringList { "parses", "--dir", folder.path(), "--language", "Toy" } + arguments);
         QCOMPARE(report.errors, QStringList());
         QCOMPARE(report.exitStatus, 0);
         QCOMPARE(report.output, output);
@@ -111,13 +115,35 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QTemporaryDir folder;
         writeLanguage(folder.path(), "NP <- N\n", "(N(cats))\n");
-        const CommandReport report
-            = run(QStringList { "--dir", folder.path(), "--language", "Toy" } + arguments);
+        const CommandReport report = run(
+            QStringList { "parses", "--dir", folder.path(), "--language", "Toy" } + arguments);
         QCOMPARE(report.exitStatus, exitStatus);
         QCOMPARE(report.errors, QStringList { error });
         QCOMPARE(report.output, QString());
     }
+
+    // The report names the rule line to change and the clause it fixes; the
+    // rules it prints read as the report says.
+    void suggestsRules()
+    {
+        QTemporaryDir folder;
+        writeLanguage(folder.path(), "S <- NP VP\nNP <- N\nVP <- V\n",
+            "(N(dogs))(V(bark))\n(N(dogs))(V(chase))(N(cats))\n",
+            "\n(S(NP(N(dogs)))(VP(V(chase))(NP(N(cats)))))\n");
+        const CommandReport report
+            = run({ "suggest-rules", "--dir", folder.path(), "--language", "Toy", "--rules" });
+        QCOMPARE(report.errors, QStringList());
+        QCOMPARE(report.exitStatus, 0);
+        QCOMPARE(report.output,
+            QStringLiteral("line 3: VP <- V\n"
+                           "   now: VP <- V NP\n"
+                           "   makes clause 2 match\n"
+                           "With the suggested rules 1 of 1 expected trees are allowed, and the "
+                           "program's parser gives 1 of them (now 0).\n"
+                           "\n"
+                           "S <- NP VP\nNP <- N\nVP <- V NP\n"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestParsesCommand)
-#include "tst_parsescommand.moc"
+QTEST_GUILESS_MAIN(TestForestCommands)
+#include "tst_forestcommands.moc"
