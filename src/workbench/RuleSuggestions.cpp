@@ -1,6 +1,7 @@
 #include "workbench/RuleSuggestions.h"
 
 #include "forest/LicensedTrees.h"
+#include "forest/RuleMerge.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/PSR.h"
 #include "grammar/ParseResult.h"
@@ -74,121 +75,6 @@ void collect(const TreeNode& node, int clause, std::vector<Productions>& all)
     at->add(daughters, clause);
     for (const TreeNode& child : node.children)
         collect(child, clause, all);
-}
-
-// One daughter of a merged rule.
-struct Slot {
-    QStringList categories;
-    bool optional = false;
-    bool repeated = false;
-};
-
-// Runs of one category, "AdjP AdjP", become one repeated daughter.
-std::vector<Slot> runsOf(const QStringList& daughters)
-{
-    std::vector<Slot> slots;
-    for (const QString& category : daughters) {
-        if (!slots.empty() && slots.back().categories == QStringList { category })
-            slots.back().repeated = true;
-        else
-            slots.push_back({ { category }, false, false });
-    }
-    return slots;
-}
-
-// Lines the daughters up with the rule so far by their longest common
-// run: what only one side has becomes optional, and in a place where each
-// side has exactly one daughter the two become alternatives.
-void mergeInto(std::vector<Slot>& slots, const QStringList& daughters)
-{
-    const std::vector<Slot> items = runsOf(daughters);
-    const size_t n = slots.size(), m = items.size();
-    const auto matches = [&](size_t i, size_t j) {
-        return slots[i].categories.contains(items[j].categories.front());
-    };
-    std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
-    for (size_t i = n; i-- > 0;)
-        for (size_t j = m; j-- > 0;)
-            common[i][j] = matches(i, j) ? common[i + 1][j + 1] + 1
-                                         : std::max(common[i + 1][j], common[i][j + 1]);
-
-    std::vector<Slot> merged;
-    std::vector<Slot> gapSlots, gapItems;
-    const auto flush = [&] {
-        if (gapSlots.size() == 1 && gapItems.size() == 1) {
-            Slot slot = gapSlots.front();
-            slot.categories << gapItems.front().categories;
-            slot.repeated = slot.repeated || gapItems.front().repeated;
-            merged.push_back(slot);
-        } else {
-            for (Slot slot : gapSlots) {
-                slot.optional = true;
-                merged.push_back(slot);
-            }
-            for (Slot item : gapItems) {
-                item.optional = true;
-                merged.push_back(item);
-            }
-        }
-        gapSlots.clear();
-        gapItems.clear();
-    };
-    size_t i = 0, j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && matches(i, j) && common[i][j] == common[i + 1][j + 1] + 1) {
-            flush();
-            Slot slot = slots[i];
-            slot.repeated = slot.repeated || items[j].repeated;
-            merged.push_back(slot);
-            ++i;
-            ++j;
-        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-            gapSlots.push_back(slots[i++]);
-        } else {
-            gapItems.push_back(items[j++]);
-        }
-    }
-    flush();
-    slots = std::move(merged);
-}
-
-// The daughters as the rule line writes them, in the list's order. A
-// required daughter that repeats is written "X (X)*": "X*" alone is never
-// taken by the head-driven pass.
-QStringList patternsOf(const std::vector<Slot>& slots)
-{
-    QStringList patterns;
-    for (const Slot& slot : slots) {
-        const QString core = slot.categories.join(QLatin1Char('|'));
-        if (slot.optional && slot.repeated)
-            patterns << QLatin1Char('(') + core + QStringLiteral(")*");
-        else if (slot.optional)
-            patterns << QLatin1Char('(') + core + QLatin1Char(')');
-        else if (slot.repeated)
-            patterns << core << QLatin1Char('(') + core + QStringLiteral(")*");
-        else
-            patterns << core;
-    }
-    return patterns;
-}
-
-QString ruleLine(const QString& mother, QStringList patterns, bool rtl)
-{
-    if (!rtl)
-        return mother + QStringLiteral(" <- ") + patterns.join(QLatin1Char(' '));
-    std::reverse(patterns.begin(), patterns.end());
-    return patterns.join(QLatin1Char(' ')) + QStringLiteral(" -> ") + mother;
-}
-
-// The head the rule reading takes, or empty when it would find none it can
-// use (none at all, or the mother itself).
-QString headOf(const QString& mother, const QStringList& patterns)
-{
-    trace::Silence silence;
-    const int head = PSR::getHeadInx(QStringList { mother, QStringLiteral("<-") } + patterns);
-    if (head < 0 || head >= patterns.size() || patterns.at(head) == mother)
-        return QString();
-    return patterns.at(head);
 }
 
 struct CurrentRule {
@@ -310,12 +196,12 @@ RuleSuggestions suggestRules(
                     if (kept.empty() || kept.size() == group.size())
                         break;
                 }
-                std::vector<Slot> slots;
+                std::vector<RuleSlot> slots;
                 for (size_t p : kept) {
                     if (slots.empty())
-                        slots = runsOf(mother.daughters[p]);
+                        slots = slotsOf(mother.daughters[p], true);
                     else
-                        mergeInto(slots, mother.daughters[p]);
+                        mergeInto(slots, mother.daughters[p], true);
                 }
                 patterns = patternsOf(slots);
                 head = headOf(mother.mother, patterns);

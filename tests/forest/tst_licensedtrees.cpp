@@ -1,3 +1,4 @@
+#include "forest/ExpectedExplanation.h"
 #include "forest/LicensedTrees.h"
 #include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void programsTreeAmongThem_data();
     void programsTreeAmongThem();
     void bigCountsAreExact();
+    void explainsTheExpectedTree_data();
+    void explainsTheExpectedTree();
 };
 
 void TestLicensedTrees::counts_data()
@@ -206,6 +209,74 @@ void TestLicensedTrees::bigCountsAreExact()
     const TreeNode last = trees.tree(trees.listable() - 1);
     QVERIFY(trees.licenses(last));
     QCOMPARE(trees.indexOf(last), std::optional<std::uint64_t>(trees.listable() - 1));
+}
+
+void TestLicensedTrees::explainsTheExpectedTree_data()
+{
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QString>("expected"); // the clause is its words over their categories
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList gave { "S <- NP VP", "NP <- N", "VP <- (NP) V" };
+    QTest::newRow("a daughter the rule lacks")
+        << gave << "(S(NP(N(we)))(VP(NP(N(him)))(NP(N(it)))(V(gave))))"
+        << QStringList { "no rule allows VP over NP NP V: line 3, \"VP <- (NP) V\": make it "
+                         "\"VP <- (NP) (NP) V\" to allow NP NP V" };
+    QTest::newRow("a required daughter the tree leaves out")
+        << QStringList { "S <- NP VP", "NP <- N", "VP <- V (PP)", "PP <- P NP" }
+        << "(S(NP(N(she)))(VP(V(went))(PP(P(in)))))"
+        << QStringList { "no rule allows PP over P: line 4, \"PP <- P NP\": make it \"PP <- P "
+                         "(NP)\" to allow P" };
+    QTest::newRow("daughters in another order")
+        << QStringList { "S <- NP VP", "NP <- Det N", "VP <- V" }
+        << "(S(NP(N(dogs))(Det(these)))(VP(V(bark))))"
+        << QStringList { "no rule allows NP over N Det: line 2, \"NP <- Det N\": make it \"NP <- "
+                         "(Det) N (Det)\" to allow N Det" };
+    QTest::newRow("a mother no rule builds")
+        << QStringList { "S <- NP VP", "NP <- N", "VP <- V" }
+        << "(S(NP(N(dogs)))(VP(V(ran))(AdvP(Adv(away)))))"
+        << QStringList { "no rule allows VP over V AdvP: line 3, \"VP <- V\": make it \"VP <- V "
+                         "(AdvP)\" to allow V AdvP",
+               "no rule builds AdvP: add \"AdvP <- Adv\" to allow AdvP over Adv" };
+    QTest::newRow("one of the trees the rules allow")
+        << attachment
+        << "(S(NP(N(we)))(VP(V(saw))(NP(Det(the))(N(man)))(PP(P(with))(NP(N(glasses))))))"
+        << QStringList { "the expected parse is tree 2 of the 2 trees the rules allow" };
+}
+
+// The smallest change each row names is checked by making it: the rules
+// then allow the expected tree.
+void TestLicensedTrees::explainsTheExpectedTree()
+{
+    QFETCH(QStringList, rules);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, lines);
+
+    TreeTextOptions options;
+    options.notation = TreeNotation::Parse;
+    const TreeNode tree = readClauseTree(expected, options).tree.pieces.front();
+    QString clause;
+    std::function<void(const TreeNode&)> leaves = [&](const TreeNode& node) {
+        if (node.children.size() == 1 && node.children.front().isWord())
+            clause += QStringLiteral("(%1(%2))").arg(node.label, node.children.front().label);
+        else
+            for (const TreeNode& child : node.children)
+                leaves(child);
+    };
+    leaves(tree);
+
+    Parser parser;
+    const ExpectedExplanation explanation = explainExpected(parser, rules, false, clause, expected);
+    QCOMPARE(explanation.lines(), lines);
+
+    QStringList changed = rules;
+    for (const LocalTreeFix& fix : explanation.fixes) {
+        if (fix.line >= 0)
+            changed[fix.line] = fix.after;
+        else
+            changed << fix.after;
+    }
+    QVERIFY(explainExpected(parser, changed, false, clause, expected).licensed);
 }
 
 QTEST_GUILESS_MAIN(TestLicensedTrees)
