@@ -38,6 +38,21 @@ void parse_count_40_words_pp_chain(benchmark::State& state)
     state.SetLabel(("trees: " + trees.count().toString()).toStdString());
 }
 
+// The same at other lengths, for bench/nltk_count.py to set beside a chart
+// parser's listing of every tree.
+void parse_count_pp_chain(benchmark::State& state)
+{
+    const LicensingGrammar grammar = LicensingGrammar::fromRuleLines(attachment, false);
+    const auto leaves = ppChain(int(state.range(0)));
+    for (auto _ : state) {
+        LicensedTrees trees(grammar, leaves, QStringLiteral("S"));
+        benchmark::DoNotOptimize(trees.count());
+    }
+    LicensedTrees trees(grammar, leaves, QStringLiteral("S"));
+    state.SetLabel(("trees: " + trees.count().toString()).toStdString());
+}
+
 } // namespace
 
 BENCHMARK(parse_count_40_words_pp_chain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parse_count_pp_chain)->DenseRange(8, 20, 4)->Unit(benchmark::kMicrosecond);
