@@ -118,10 +118,10 @@ QStringList ExpectedExplanation::lines() const
         return {};
     if (licensed) {
         if (count == TreeCount(1))
-            return { QStringLiteral("the expected parse is the one tree the rules allow") };
+            return { QStringLiteral("The expected parse is the one tree the rules allow.") };
         const QString number
             = index ? QStringLiteral("tree %1").arg(*index + 1) : QStringLiteral("one");
-        return { QStringLiteral("the expected parse is %1 of the %2 trees the rules allow")
+        return { QStringLiteral("The expected parse is %1 of the %2 trees the rules allow.")
                      .arg(number, count.toString()) };
     }
     QStringList lines;
@@ -129,19 +129,19 @@ QStringList ExpectedExplanation::lines() const
         const QString local
             = fix.mother + QStringLiteral(" over ") + fix.daughters.join(QLatin1Char(' '));
         if (fix.after.isEmpty())
-            lines << QStringLiteral("no rule allows %1: %2").arg(local, fix.problem);
+            lines << QStringLiteral("No rule allows %1: %2.").arg(local, fix.problem);
         else if (fix.line < 0)
-            lines << QStringLiteral("no rule builds %1: add \"%2\" to allow %3")
+            lines << QStringLiteral("No rule builds %1: add \u201c%2\u201d to allow %3.")
                          .arg(fix.mother, fix.after, local);
         else
             lines << QStringLiteral(
-                "no rule allows %1: line %2, \"%3\": make it \"%4\" to allow %5")
+                "No rule allows %1: line %2, \u201c%3\u201d: make it \u201c%4\u201d to allow %5.")
                          .arg(local)
                          .arg(fix.line + 1)
                          .arg(fix.before, fix.after, fix.daughters.join(QLatin1Char(' ')));
     }
     if (lines.isEmpty())
-        lines << QStringLiteral("the rules allow each part of the expected parse, but not over "
-                                "the clause's words and categories as they stand");
+        lines << QStringLiteral("The rules allow each part of the expected parse, but not over "
+                                "the clause's words and categories as they stand.");
     return lines;
 }

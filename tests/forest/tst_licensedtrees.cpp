@@ -220,28 +220,28 @@ void TestLicensedTrees::explainsTheExpectedTree_data()
     const QStringList gave { "S <- NP VP", "NP <- N", "VP <- (NP) V" };
     QTest::newRow("a daughter the rule lacks")
         << gave << "(S(NP(N(we)))(VP(NP(N(him)))(NP(N(it)))(V(gave))))"
-        << QStringList { "no rule allows VP over NP NP V: line 3, \"VP <- (NP) V\": make it "
-                         "\"VP <- (NP) (NP) V\" to allow NP NP V" };
+        << QStringList { u8"No rule allows VP over NP NP V: line 3, \u201cVP <- (NP) V\u201d: make "
+                         u8"it \u201cVP <- (NP) (NP) V\u201d to allow NP NP V." };
     QTest::newRow("a required daughter the tree leaves out")
         << QStringList { "S <- NP VP", "NP <- N", "VP <- V (PP)", "PP <- P NP" }
         << "(S(NP(N(she)))(VP(V(went))(PP(P(in)))))"
-        << QStringList { "no rule allows PP over P: line 4, \"PP <- P NP\": make it \"PP <- P "
-                         "(NP)\" to allow P" };
+        << QStringList { u8"No rule allows PP over P: line 4, \u201cPP <- P NP\u201d: make it "
+                         u8"\u201cPP <- P (NP)\u201d to allow P." };
     QTest::newRow("daughters in another order")
         << QStringList { "S <- NP VP", "NP <- Det N", "VP <- V" }
         << "(S(NP(N(dogs))(Det(these)))(VP(V(bark))))"
-        << QStringList { "no rule allows NP over N Det: line 2, \"NP <- Det N\": make it \"NP <- "
-                         "(Det) N (Det)\" to allow N Det" };
+        << QStringList { u8"No rule allows NP over N Det: line 2, \u201cNP <- Det N\u201d: make "
+                         u8"it \u201cNP <- (Det) N (Det)\u201d to allow N Det." };
     QTest::newRow("a mother no rule builds")
         << QStringList { "S <- NP VP", "NP <- N", "VP <- V" }
         << "(S(NP(N(dogs)))(VP(V(ran))(AdvP(Adv(away)))))"
-        << QStringList { "no rule allows VP over V AdvP: line 3, \"VP <- V\": make it \"VP <- V "
-                         "(AdvP)\" to allow V AdvP",
-               "no rule builds AdvP: add \"AdvP <- Adv\" to allow AdvP over Adv" };
+        << QStringList { u8"No rule allows VP over V AdvP: line 3, \u201cVP <- V\u201d: make it "
+                         u8"\u201cVP <- V (AdvP)\u201d to allow V AdvP.",
+               u8"No rule builds AdvP: add \u201cAdvP <- Adv\u201d to allow AdvP over Adv." };
     QTest::newRow("one of the trees the rules allow")
         << attachment
         << "(S(NP(N(we)))(VP(V(saw))(NP(Det(the))(N(man)))(PP(P(with))(NP(N(glasses))))))"
-        << QStringList { "the expected parse is tree 2 of the 2 trees the rules allow" };
+        << QStringList { "The expected parse is tree 2 of the 2 trees the rules allow." };
 }
 
 // The smallest change each row names is checked by making it: the rules
