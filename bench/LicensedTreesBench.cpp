@@ -28,7 +28,8 @@ std::vector<LicensedTrees::Leaf> ppChain(int words)
 
 void parse_count_40_words_pp_chain(benchmark::State& state)
 {
-    const LicensingGrammar grammar = LicensingGrammar::fromRuleLines(attachment, false);
+    const auto grammar = std::make_shared<const LicensingGrammar>(
+        LicensingGrammar::fromRuleLines(attachment, false));
     const auto leaves = ppChain(40);
     for (auto _ : state) {
         LicensedTrees trees(grammar, leaves, QStringLiteral("S"));
@@ -42,7 +43,8 @@ void parse_count_40_words_pp_chain(benchmark::State& state)
 // parser's listing of every tree.
 void parse_count_pp_chain(benchmark::State& state)
 {
-    const LicensingGrammar grammar = LicensingGrammar::fromRuleLines(attachment, false);
+    const auto grammar = std::make_shared<const LicensingGrammar>(
+        LicensingGrammar::fromRuleLines(attachment, false));
     const auto leaves = ppChain(int(state.range(0)));
     for (auto _ : state) {
         LicensedTrees trees(grammar, leaves, QStringLiteral("S"));

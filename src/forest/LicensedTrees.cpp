@@ -35,24 +35,30 @@ struct LicensedTrees::Index {
 };
 
 LicensedTrees::LicensedTrees(
-    LicensingGrammar grammar, const std::vector<Leaf>& leaves, const QString& rootCategory)
+    LicensingGrammar grammar, const std::vector<Leaf>& leaves, const QString& root)
+    : LicensedTrees(std::make_shared<const LicensingGrammar>(std::move(grammar)), leaves, root)
+{
+}
+
+LicensedTrees::LicensedTrees(std::shared_ptr<const LicensingGrammar> grammar,
+    const std::vector<Leaf>& leaves, const QString& rootCategory)
     : rules(std::move(grammar))
 {
     for (const Leaf& leaf : leaves) {
-        leafLabels.push_back(rules.addLabel(LicensingGrammar::categoryOf(leaf.category)));
+        leafLabels.push_back(addLabel(LicensingGrammar::categoryOf(leaf.category)));
         words.push_back(leaf.word);
     }
     words_ = int(leaves.size());
-    root = rules.labelOf(LicensingGrammar::categoryOf(rootCategory));
-    unaryDaughters.assign(size_t(rules.labelCount()), {});
-    for (int label = 0; label < rules.labelCount(); ++label) {
-        for (int mother : rules.unaryMothers(label))
+    root = labelOf(LicensingGrammar::categoryOf(rootCategory));
+    unaryDaughters.assign(size_t(labelCount()), {});
+    for (int label = 0; label < labelCount(); ++label) {
+        for (int mother : rules->unaryMothers(label))
             unaryDaughters[size_t(mother)].push_back(label);
     }
     if (words_ == 0)
         return;
     spans.resize(size_t((words_ + 1) * (words_ + 1)));
-    scratch.assign(size_t(rules.stateCount()), Ways {});
+    scratch.assign(size_t(rules->stateCount()), Ways {});
     for (int length = 1; length <= words_; ++length) {
         for (int from = 0; from + length <= words_; ++from)
             fill(from, from + length);
@@ -63,6 +69,36 @@ LicensedTrees::LicensedTrees(
     }
     if (!total.isInfinite())
         loop.clear();
+}
+
+int LicensedTrees::labelCount() const
+{
+    return rules->labelCount() + int(ownNames.size());
+}
+
+const QString& LicensedTrees::labelName(int label) const
+{
+    return label < rules->labelCount() ? rules->labelName(label)
+                                       : ownNames[size_t(label - rules->labelCount())];
+}
+
+int LicensedTrees::labelOf(const QString& category) const
+{
+    const int label = rules->labelOf(category);
+    if (label >= 0)
+        return label;
+    const auto own = std::find(ownNames.begin(), ownNames.end(), category);
+    return own == ownNames.end() ? -1 : rules->labelCount() + int(own - ownNames.begin());
+}
+
+// A category of the clause that no rule names stands as a leaf only.
+int LicensedTrees::addLabel(const QString& category)
+{
+    const int label = labelOf(category);
+    if (label >= 0)
+        return label;
+    ownNames.push_back(category);
+    return labelCount() - 1;
 }
 
 int LicensedTrees::spanIndex(int from, int to) const
@@ -108,7 +144,7 @@ void LicensedTrees::fill(int from, int to)
                 return sum;
             }();
             const std::uint64_t prefixListed = addCapped(before.oneListed, before.moreListed);
-            for (const auto& [label, next] : rules.transitions(before.state)) {
+            for (const auto& [label, next] : rules->transitions(before.state)) {
                 const Entry* last = entryAt(k, to, label);
                 if (!last)
                     continue;
@@ -136,8 +172,8 @@ void LicensedTrees::fill(int from, int to)
     std::sort(touched.begin(), touched.end());
     for (int state : touched) {
         const Ways& ways = scratch[size_t(state)];
-        if (rules.accepting(state) && !ways.more.isZero()) {
-            Entry& e = baseOf(rules.motherOf(state));
+        if (rules->accepting(state) && !ways.more.isZero()) {
+            Entry& e = baseOf(rules->motherOf(state));
             e.count += ways.more;
             e.listed = addCapped(e.listed, ways.moreListed);
         }
@@ -148,7 +184,7 @@ void LicensedTrees::fill(int from, int to)
     // daughters read so far.
     for (const Entry& e : here.entries) {
         for (int mother : motherStartsOf(e.label)) {
-            const int next = rules.step(rules.startOf(mother), e.label);
+            const int next = rules->step(rules->startOf(mother), e.label);
             Ways& ways = touch(next);
             ways.one += e.count;
             ways.oneListed = addCapped(ways.oneListed, e.listed);
@@ -168,12 +204,12 @@ const std::vector<int>& LicensedTrees::motherStartsOf(int label) const
     // Every mother whose start reads `label`: the grammar's transitions out
     // of the start states, turned around once.
     if (firstDaughters.empty()) {
-        firstDaughters.assign(size_t(rules.labelCount()), {});
-        for (int mother = 0; mother < rules.labelCount(); ++mother) {
-            const int start = rules.startOf(mother);
+        firstDaughters.assign(size_t(labelCount()), {});
+        for (int mother = 0; mother < labelCount(); ++mother) {
+            const int start = rules->startOf(mother);
             if (start < 0)
                 continue;
-            for (const auto& [daughter, next] : rules.transitions(start))
+            for (const auto& [daughter, next] : rules->transitions(start))
                 firstDaughters[size_t(daughter)].push_back(mother);
         }
     }
@@ -187,7 +223,7 @@ const std::vector<int>& LicensedTrees::motherStartsOf(int label) const
 // round it.
 void LicensedTrees::closeUnary(Span& here, std::vector<Entry>& base)
 {
-    const int labels = rules.labelCount();
+    const int labels = labelCount();
     std::vector<char> positive(size_t(labels), 0);
     std::vector<int> todo;
     for (const Entry& e : base) {
@@ -197,7 +233,7 @@ void LicensedTrees::closeUnary(Span& here, std::vector<Entry>& base)
     while (!todo.empty()) {
         const int label = todo.back();
         todo.pop_back();
-        for (int mother : rules.unaryMothers(label)) {
+        for (int mother : rules->unaryMothers(label)) {
             if (!positive[size_t(mother)]) {
                 positive[size_t(mother)] = 1;
                 todo.push_back(mother);
@@ -239,7 +275,7 @@ void LicensedTrees::closeUnary(Span& here, std::vector<Entry>& base)
         e.settled = order++;
         at[size_t(label)] = int(result.size());
         result.push_back(e);
-        for (int mother : rules.unaryMothers(label)) {
+        for (int mother : rules->unaryMothers(label)) {
             if (positive[size_t(mother)] && at[size_t(mother)] < 0
                 && --waiting[size_t(mother)] == 0)
                 queue.push_back(mother);
@@ -304,8 +340,8 @@ QString LicensedTrees::nameLoop(
             std::rotate(round.begin(), std::min_element(round.begin(), round.end()), round.end());
             QStringList names;
             for (int label : round)
-                names << rules.labelName(label);
-            names << rules.labelName(round.front());
+                names << labelName(label);
+            names << labelName(round.front());
             return names.join(QStringLiteral(" <- "));
         }
         path.push_back(next);
@@ -330,7 +366,7 @@ TreeNode LicensedTrees::tree(std::uint64_t index) const
 TreeNode LicensedTrees::unrank(int label, int from, int to, std::uint64_t index) const
 {
     TreeNode node;
-    node.label = rules.labelName(label);
+    node.label = labelName(label);
     const Entry* here = entryAt(from, to, label);
     if (to == from + 1 && leafLabels[size_t(from)] == label) {
         if (index == 0) {
@@ -352,7 +388,7 @@ TreeNode LicensedTrees::unrank(int label, int from, int to, std::uint64_t index)
         index -= below->listed;
     }
     for (const Ways& ways : span(from, to).ways) {
-        if (rules.motherOf(ways.state) != label || !rules.accepting(ways.state))
+        if (rules->motherOf(ways.state) != label || !rules->accepting(ways.state))
             continue;
         if (index < ways.moreListed) {
             unrankMore(ways.state, from, to, index, node.children);
@@ -367,7 +403,7 @@ void LicensedTrees::unrankMore(
     int state, int from, int to, std::uint64_t index, std::vector<TreeNode>& daughters) const
 {
     for (int k = from + 1; k < to; ++k) {
-        for (const auto& [before, label] : rules.arrivals(state)) {
+        for (const auto& [before, label] : rules->arrivals(state)) {
             const Ways* prefix = waysAt(from, k, before);
             const Entry* last = entryAt(k, to, label);
             if (!prefix || !last || last->listed == 0)
@@ -389,8 +425,8 @@ void LicensedTrees::unrankPrefix(
 {
     const Ways* prefix = waysAt(from, to, state);
     if (index < prefix->oneListed) {
-        const int start = rules.startOf(rules.motherOf(state));
-        for (const auto& [before, label] : rules.arrivals(state)) {
+        const int start = rules->startOf(rules->motherOf(state));
+        for (const auto& [before, label] : rules->arrivals(state)) {
             if (before != start)
                 continue;
             const Entry* only = entryAt(from, to, label);
@@ -437,7 +473,7 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
 {
     if (node.isWord() || to <= from)
         return false;
-    const int label = rules.labelOf(LicensingGrammar::categoryOf(node.label));
+    const int label = labelOf(LicensingGrammar::categoryOf(node.label));
     if (label < 0 || (atRoot && label != root))
         return false;
     const Entry* here = entryAt(from, to, label);
@@ -452,7 +488,7 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
 
     if (node.children.size() == 1) {
         const TreeNode& child = node.children.front();
-        const int childLabel = rules.labelOf(LicensingGrammar::categoryOf(child.label));
+        const int childLabel = labelOf(LicensingGrammar::categoryOf(child.label));
         bool found = false;
         for (int daughter : unaryDaughters[size_t(label)]) {
             const Entry* below = entryAt(from, to, daughter);
@@ -471,18 +507,18 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
     }
 
     // Two daughters and more: the path through the mother's automaton.
-    std::vector<int> ends { from }, path { rules.startOf(label) }, labels;
+    std::vector<int> ends { from }, path { rules->startOf(label) }, labels;
     for (const TreeNode& child : node.children) {
         ends.push_back(ends.back() + leavesUnder(child));
-        const int childLabel = rules.labelOf(LicensingGrammar::categoryOf(child.label));
+        const int childLabel = labelOf(LicensingGrammar::categoryOf(child.label));
         labels.push_back(childLabel);
         const int next
-            = path.back() < 0 || childLabel < 0 ? -1 : rules.step(path.back(), childLabel);
+            = path.back() < 0 || childLabel < 0 ? -1 : rules->step(path.back(), childLabel);
         if (next < 0)
             return false;
         path.push_back(next);
     }
-    if (ends.back() != to || !rules.accepting(path.back()))
+    if (ends.back() != to || !rules->accepting(path.back()))
         return false;
     for (int daughter : unaryDaughters[size_t(label)]) {
         const Entry* below = entryAt(from, to, daughter);
@@ -492,7 +528,7 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
     for (const Ways& ways : span(from, to).ways) {
         if (ways.state == path.back())
             break;
-        if (rules.motherOf(ways.state) == label && rules.accepting(ways.state))
+        if (rules->motherOf(ways.state) == label && rules->accepting(ways.state))
             index.add(ways.moreListed);
     }
     // Daughters 1..r end in state path[r] at ends[r]; from the last back.
@@ -509,7 +545,7 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
         if (r == 1) {
             // A single daughter read into path[1].
             const int start = path[0];
-            for (const auto& [before, daughter] : rules.arrivals(path[1])) {
+            for (const auto& [before, daughter] : rules->arrivals(path[1])) {
                 if (before != start)
                     continue;
                 if (daughter == labels[0])
@@ -532,7 +568,7 @@ bool LicensedTrees::rankOf(const TreeNode& node, int from, int to, bool atRoot, 
         }
         Index step;
         for (int k = from + 1; k < to && k <= ends[r - 1]; ++k) {
-            for (const auto& [before, daughter] : rules.arrivals(path[r])) {
+            for (const auto& [before, daughter] : rules->arrivals(path[r])) {
                 if (k == ends[r - 1] && before == path[r - 1] && daughter == labels[r - 1])
                     goto found;
                 const Ways* prefix = waysAt(from, k, before);

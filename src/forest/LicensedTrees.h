@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     };
 
     LicensedTrees(LicensingGrammar grammar, const std::vector<Leaf>& leaves, const QString& root);
+    // The same grammar for many clauses is read once.
+    LicensedTrees(std::shared_ptr<const LicensingGrammar> grammar, const std::vector<Leaf>& leaves,
+        const QString& root);
 
     const TreeCount& count() const { return total; }
     // When the count is infinite: the loop of single-daughter rules that
@@ -45,7 +49,7 @@ public:
     // is beyond what a listing can reach.
     std::optional<std::uint64_t> indexOf(const TreeNode& tree) const;
 
-    const LicensingGrammar& grammar() const { return rules; }
+    const LicensingGrammar& grammar() const { return *rules; }
     int rootLabel() const { return root; }
 
 private:
@@ -72,6 +76,11 @@ private:
     };
     struct Index;
 
+    // The grammar's categories, then the clause's own.
+    int labelCount() const;
+    const QString& labelName(int label) const;
+    int labelOf(const QString& category) const;
+    int addLabel(const QString& category);
     int spanIndex(int from, int to) const;
     const Span& span(int from, int to) const { return spans[size_t(spanIndex(from, to))]; }
     const Entry* entryAt(int from, int to, int label) const;
@@ -90,7 +99,8 @@ private:
     bool rankOf(const TreeNode& node, int from, int to, bool atRoot, Index& index) const;
     int leavesUnder(const TreeNode& node) const;
 
-    LicensingGrammar rules;
+    std::shared_ptr<const LicensingGrammar> rules;
+    std::vector<QString> ownNames; // the clause's categories no rule names
     std::vector<int> leafLabels;
     std::vector<QString> words;
     int words_ = 0;

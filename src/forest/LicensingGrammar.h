@@ -35,9 +35,6 @@ public:
     const QString& labelName(int label) const { return names[size_t(label)]; }
     // -1 for a category no rule names.
     int labelOf(const QString& category) const { return ids.value(category, -1); }
-    // Numbers a category no rule names (a clause's own), so that it can
-    // stand as a leaf.
-    int addLabel(const QString& category);
 
     // The automaton's states: each belongs to one mother; a mother's start
     // state has read no daughter.
@@ -86,6 +83,7 @@ private:
         std::vector<Slot> slots;
     };
 
+    int addLabel(const QString& category);
     void addRule(const PSR& rule, int line);
     void build();
     void buildMother(int mother, const std::vector<const Rule*>& rules);

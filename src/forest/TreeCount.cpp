@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-TreeCount::TreeCount(std::uint64_t value)
-{
-    while (value) {
-        limbs.push_back(std::uint32_t(value));
-        value >>= 32;
-    }
-}
-
 TreeCount TreeCount::infinite()
 {
     TreeCount count;
@@ -19,12 +11,36 @@ TreeCount TreeCount::infinite()
 
 std::uint64_t TreeCount::capped() const
 {
-    if (endless || limbs.size() > 2)
+    if (endless || !limbs.empty())
         return UINT64_MAX;
-    std::uint64_t value = 0;
-    for (size_t i = limbs.size(); i-- > 0;)
-        value = (value << 32) | limbs[i];
+    return small;
+}
+
+std::vector<std::uint32_t> TreeCount::wide() const
+{
+    if (!limbs.empty())
+        return limbs;
+    std::vector<std::uint32_t> value;
+    for (std::uint64_t rest = small; rest; rest >>= 32)
+        value.push_back(std::uint32_t(rest));
     return value;
+}
+
+// Back to one word when the value fits in it, so that equal counts compare
+// equal however they were reached.
+void TreeCount::setWide(std::vector<std::uint32_t> value)
+{
+    while (!value.empty() && value.back() == 0)
+        value.pop_back();
+    if (value.size() <= 2) {
+        small = 0;
+        for (size_t i = value.size(); i-- > 0;)
+            small = (small << 32) | value[i];
+        limbs.clear();
+    } else {
+        small = 0;
+        limbs = std::move(value);
+    }
 }
 
 TreeCount& TreeCount::operator+=(const TreeCount& other)
@@ -35,18 +51,26 @@ TreeCount& TreeCount::operator+=(const TreeCount& other)
         *this = infinite();
         return *this;
     }
-    if (limbs.size() < other.limbs.size())
-        limbs.resize(other.limbs.size(), 0);
+    if (limbs.empty() && other.limbs.empty()) {
+        std::uint64_t sum;
+        if (!__builtin_add_overflow(small, other.small, &sum)) {
+            small = sum;
+            return *this;
+        }
+    }
+    std::vector<std::uint32_t> a = wide();
+    const std::vector<std::uint32_t> b = other.wide();
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
     std::uint64_t carry = 0;
-    for (size_t i = 0; i < limbs.size(); ++i) {
-        std::uint64_t sum = carry + limbs[i] + (i < other.limbs.size() ? other.limbs[i] : 0);
-        limbs[i] = std::uint32_t(sum);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t sum = carry + a[i] + (i < b.size() ? b[i] : 0);
+        a[i] = std::uint32_t(sum);
         carry = sum >> 32;
-        if (!carry && i >= other.limbs.size())
-            break;
     }
     if (carry)
-        limbs.push_back(std::uint32_t(carry));
+        a.push_back(std::uint32_t(carry));
+    setWide(std::move(a));
     return *this;
 }
 
@@ -58,21 +82,25 @@ TreeCount operator*(const TreeCount& a, const TreeCount& b)
         return TreeCount();
     if (a.endless || b.endless)
         return TreeCount::infinite();
-    TreeCount product;
-    product.limbs.assign(a.limbs.size() + b.limbs.size(), 0);
-    for (size_t i = 0; i < a.limbs.size(); ++i) {
+    if (a.limbs.empty() && b.limbs.empty()) {
+        std::uint64_t product;
+        if (!__builtin_mul_overflow(a.small, b.small, &product))
+            return TreeCount(product);
+    }
+    const std::vector<std::uint32_t> x = a.wide(), y = b.wide();
+    std::vector<std::uint32_t> product(x.size() + y.size(), 0);
+    for (size_t i = 0; i < x.size(); ++i) {
         std::uint64_t carry = 0;
-        for (size_t j = 0; j < b.limbs.size(); ++j) {
-            std::uint64_t cell
-                = std::uint64_t(a.limbs[i]) * b.limbs[j] + product.limbs[i + j] + carry;
-            product.limbs[i + j] = std::uint32_t(cell);
+        for (size_t j = 0; j < y.size(); ++j) {
+            const std::uint64_t cell = std::uint64_t(x[i]) * y[j] + product[i + j] + carry;
+            product[i + j] = std::uint32_t(cell);
             carry = cell >> 32;
         }
-        product.limbs[i + b.limbs.size()] = std::uint32_t(carry);
+        product[i + y.size()] = std::uint32_t(carry);
     }
-    while (!product.limbs.empty() && product.limbs.back() == 0)
-        product.limbs.pop_back();
-    return product;
+    TreeCount result;
+    result.setWide(std::move(product));
+    return result;
 }
 
 QString TreeCount::toString() const
@@ -80,14 +108,14 @@ QString TreeCount::toString() const
     if (endless)
         return QStringLiteral("infinitely many");
     if (limbs.empty())
-        return QStringLiteral("0");
+        return QString::number(small);
     // Peel off nine decimal digits at a time.
     std::vector<std::uint32_t> rest = limbs;
     QString digits;
     while (!rest.empty()) {
         std::uint64_t remainder = 0;
         for (size_t i = rest.size(); i-- > 0;) {
-            std::uint64_t cur = (remainder << 32) | rest[i];
+            const std::uint64_t cur = (remainder << 32) | rest[i];
             rest[i] = std::uint32_t(cur / 1000000000u);
             remainder = cur % 1000000000u;
         }
