@@ -13,6 +13,31 @@
 
 namespace {
 
+// What the bracketed notation can carry as a label: no blank, bracket or
+// control character, and not empty.
+bool writable(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char(')')
+            || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
+bool writable(const TreeNode& node)
+{
+    if (!writable(node.label))
+        return false;
+    for (const TreeNode& child : node.children) {
+        if (!writable(child))
+            return false;
+    }
+    return true;
+}
+
 QString bracketed(const TreeNode& node)
 {
     if (node.isWord())
@@ -58,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (trees.indexOf(tree) != std::optional<std::uint64_t>(i))
             fuzz::fail("a listed tree found at another number", text.toUtf8());
     }
-    if (listed > 0) {
+    if (listed > 0 && writable(trees.tree(0))) {
         // The first tree as an expected parse is explained as allowed.
         Parser parser;
         const QString expected = bracketed(trees.tree(0));
