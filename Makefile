@@ -124,7 +124,8 @@ bench:
 	cmake --build $(BUILD_DIR) --target quorvane_bench
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./quorvane_bench
 
-# The rebuild against NLTK's chart parser on the same grammar and clauses.
+# The rebuild, and counting every tree the rules allow, against NLTK's chart
+# parser on the same grammar and clauses.
 # Needs NLTK, which nothing else does: Debian's python3-nltk or pip's nltk.
 NLTK_PYTHON ?= $(shell for p in python3 /usr/bin/python3; do $$p -c 'import nltk' 2>/dev/null && { echo $$p; break; }; done)
 bench-nltk:
@@ -133,6 +134,7 @@ bench-nltk:
 	cmake --build $(BUILD_DIR) --target quorvane_bench
 	@test -n "$(NLTK_PYTHON)" || { echo "bench-nltk: NLTK is missing (apt-get install python3-nltk)"; exit 1; }
 	$(NLTK_PYTHON) bench/nltk_compare.py --bench $(BUILD_DIR)/quorvane_bench
+	$(NLTK_PYTHON) bench/nltk_count.py --bench $(BUILD_DIR)/quorvane_bench
 
 # The C++ files the branch changed since it left main, checked against
 # .clang-format without being changed (scripts/check-format.sh): FORMAT_RANGE

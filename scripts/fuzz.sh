@@ -15,7 +15,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_clausenotation fuzz_parser fuzz_treebuilder fuzz_options fuzz_rulefiles
            fuzz_clauses fuzz_rtf fuzz_latex fuzz_svg fuzz_commandline fuzz_expected fuzz_marks
-           fuzz_glosses fuzz_treetext)
+           fuzz_glosses fuzz_treetext fuzz_forest)
 fi
 
 if [ ! -f "$build/build.ninja" ]; then

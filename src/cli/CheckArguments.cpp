@@ -19,6 +19,9 @@ struct Options {
     QCommandLineOption why { QStringLiteral("why"),
         QStringLiteral("Under each clause in pieces or differing from its expected parse, say "
                        "why the rules did not combine what is left, as the Steps view does.") };
+    QCommandLineOption parses { QStringLiteral("parses"),
+        QStringLiteral("With each clause, how many trees the rules allow over its words and "
+                       "whether the rules' parse is one of them (tsv: a column parses).") };
     QCommandLineOption dir { QStringLiteral("dir"),
         QStringLiteral("Read the settings, rule, clause and expected files from this folder "
                        "(default: the current one)."),
@@ -34,7 +37,7 @@ void makeParser(QCommandLineParser& parser, const Options& o)
     parser.addPositionalArgument(QStringLiteral("check"),
         QStringLiteral("Check the clauses against their expected parses."),
         QStringLiteral("check [options]"));
-    parser.addOptions({ o.help, o.language, o.format, o.why, o.dir });
+    parser.addOptions({ o.help, o.language, o.format, o.why, o.parses, o.dir });
 }
 
 } // namespace
@@ -74,6 +77,7 @@ CheckArguments parseCheckArguments(const QStringList& arguments)
     }
     p.dir = parser.value(o.dir);
     p.why = parser.isSet(o.why);
+    p.parses = parser.isSet(o.parses);
     result.action = CheckArguments::Check;
     return result;
 }

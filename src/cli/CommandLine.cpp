@@ -134,9 +134,10 @@ void makeParser(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Draws constituent trees from phrase-structure rules. Without arguments "
-                       "the window opens; with a command (export, check, import) it works\n"
-                       "without a window. The options below are export's; check --help and "
-                       "import --help tell theirs.\n")
+                       "the window opens; with a command\n(export, check, import, parses, "
+                       "suggest-rules) it works without a window. The options below\nare "
+                       "export's; check --help, import --help, parses --help and suggest-rules "
+                       "--help tell theirs.\n")
         + QLatin1String(userFolderHelp));
     parser.addPositionalArgument(QStringLiteral("export"),
         QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
@@ -280,6 +281,8 @@ QString shortUsage()
                           "       quorvane export [options]\n"
                           "       quorvane check [options]\n"
                           "       quorvane import --language NAME --trees FILE [options]\n"
+                          "       quorvane parses [--language NAME] [--clause N] [options]\n"
+                          "       quorvane suggest-rules [--language NAME] [options]\n"
                           "quorvane --help tells more.\n");
 }
 
@@ -451,6 +454,18 @@ CommandLine parseImport(const QStringList& arguments)
         &CommandLine::import);
 }
 
+CommandLine parseParses(const QStringList& arguments)
+{
+    return lineOf(parseParsesArguments(arguments), parsesHelp, QStringLiteral("parses"),
+        &CommandLine::parses);
+}
+
+CommandLine parseSuggestRules(const QStringList& arguments)
+{
+    return lineOf(parseSuggestRulesArguments(arguments), suggestRulesHelp,
+        QStringLiteral("suggest-rules"), &CommandLine::suggestRules);
+}
+
 CommandReport runExportLine(const CommandLine& line)
 {
     return line.treeText ? runTreeExport(line.trees) : runExport(line.parameters);
@@ -467,6 +482,16 @@ CommandReport runImportLine(const CommandLine& line)
     return runImport(line.import);
 }
 
+CommandReport runParsesLine(const CommandLine& line)
+{
+    return runParses(line.parses);
+}
+
+CommandReport runSuggestRulesLine(const CommandLine& line)
+{
+    return runSuggestRules(line.suggestRules);
+}
+
 // Each subcommand: the name it goes by, the reading of its arguments (the
 // whole command line) and its run.
 struct Subcommand {
@@ -479,6 +504,8 @@ const Subcommand subcommands[] = {
     { QLatin1String("export"), parseExport, runExportLine },
     { QLatin1String("check"), parseCheck, runCheckLine },
     { QLatin1String("import"), parseImport, runImportLine },
+    { QLatin1String("parses"), parseParses, runParsesLine },
+    { QLatin1String("suggest-rules"), parseSuggestRules, runSuggestRulesLine },
 };
 
 QString commandNames()
@@ -582,7 +609,12 @@ QString commandLineHelp()
             "error and its line left empty. After an import, --tree expected --all gives the\n"
             "imported trees back, one line each.\n"
             "quorvane import --language NAME --trees FILE [--dir FOLDER] [--keep-labels] adds\n"
-            "a clause per tree with the tree as its expected parse; import --help tells more.\n");
+            "a clause per tree with the tree as its expected parse; import --help tells more.\n"
+            "quorvane parses [--language NAME] [--clause N] [--limit K] [--format penn|brackets]\n"
+            "counts and lists every tree the rules allow over the clause's words, and says\n"
+            "which one the rules' own parse is; parses --help tells more.\n"
+            "quorvane suggest-rules [--language NAME] [--rules] tells the rules the expected\n"
+            "parses call for; suggest-rules --help tells more.\n");
 }
 
 QString versionText()

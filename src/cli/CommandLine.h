@@ -2,6 +2,8 @@
 
 #include "cli/CommandReport.h"
 #include "cli/ImportCommand.h"
+#include "cli/ParsesCommand.h"
+#include "cli/SuggestRulesCommand.h"
 #include "cli/TreeExportCommand.h"
 #include "export/ExportOptions.h"
 #include "workbench/CheckCommand.h"
@@ -34,6 +36,8 @@ struct CommandLine {
     TreeExportParameters trees; // for export with treeText
     CheckParameters check; // for check
     ImportParameters import; // for import
+    ParsesParameters parses; // for parses
+    SuggestRulesParameters suggestRules; // for suggest-rules
 };
 
 // True when the arguments ask for the command line rather than the window:

@@ -1,5 +1,7 @@
 #include "workbench/CheckCommand.h"
 
+#include "forest/ClauseForest.h"
+#include "forest/ExpectedExplanation.h"
 #include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
 #include "grammar/RuleHelp.h"
@@ -177,6 +179,7 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
     QString& out = report.output;
     if (p.tsv)
         out += QStringLiteral("clause\tstatus\tpieces\texpected\tdifference\twords\tparse")
+            + (p.parses ? QStringLiteral("\tparses") : QString())
             + (p.why ? QStringLiteral("\twhy\n") : QStringLiteral("\n"));
     for (int i = 0; i < clauseList.size(); ++i) {
         const ClauseCheck check = checkClause(parser, ruleLines, record->rtl, clauseList[i]);
@@ -187,10 +190,16 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
         const QString difference
             = hasExpected && !matches ? describe(firstDifference(check.parse, want)) : QString();
         // Only the clauses that need it are parsed a second time.
-        const QStringList why
+        QStringList why
             = p.why && (check.status == ClauseStatus::Pieces || (hasExpected && !matches))
             ? whyNotFor(parser, ruleLines, record->rtl, clauseList[i])
             : QStringList();
+        // How the expected parse stands to the trees the rules allow.
+        if (p.why && hasExpected && !matches)
+            why << explainExpected(parser, ruleLines, record->rtl, clauseList[i], want).lines();
+        std::optional<ClauseForest> forest;
+        if (p.parses)
+            forest = clauseForest(parser, ruleLines, record->rtl, clauseList[i], want);
         if (p.tsv) {
             out += QString::number(i + 1) + QLatin1Char('\t') + statusKey(check.status)
                 + QLatin1Char('\t') + QString::number(check.pieces) + QLatin1Char('\t')
@@ -199,6 +208,10 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
                                   : QStringLiteral("differ"))
                 + QLatin1Char('\t') + tsvField(difference) + QLatin1Char('\t')
                 + tsvField(check.words) + QLatin1Char('\t') + tsvField(check.parse);
+            if (forest)
+                out += QLatin1Char('\t')
+                    + (forest->trees->count().isInfinite() ? QStringLiteral("inf")
+                                                           : forest->trees->count().toString());
             if (p.why)
                 out += QLatin1Char('\t') + tsvField(why.join(QLatin1Char('\n')));
             out += QLatin1Char('\n');
@@ -209,6 +222,7 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
                         : matches
                         ? QStringLiteral("matches the expected parse")
                         : QStringLiteral("differs from the expected parse: ") + difference)
+                + (forest ? QStringLiteral("; ") + forest->summary() : QString())
                 + QLatin1Char('\n');
             for (const QString& sentence : why)
                 out += QStringLiteral("    ") + sentence + QLatin1Char('\n');

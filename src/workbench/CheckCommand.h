@@ -14,6 +14,9 @@ struct CheckParameters {
     // Under each clause in pieces or differing from its expected parse, why
     // the rules left did not combine, as the Steps dock says it.
     bool why = false;
+    // With each clause, how many trees the rules allow over its words and
+    // whether the rules' parse is one of them.
+    bool parses = false;
 };
 
 struct CheckReport {

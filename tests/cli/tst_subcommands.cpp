@@ -45,6 +45,8 @@ private Q_SLOTS:
                                                 << QStringList { "t.txt" } << false;
         QTest::newRow("check") << QStringList { "check", "--dir", "%1", "--language", "English" }
                                << QStringList() << false;
+        QTest::newRow("parses") << QStringList { "parses", "--dir", "%1", "--clause", "2" }
+                                << QStringList() << false;
         QTest::newRow("import") << QStringList { "import", "--dir", "%1", "--language", "Cats",
             "--trees", "%3/trees.txt" }
                                 << QStringList() << true;

@@ -159,6 +159,51 @@ private Q_SLOTS:
         QCOMPARE(r.exitStatus, status);
     }
 
+    // --parses counts the trees the rules allow; --why says how a differing
+    // expected parse stands to them.
+    void parsesCounted_data()
+    {
+        const QString fixS = u8"No rule allows S over NP V: line 3, \u201cS <- NP VP\u201d: make "
+                             u8"it \u201cS <- NP VP|V\u201d to allow NP V.";
+        QTest::addColumn<bool>("tsv");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("lines")
+            << false
+            << "1 \"the dog barks\": complete, matches the expected parse; 1 tree the rules "
+               "allow; it is the rules' parse\n"
+               "2 \"dog in\": in 2 pieces, no expected parse; no tree the rules allow under S; "
+               "the rules' parse is not one tree\n"
+               "    No rule has its head among the final constituents.\n"
+               "3 \"cats sleep\": complete, differs from the expected parse: VP over \"sleep\" "
+               "(word 2) where V was expected; 1 tree the rules allow; it is the rules' parse\n"
+               "    "
+                + fixS
+                + "\n"
+                  "Mini, 3 clauses: 2 complete, 1 in pieces; expected parses: 1 match, 1 differ\n";
+        QTest::newRow("rows")
+            << true
+            << QString("clause\tstatus\tpieces\texpected\tdifference\twords\tparse\tparses\n"
+                       "1\tcomplete\t1\tmatch\t\tthe dog barks\t"
+                   + p1 + "\t1\n2\tpieces\t2\tnone\t\tdog in\t" + p2
+                   + "\t0\n3\tcomplete\t1\tdiffer\tVP over \"sleep\" (word 2) where V was "
+                     "expected\tcats sleep\t"
+                   + p3 + "\t1\n");
+    }
+
+    void parsesCounted()
+    {
+        QFETCH(bool, tsv);
+        QFETCH(QString, output);
+        write("MiniExpected.txt", p1 + "\n\n" + p3Flat + "\n");
+        CheckParameters p;
+        p.tsv = tsv;
+        p.why = !tsv;
+        p.parses = true;
+        const CheckReport r = runCheck(p);
+        QCOMPARE(r.output, output);
+        QCOMPARE(r.exitStatus, 1);
+    }
+
     // Rules in error fail the check on their own, each line named with what
     // is wrong, whatever the clauses and their expected parses.
     void rulesInError_data()
@@ -383,6 +428,9 @@ private Q_SLOTS:
                                 "stands after it, and none of its open daughters, (NP), accepts "
                                 "it.";
         const QString noHead = "No rule has its head among the final constituents.";
+        // How the expected parse stands to the trees the rules allow.
+        const QString fixS = u8"No rule allows S over NP V: line 3, \u201cS <- NP VP\u201d: make "
+                             u8"it \u201cS <- NP VP|V\u201d to allow NP V.";
         QTest::newRow("pieces, and a complete clause that differs")
             << QStringList { "check", "--why" } << "\n\n" + p3Flat + "\n\n"
             << "1 \"the dog barks\": complete, no expected parse\n"
@@ -392,6 +440,9 @@ private Q_SLOTS:
                 + "\n"
                   "3 \"cats sleep\": complete, differs from the expected parse: VP over "
                   "\"sleep\" (word 2) where V was expected\n"
+                  "    "
+                + fixS
+                + "\n"
                   "4 \"barks in\": in 2 pieces, no expected parse\n"
                   "    "
                 + takesNoP + "\n    " + leavesP

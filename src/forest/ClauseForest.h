@@ -1,0 +1,32 @@
+#pragma once
+
+#include "forest/LicensedTrees.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Parser;
+
+// A clause's licensed trees beside the tree the program's passes build: the
+// root they are counted under, and where the program's own tree stands.
+struct ClauseForest {
+    std::unique_ptr<LicensedTrees> trees;
+    // The root: the label of the program's complete parse, else the expected
+    // parse's root, else S.
+    QString root;
+    bool ownComplete = false; // the passes ended in one tree
+    std::optional<TreeNode> own; // that tree, when they did
+    bool ownAmong = false;
+    std::optional<std::uint64_t> ownIndex; // from 0, when a listing reaches it
+
+    // "3 trees the rules allow; the rules' parse is tree 2".
+    QString summary() const;
+};
+
+// Parses the clause with the rules (the trace silenced) and counts the trees
+// the rules license over its words. `expectedParse` may be empty.
+ClauseForest clauseForest(Parser& parser, const QStringList& ruleLines, bool rtl,
+    const QString& bracketedClause, const QString& expectedParse);

@@ -1,0 +1,147 @@
+#include "forest/ExpectedExplanation.h"
+
+#include "forest/LicensedTrees.h"
+#include "forest/RuleMerge.h"
+#include "grammar/ClauseNotation.h"
+#include "grammar/ParseResult.h"
+#include "grammar/Parser.h"
+#include "grammar/Trace.h"
+
+namespace {
+
+void localTrees(const TreeNode& node, std::vector<std::pair<QString, QStringList>>& into)
+{
+    if (node.isWord() || (node.children.size() == 1 && node.children.front().isWord()))
+        return;
+    QStringList daughters;
+    for (const TreeNode& child : node.children)
+        daughters << LicensingGrammar::categoryOf(child.label);
+    std::pair<QString, QStringList> local { LicensingGrammar::categoryOf(node.label), daughters };
+    if (std::find(into.begin(), into.end(), local) == into.end())
+        into.push_back(local);
+    for (const TreeNode& child : node.children)
+        localTrees(child, into);
+}
+
+// The rules of `mother` the parser read, with their lines.
+std::vector<std::pair<int, const PSR*>> rulesOf(const Parser& parser, const QString& mother)
+{
+    std::vector<std::pair<int, const PSR*>> rules;
+    const auto add = [&](const PSR& rule) {
+        if (LicensingGrammar::categoryOf(rule.PSRType) == mother)
+            rules.emplace_back(parser.lineOf(&rule), &rule);
+    };
+    for (const auto& entry : parser.PSRWithHead)
+        add(*entry.second);
+    for (const auto& rule : parser.conjPSRs)
+        add(*rule);
+    std::sort(rules.begin(), rules.end());
+    return rules;
+}
+
+LocalTreeFix fixFor(const Parser& parser, const QStringList& ruleLines, bool rtl,
+    const QString& mother, const QStringList& daughters)
+{
+    LocalTreeFix fix;
+    fix.mother = mother;
+    fix.daughters = daughters;
+    int fewest = -1;
+    for (const auto& [line, rule] : rulesOf(parser, mother)) {
+        std::vector<RuleSlot> slots = slotsOf(*rule);
+        const int edits = mergeInto(slots, daughters, false);
+        const QStringList patterns = patternsOf(slots);
+        if (headOf(mother, patterns).isEmpty() || (fewest >= 0 && edits >= fewest))
+            continue;
+        fewest = edits;
+        fix.line = line;
+        fix.before = ruleLines.value(line).trimmed();
+        fix.after = ruleLine(mother, patterns, rtl);
+    }
+    if (fewest >= 0)
+        return fix;
+    const QStringList patterns = patternsOf(slotsOf(daughters, false));
+    if (rulesOf(parser, mother).empty() && !headOf(mother, patterns).isEmpty()) {
+        fix.after = ruleLine(mother, patterns, rtl);
+        return fix;
+    }
+    fix.problem = rulesOf(parser, mother).empty()
+        ? QStringLiteral("a rule of these daughters has no head the rule reading can use")
+        : QStringLiteral("no change of its rule keeps a head the rule reading can use");
+    return fix;
+}
+
+} // namespace
+
+ExpectedExplanation explainExpected(Parser& parser, const QStringList& ruleLines, bool rtl,
+    const QString& bracketedClause, const QString& expectedParse)
+{
+    ExpectedExplanation explanation;
+    if (expectedParse.trimmed().isEmpty())
+        return explanation;
+    TreeTextOptions options;
+    options.notation = TreeNotation::Parse;
+    const ClauseTreeRead read = readClauseTree(expectedParse, options);
+    if (read.error.isError() || read.tree.pieces.size() != 1)
+        return explanation;
+    explanation.readable = true;
+    const TreeNode& expected = read.tree.pieces.front();
+
+    {
+        trace::Silence silence;
+        parser.parse(ruleLines, QString(), rtl);
+    }
+    std::vector<LicensedTrees::Leaf> leaves;
+    const QString clause = fromTabbedText(clausePaneTextFor(bracketedClause, rtl));
+    if (!clause.isEmpty()) {
+        for (const ClauseItem& item : readClauseItems(clause))
+            leaves.push_back({ item.category, item.word });
+    }
+    const LicensedTrees trees(LicensingGrammar::fromParser(parser), leaves, expected.label);
+    explanation.count = trees.count();
+    explanation.licensed = trees.licenses(expected);
+    explanation.index = trees.indexOf(expected);
+    if (explanation.licensed)
+        return explanation;
+
+    std::vector<std::pair<QString, QStringList>> locals;
+    localTrees(expected, locals);
+    for (const auto& [mother, daughters] : locals) {
+        if (!trees.grammar().allows(mother, daughters))
+            explanation.fixes.push_back(fixFor(parser, ruleLines, rtl, mother, daughters));
+    }
+    return explanation;
+}
+
+QStringList ExpectedExplanation::lines() const
+{
+    if (!readable)
+        return {};
+    if (licensed) {
+        if (count == TreeCount(1))
+            return { QStringLiteral("The expected parse is the one tree the rules allow.") };
+        const QString number
+            = index ? QStringLiteral("tree %1").arg(*index + 1) : QStringLiteral("one");
+        return { QStringLiteral("The expected parse is %1 of the %2 trees the rules allow.")
+                     .arg(number, count.toString()) };
+    }
+    QStringList lines;
+    for (const LocalTreeFix& fix : fixes) {
+        const QString local
+            = fix.mother + QStringLiteral(" over ") + fix.daughters.join(QLatin1Char(' '));
+        if (fix.after.isEmpty())
+            lines << QStringLiteral("No rule allows %1: %2.").arg(local, fix.problem);
+        else if (fix.line < 0)
+            lines << QStringLiteral("No rule builds %1: add \u201c%2\u201d to allow %3.")
+                         .arg(fix.mother, fix.after, local);
+        else
+            lines << QStringLiteral(
+                "No rule allows %1: line %2, \u201c%3\u201d: make it \u201c%4\u201d to allow %5.")
+                         .arg(local)
+                         .arg(fix.line + 1)
+                         .arg(fix.before, fix.after, fix.daughters.join(QLatin1Char(' ')));
+    }
+    if (lines.isEmpty())
+        lines << QStringLiteral("The rules allow each part of the expected parse, but not over "
+                                "the clause's words and categories as they stand.");
+    return lines;
+}
