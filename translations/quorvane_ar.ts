@@ -640,6 +640,61 @@
     </message>
 </context>
 <context>
+    <name>LicensedTreesDock</name>
+    <message>
+        <source>Trees the Rules Allow</source>
+        <translation>الأشجار التي تجيزها القواعد</translation>
+    </message>
+    <message>
+        <source>Mark as Expected</source>
+        <translation>اجعلها التحليل المتوقع</translation>
+    </message>
+    <message>
+        <source>No clause.</source>
+        <translation>لا جملة.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has more than %2 words: quorvane parses counts its trees from the command line.</source>
+        <translation>في الجملة %1 أكثر من %2 كلمة: يعدّ الأمر quorvane parses أشجارها من سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>No tree the rules allow under %1.</source>
+        <translation>لا شجرة تجيزها القواعد تحت %1.</translation>
+    </message>
+    <message>
+        <source>Infinitely many trees the rules allow: %1 loops. Listed: those that do not go round it.</source>
+        <translation>تجيز القواعد أشجارًا لا نهاية لها: %1 حلقة. المدرجة: التي لا تدور فيها.</translation>
+    </message>
+    <message>
+        <source>1 tree the rules allow.</source>
+        <translation>شجرة واحدة تجيزها القواعد.</translation>
+    </message>
+    <message>
+        <source>%1 trees the rules allow.</source>
+        <translation>%1 من الأشجار تجيزها القواعد.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not one tree.</source>
+        <translation>تحليل القواعد ليس شجرة واحدة.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not among them.</source>
+        <translation>تحليل القواعد ليس من بينها.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is tree %1.</source>
+        <translation>تحليل القواعد هو الشجرة %1.</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: tree %1 of those the rules allow</source>
+        <translation>مخطط الشجرة: الشجرة %1 من التي تجيزها القواعد</translation>
+    </message>
+    <message>
+        <source>Clause %1 has a new expected parse.</source>
+        <translation>للجملة %1 تحليل متوقع جديد.</translation>
+    </message>
+</context>
+<context>
     <name>LogSpace</name>
     <message>
         <source>The disk is nearly full: the logs are no longer written, so that your files can still be saved.</source>

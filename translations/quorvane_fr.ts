@@ -628,6 +628,61 @@
     </message>
 </context>
 <context>
+    <name>LicensedTreesDock</name>
+    <message>
+        <source>Trees the Rules Allow</source>
+        <translation>Arbres que les règles permettent</translation>
+    </message>
+    <message>
+        <source>Mark as Expected</source>
+        <translation>Marquer comme attendu</translation>
+    </message>
+    <message>
+        <source>No clause.</source>
+        <translation>Aucune proposition.</translation>
+    </message>
+    <message>
+        <source>Clause %1 has more than %2 words: quorvane parses counts its trees from the command line.</source>
+        <translation>La proposition %1 a plus de %2 mots : quorvane parses compte ses arbres en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>No tree the rules allow under %1.</source>
+        <translation>Aucun arbre que les règles permettent sous %1.</translation>
+    </message>
+    <message>
+        <source>Infinitely many trees the rules allow: %1 loops. Listed: those that do not go round it.</source>
+        <translation>Les règles permettent une infinité d’arbres : %1 forme une boucle. Listés : ceux qui n’en font pas le tour.</translation>
+    </message>
+    <message>
+        <source>1 tree the rules allow.</source>
+        <translation>1 arbre que les règles permettent.</translation>
+    </message>
+    <message>
+        <source>%1 trees the rules allow.</source>
+        <translation>%1 arbres que les règles permettent.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not one tree.</source>
+        <translation>L’analyse des règles n’est pas un seul arbre.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not among them.</source>
+        <translation>L’analyse des règles n’en fait pas partie.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is tree %1.</source>
+        <translation>L’analyse des règles est l’arbre %1.</translation>
+    </message>
+    <message>
+        <source>Tree Diagram: tree %1 of those the rules allow</source>
+        <translation>Diagramme de l’arbre : arbre %1 de ceux que les règles permettent</translation>
+    </message>
+    <message>
+        <source>Clause %1 has a new expected parse.</source>
+        <translation>La proposition %1 a une nouvelle analyse attendue.</translation>
+    </message>
+</context>
+<context>
     <name>LogSpace</name>
     <message>
         <source>The disk is nearly full: the logs are no longer written, so that your files can still be saved.</source>

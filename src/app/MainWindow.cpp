@@ -11,6 +11,7 @@
 #include "app/DrawnTree.h"
 #include "app/Highlighter.h"
 #include "app/ImportTrees.h"
+#include "app/LicensedTreesDock.h"
 #include "app/MainWindowFolder.h"
 #include "app/MainWindowSteps.h"
 #include "app/MainWindowWorkbench.h"
@@ -31,8 +32,6 @@
 #include "grammar/ClauseNotation.h"
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
-#include "storage/Clauses.h"
-#include "storage/RuleFiles.h"
 #include "storage/Workspace.h"
 #include "storage/options.h"
 #include "tree/LabelMetrics.h"
@@ -147,6 +146,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     workbench = std::make_unique<MainWindowWorkbench>(*this, document());
     document().follow(workbench.get());
     steps = std::make_unique<MainWindowSteps>(*this, document());
+    new LicensedTreesDock(*this, document(), *workbench);
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
     new ImportTrees(*this, document(), workspace);
