@@ -1041,6 +1041,30 @@ The dog barks.&lt;/pre&gt;
         <source>Parse</source>
         <translation>التحليل</translation>
     </message>
+    <message>
+        <source>Trees</source>
+        <translation>الأشجار</translation>
+    </message>
+    <message>
+        <source>Too long to count here: quorvane parses counts its trees.</source>
+        <translation>أطول من أن تُعدّ هنا: يعدّ الأمر quorvane parses أشجارها.</translation>
+    </message>
+    <message>
+        <source>Infinitely many trees the rules allow.</source>
+        <translation>تجيز القواعد أشجارًا لا نهاية لها.</translation>
+    </message>
+    <message>
+        <source>%1 trees the rules allow.</source>
+        <translation>%1 من الأشجار تجيزها القواعد.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is tree %1.</source>
+        <translation>تحليل القواعد هو الشجرة %1.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not among them.</source>
+        <translation>تحليل القواعد ليس من بينها.</translation>
+    </message>
 </context>
 <context>
     <name>ParseDifference</name>

@@ -1021,6 +1021,30 @@ The dog barks.&lt;/pre&gt;
         <source>Parse</source>
         <translation>Analyse</translation>
     </message>
+    <message>
+        <source>Trees</source>
+        <translation>Arbres</translation>
+    </message>
+    <message>
+        <source>Too long to count here: quorvane parses counts its trees.</source>
+        <translation>Trop longue pour être comptée ici : quorvane parses compte ses arbres.</translation>
+    </message>
+    <message>
+        <source>Infinitely many trees the rules allow.</source>
+        <translation>Les règles permettent une infinité d’arbres.</translation>
+    </message>
+    <message>
+        <source>%1 trees the rules allow.</source>
+        <translation>%1 arbres que les règles permettent.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is tree %1.</source>
+        <translation>L’analyse des règles est l’arbre %1.</translation>
+    </message>
+    <message>
+        <source>The rules&apos; parse is not among them.</source>
+        <translation>L’analyse des règles n’en fait pas partie.</translation>
+    </message>
 </context>
 <context>
     <name>ParseDifference</name>

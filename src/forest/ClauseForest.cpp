@@ -19,7 +19,37 @@ std::optional<TreeNode> oneTree(const QString& text)
     return std::move(read.tree.pieces.front());
 }
 
+std::vector<LicensedTrees::Leaf> leavesOf(const QString& bracketedClause, bool rtl)
+{
+    std::vector<LicensedTrees::Leaf> leaves;
+    const QString clause = fromTabbedText(clausePaneTextFor(bracketedClause, rtl));
+    if (!clause.isEmpty()) {
+        for (const ClauseItem& item : readClauseItems(clause))
+            leaves.push_back({ item.category, item.word });
+    }
+    return leaves;
+}
+
 } // namespace
+
+TreeTally tallyTrees(const std::shared_ptr<const LicensingGrammar>& grammar,
+    const QString& bracketedClause, bool rtl, const QString& parse, int mostWords)
+{
+    TreeTally tally;
+    const std::vector<LicensedTrees::Leaf> leaves = leavesOf(bracketedClause, rtl);
+    if (int(leaves.size()) > mostWords)
+        return tally;
+    const std::optional<TreeNode> own = oneTree(parse);
+    const LicensedTrees trees(
+        grammar, leaves, own ? LicensingGrammar::categoryOf(own->label) : QStringLiteral("S"));
+    tally.counted = true;
+    tally.count = trees.count();
+    if (own) {
+        tally.ownAmong = trees.licenses(*own);
+        tally.ownIndex = trees.indexOf(*own);
+    }
+    return tally;
+}
 
 ClauseForest clauseForest(Parser& parser, const QStringList& ruleLines, bool rtl,
     const QString& bracketedClause, const QString& expectedParse)
@@ -29,12 +59,7 @@ ClauseForest clauseForest(Parser& parser, const QStringList& ruleLines, bool rtl
     trace::Silence silence;
     const ParseResult result = parser.parse(ruleLines, pane, rtl);
 
-    std::vector<LicensedTrees::Leaf> leaves;
-    const QString clause = fromTabbedText(pane);
-    if (!clause.isEmpty()) {
-        for (const ClauseItem& item : readClauseItems(clause))
-            leaves.push_back({ item.category, item.word });
-    }
+    const std::vector<LicensedTrees::Leaf> leaves = leavesOf(bracketedClause, rtl);
     if (result.pieces == 1 && result.limit == Parser::Limit::None)
         forest.own = oneTree(result.bracketedParse);
     forest.ownComplete = bool(forest.own);

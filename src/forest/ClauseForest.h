@@ -26,6 +26,20 @@ struct ClauseForest {
     QString summary() const;
 };
 
+// What a list of clauses shows of each: how many trees the rules allow
+// under the root of its parse (else S), and where that parse stands.
+struct TreeTally {
+    bool counted = false; // false for a clause too long to count on the way
+    TreeCount count;
+    bool ownAmong = false;
+    std::optional<std::uint64_t> ownIndex;
+};
+// For many clauses over one grammar; `parse` is the clause's bracketed parse
+// as the passes gave it. Clauses of more than `mostWords` words are not
+// counted.
+TreeTally tallyTrees(const std::shared_ptr<const LicensingGrammar>& grammar,
+    const QString& bracketedClause, bool rtl, const QString& parse, int mostWords = 120);
+
 // Parses the clause with the rules (the trace silenced) and counts the trees
 // the rules license over its words. `expectedParse` may be empty.
 ClauseForest clauseForest(Parser& parser, const QStringList& ruleLines, bool rtl,

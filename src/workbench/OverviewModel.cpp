@@ -313,7 +313,7 @@ void OverviewModel::apply(quint64 g, const QVector<RecheckResult>& batch, bool l
     for (const RecheckResult& result : batch) {
         if (result.row < 0 || result.row >= rows.size())
             continue;
-        store(result.row, result.check);
+        store(result.row, result.check, result.trees);
         first = qMin(first, result.row);
         lastRow = qMax(lastRow, result.row);
     }
@@ -324,10 +324,11 @@ void OverviewModel::apply(quint64 g, const QVector<RecheckResult>& batch, bool l
         Q_EMIT idle();
 }
 
-void OverviewModel::store(int r, const ClauseCheck& check)
+void OverviewModel::store(int r, const ClauseCheck& check, const TreeTally& trees)
 {
     Row& row = rows[r];
     row.check = check;
+    row.trees = trees;
     row.checked = true;
     row.upToDate = true;
     if (row.hasBaseline) {
@@ -340,6 +341,24 @@ void OverviewModel::store(int r, const ClauseCheck& check)
             row.change = Change::None;
     }
     updateDifference(r);
+}
+
+// The row checked on this thread, as the worker would: its parse and the
+// trees the rules allow, the rules read as a grammar once for many rows.
+void OverviewModel::checkNow(
+    int r, Parser& parser, std::shared_ptr<const LicensingGrammar>& grammar)
+{
+    const ClauseCheck check = checkClause(parser, ruleLines, rtl, rows[r].clause);
+    if (!grammar)
+        grammar = std::make_shared<const LicensingGrammar>(LicensingGrammar::fromParser(parser));
+    store(r, check, tallyTrees(grammar, rows[r].clause, rtl, check.parse));
+}
+
+void OverviewModel::checkNow(int r)
+{
+    Parser parser;
+    std::shared_ptr<const LicensingGrammar> grammar;
+    checkNow(r, parser, grammar);
 }
 
 void OverviewModel::updateDifference(int r)
@@ -357,10 +376,11 @@ void OverviewModel::finishNow()
     recheckWorker.cancel();
     ++generation;
     Parser parser;
+    std::shared_ptr<const LicensingGrammar> grammar;
     bool any = false;
     for (int r = 0; r < rows.size(); ++r) {
         if (!rows[r].upToDate) {
-            store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
+            checkNow(r, parser, grammar);
             any = true;
         }
     }
@@ -393,10 +413,8 @@ bool OverviewModel::markExpected(int r)
 {
     if (!loaded || r < 0 || r >= rows.size())
         return false;
-    if (!rows[r].upToDate) {
-        Parser parser;
-        store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
-    }
+    if (!rows[r].upToDate)
+        checkNow(r);
     return setExpected(r, rows[r].check.parse);
 }
 
@@ -407,8 +425,7 @@ QString OverviewModel::parseToEdit(int r)
     if (!expected.at(r).isEmpty())
         return expected.at(r);
     if (!rows[r].upToDate) {
-        Parser parser;
-        store(r, checkClause(parser, ruleLines, rtl, rows[r].clause));
+        checkNow(r);
         rowChanged(r);
         Q_EMIT countsChanged();
     }
@@ -558,6 +575,13 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             if (row.change == Change::NewlyFixed)
                 return tr("newly fixed");
             return QString();
+        case TreesColumn:
+            if (!row.upToDate)
+                return QString();
+            if (!row.trees.counted)
+                return QStringLiteral("\u2014");
+            return row.trees.count.isInfinite() ? QStringLiteral("\u221e")
+                                                : row.trees.count.toString();
         case ParseColumn:
             return row.upToDate ? row.check.parse : QString();
         }
@@ -569,6 +593,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
                           "clause's length: the rules may loop. The Steps view "
                           "shows the limit and how far the parse came.");
         }
+        if (column == TreesColumn && row.upToDate)
+            return treesTip(row.trees);
         if (column == ParseColumn && row.upToDate)
             return row.check.parse;
         if (column == ExpectedColumn && !want.isEmpty())
@@ -589,11 +615,14 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole:
         if (column == ChangeColumn && row.change != Change::None)
             return boldFont;
+        // An ambiguous clause stands out: the rules allow more than one tree.
+        if (column == TreesColumn && row.upToDate && row.trees.count.capped() > 1)
+            return boldFont;
         if (column == WordsColumn && !wordsFamily.isEmpty())
             return wordsFont;
         break;
     case Qt::TextAlignmentRole:
-        if (column == NumberColumn)
+        if (column == NumberColumn || column == TreesColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (rtl && (column == WordsColumn || column == ParseColumn))
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -619,8 +648,24 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
         return tr("Expected parse");
     case ChangeColumn:
         return tr("Last rule edit");
+    case TreesColumn:
+        return tr("Trees");
     case ParseColumn:
         return tr("Parse");
     }
     return QVariant();
+}
+
+QString OverviewModel::treesTip(const TreeTally& trees)
+{
+    if (!trees.counted)
+        return tr("Too long to count here: quorvane parses counts its trees.");
+    QString tip = trees.count.isInfinite()
+        ? tr("Infinitely many trees the rules allow.")
+        : tr("%1 trees the rules allow.").arg(trees.count.toString());
+    if (trees.ownIndex)
+        tip += QLatin1Char(' ') + tr("The rules' parse is tree %1.").arg(*trees.ownIndex + 1);
+    else if (!trees.ownAmong)
+        tip += QLatin1Char(' ') + tr("The rules' parse is not among them.");
+    return tip;
 }

@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 
+class Parser;
+#include <memory>
+
 // The clauses overview: one row per clause of the current language with its
 // words, its parse, its status, how it stands to its expected parse and what
 // the last rule edit did to it. It follows the window's rules and clauses;
@@ -32,6 +35,7 @@ public:
         StatusColumn,
         ExpectedColumn,
         ChangeColumn,
+        TreesColumn, // how many trees the rules allow over the words
         ParseColumn,
         ColumnCount
     };
@@ -54,6 +58,7 @@ public:
         bool hasBaseline = false;
         bool baselineGood = false;
         QString difference; // from its expected parse, for the user
+        TreeTally trees; // with `check`
     };
 
     // With expected parses of its own in `store`'s files.
@@ -159,10 +164,13 @@ private:
     void markDirty(int row);
     void recheck();
     void apply(quint64 generation, const QVector<RecheckResult>& batch, bool last);
-    void store(int row, const ClauseCheck& check);
+    void store(int row, const ClauseCheck& check, const TreeTally& trees);
+    void checkNow(int row);
+    void checkNow(int row, Parser& parser, std::shared_ptr<const LicensingGrammar>& grammar);
     void updateDifference(int row);
     void finishNow();
     int marksNotPlaced(int row) const;
+    static QString treesTip(const TreeTally& trees);
     void rowChanged(int row);
 
     std::unique_ptr<LanguageExpected> own; // null when shared

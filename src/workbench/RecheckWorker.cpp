@@ -60,6 +60,7 @@ void RecheckWorker::run()
             waiting.reset();
         }
         Parser parser;
+        std::shared_ptr<const LicensingGrammar> grammar;
         QVector<RecheckResult> batch;
         auto lastSent = std::chrono::steady_clock::now();
         bool cancelled = false;
@@ -68,8 +69,14 @@ void RecheckWorker::run()
                 cancelled = true;
                 break;
             }
-            batch.append(RecheckResult {
-                job.rows[k], checkClause(parser, job.ruleLines, job.rtl, job.clauses[k]) });
+            RecheckResult result { job.rows[k],
+                checkClause(parser, job.ruleLines, job.rtl, job.clauses[k]), {} };
+            // The rules read as a grammar once per job, from the first parse.
+            if (!grammar)
+                grammar = std::make_shared<const LicensingGrammar>(
+                    LicensingGrammar::fromParser(parser));
+            result.trees = tallyTrees(grammar, job.clauses[k], job.rtl, result.check.parse);
+            batch.append(result);
             const bool last = k + 1 == job.rows.size();
             const auto now = std::chrono::steady_clock::now();
             if (last || now - lastSent >= batchInterval) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forest/ClauseForest.h"
 #include "workbench/ClauseCheck.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ struct RecheckJob {
 struct RecheckResult {
     int row = 0;
     ClauseCheck check;
+    TreeTally trees; // the trees the rules allow over its words
 };
 
 // A thread of its own that parses jobs with a parser of its own. A new job

@@ -106,6 +106,34 @@ private Q_SLOTS:
                 parseOf(englishRules, englishClauses[r]));
     }
 
+    // The trees the rules allow, counted on the worker with each row: the
+    // ambiguous clause stands out, and a rule edit counts again.
+    void treesCountedWithEachRow()
+    {
+        FakeFileStore store;
+        OverviewModel model(store);
+        start(model);
+        QStringList counts;
+        for (int r = 0; r < model.rowCount(); ++r)
+            counts << cell(model, r, OverviewModel::TreesColumn);
+        // "a cat into the garden": the PP on the NP or on the VP. The last
+        // two come to no tree under S.
+        QCOMPARE(counts, QStringList({ "1", "2", "1", "1", "1", "1", "0", "0" }));
+        const QModelIndex two = model.index(1, OverviewModel::TreesColumn);
+        QVERIFY(model.data(two, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!model.data(model.index(0, OverviewModel::TreesColumn), Qt::FontRole)
+                     .value<QFont>()
+                     .bold());
+        QCOMPARE(model.data(two, Qt::ToolTipRole).toString(),
+            QString("2 trees the rules allow. The rules' parse is tree 1."));
+
+        // The PP only on the verb: one tree.
+        model.setRules(
+            replaced(englishRules, "NP <- (Det) (AdjP)* N (PP)*", "NP <- (Det) (AdjP)* N"), false);
+        QTRY_VERIFY(model.isIdle());
+        QCOMPARE(cell(model, 1, OverviewModel::TreesColumn), QString("1"));
+    }
+
     void ruleEditFlagsExactlyTheChangedParses_data()
     {
         QTest::addColumn<QStringList>("edited");
