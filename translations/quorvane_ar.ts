@@ -1492,6 +1492,29 @@ After this step: %2</source>
     </message>
 </context>
 <context>
+    <name>SuggestRules</name>
+    <message>
+        <source>Suggest Rules from Expected Parses…</source>
+        <translation>اقترح قواعد من التحليلات المتوقعة…</translation>
+    </message>
+    <message>
+        <source>Suggest Rules from Expected Parses</source>
+        <translation>اقترح قواعد من التحليلات المتوقعة</translation>
+    </message>
+    <message>
+        <source>No clause has an expected parse to suggest rules from.</source>
+        <translation>لا جملة لها تحليل متوقع تُقترح منه القواعد.</translation>
+    </message>
+    <message>
+        <source>The rules as they would be. OK puts them in the rules pane; Undo there takes them back.</source>
+        <translation>القواعد كما ستكون. يضعها «موافق» في لوحة القواعد، و«تراجع» هناك يعيدها.</translation>
+    </message>
+    <message>
+        <source>The suggested rules are in the rules pane; Undo takes them back.</source>
+        <translation>القواعد المقترحة في لوحة القواعد، و«تراجع» يعيدها.</translation>
+    </message>
+</context>
+<context>
     <name>TabCloseButton</name>
     <message>
         <source>Remove Language</source>

@@ -1456,6 +1456,29 @@ Après cette étape : %2</translation>
     </message>
 </context>
 <context>
+    <name>SuggestRules</name>
+    <message>
+        <source>Suggest Rules from Expected Parses…</source>
+        <translation>Suggérer des règles d’après les analyses attendues…</translation>
+    </message>
+    <message>
+        <source>Suggest Rules from Expected Parses</source>
+        <translation>Suggérer des règles d’après les analyses attendues</translation>
+    </message>
+    <message>
+        <source>No clause has an expected parse to suggest rules from.</source>
+        <translation>Aucune proposition n’a d’analyse attendue d’où suggérer des règles.</translation>
+    </message>
+    <message>
+        <source>The rules as they would be. OK puts them in the rules pane; Undo there takes them back.</source>
+        <translation>Les règles telles qu’elles seraient. OK les met dans le volet des règles ; Annuler les y retire.</translation>
+    </message>
+    <message>
+        <source>The suggested rules are in the rules pane; Undo takes them back.</source>
+        <translation>Les règles suggérées sont dans le volet des règles ; Annuler les retire.</translation>
+    </message>
+</context>
+<context>
     <name>TabCloseButton</name>
     <message>
         <source>Remove Language</source>

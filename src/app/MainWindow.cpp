@@ -21,6 +21,7 @@
 #include "app/RuleNotices.h"
 #include "app/RulesDocuments.h"
 #include "app/ShownMessages.h"
+#include "app/SuggestRules.h"
 #include "app/TabCloseButton.h"
 #include "app/TabStripHeight.h"
 #include "app/TreeDiagram.h"
@@ -147,6 +148,7 @@ Ui_MainWindow::Ui_MainWindow(Workspace& workspace, Parser& parser)
     document().follow(workbench.get());
     steps = std::make_unique<MainWindowSteps>(*this, document());
     new LicensedTreesDock(*this, document(), *workbench);
+    new SuggestRules(*this, document(), *workbench->menu);
     folder = std::make_unique<MainWindowFolder>(*this, document(), workspace);
     treeMarks = std::make_unique<MainWindowMarks>(*this, document());
     new ImportTrees(*this, document(), workspace);
@@ -282,8 +284,7 @@ void Ui_MainWindow::setupUi()
     treeDiagram = new TreeDiagram(groupBox_tree_diagram);
     treeDiagram->setObjectName("treeDiagram");
     treeDiagram->setStyleSheet("QWidget { background-color: white }");
-    // Polishing by the style sheet turns automatic filling off; turn it on
-    // after, so the widget is white even where the style sheet paints nothing.
+    // The style sheet's polish turns automatic filling off: on again, for white.
     treeDiagram->ensurePolished();
     treeDiagram->setAutoFillBackground(true);
     treeDiagram->style = [this] {
@@ -375,8 +376,7 @@ void Ui_MainWindow::setupUi()
             edit->paste();
     });
 
-    // Choosing "+" while it is already the current tab (no language left)
-    // changes no tab, so the click itself has to offer a new language.
+    // "+" chosen while current (no language left) changes no tab: the click offers one.
     connect(tabWidget->tabBar(), &QTabBar::tabBarClicked, this, &Ui_MainWindow::tabBarClicked);
 }
 
