@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 class Parser;
 class options;

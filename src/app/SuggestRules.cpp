@@ -12,9 +12,28 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+namespace {
+
+// With the expected parses' entries, after the last of them.
+QAction* addAfterExpectedParses(QMenu& menu, const QString& text)
+{
+    auto* action = new QAction(text, &menu);
+    const QList<QAction*> entries = menu.actions();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i)->objectName() == QLatin1String("actionDrawExpectedTree")) {
+            menu.insertAction(entries.value(i + 1), action);
+            return action;
+        }
+    }
+    menu.addAction(action);
+    return action;
+}
+
+} // namespace
+
 SuggestRules::SuggestRules(Ui_MainWindow& window, LanguageDocument& document, QMenu& menu)
     : QObject(&menu)
-    , action(menu.addAction(tr("Suggest Rules from Expected Parses…")))
+    , action(addAfterExpectedParses(menu, tr("Suggest Rules from Expected Parses…")))
     , w(window)
     , doc(document)
 {

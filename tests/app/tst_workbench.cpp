@@ -151,8 +151,9 @@ private Q_SLOTS:
         QCOMPARE(entries,
             QStringList({ "Clauses Overview", "|", "Mark Current Parse as Expected",
                 "Mark All Complete Parses as Expected", "Edit Expected Parse\u2026",
-                "Clear Expected Parse", "Draw the Expected Tree", "|", "Previous Clause",
-                "Next Clause", "Add Clause", "Append Clause", "Remove Clause\u2026" }));
+                "Clear Expected Parse", "Draw the Expected Tree",
+                "Suggest Rules from Expected Parses\u2026", "|", "Previous Clause", "Next Clause",
+                "Add Clause", "Append Clause", "Remove Clause\u2026" }));
 
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
