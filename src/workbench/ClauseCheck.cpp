@@ -61,15 +61,17 @@ ClauseCheck checkClause(
 QString statusText(const ClauseCheck& check)
 {
     switch (check.status) {
-    case ClauseStatus::Complete:
+    case ClauseStatus::Complete: {
         if (check.lacking.isEmpty())
             return QCoreApplication::translate("ClauseCheck", "complete");
         if (check.lacking.size() == 1)
             return QCoreApplication::translate("ClauseCheck", "complete, but %1")
                 .arg(lackingText(check.lacking.first()));
+        const int more = int(check.lacking.size()) - 1;
         return QCoreApplication::translate(
-            "ClauseCheck", "complete, but %1 (and %n more)", nullptr, int(check.lacking.size() - 1))
+            "ClauseCheck", "complete, but %1 (and %n more)", nullptr, more)
             .arg(lackingText(check.lacking.first()));
+    }
     case ClauseStatus::Pieces:
         return QCoreApplication::translate("ClauseCheck", "in %1 pieces").arg(check.pieces);
     case ClauseStatus::StepLimit:

@@ -106,6 +106,24 @@ private Q_SLOTS:
                 parseOf(englishRules, englishClauses[r]));
     }
 
+    // A clause-final preposition projects its phrase alone: the row is
+    // complete, and its status says what the phrase lacks.
+    void statusTellsALackingDaughter()
+    {
+        FakeFileStore store;
+        OverviewModel model(store);
+        model.loadLanguage(
+            "English", englishRules, false, { englishClauses[0], "(N(he)) (V(walked)) (P(into))" });
+        model.setActive(true);
+        QTRY_VERIFY(model.isIdle());
+        QCOMPARE(cell(model, 0, OverviewModel::StatusColumn), QString("complete"));
+        QCOMPARE(cell(model, 1, OverviewModel::StatusColumn),
+            QString("complete, but PP over \"into\" lacks the NP its rule, line 7, requires"));
+        QCOMPARE(cell(model, 1, OverviewModel::ParseColumn),
+            parseOf(englishRules, "(N(he)) (V(walked)) (P(into))"));
+        QCOMPARE(model.countsText(), QString("2 complete"));
+    }
+
     void ruleEditFlagsExactlyTheChangedParses_data()
     {
         QTest::addColumn<QStringList>("edited");
