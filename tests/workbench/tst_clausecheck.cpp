@@ -317,6 +317,9 @@ private Q_SLOTS:
             << QStringList { "V over \"walked\" (word 2) is the clause's own category: no step "
                              "built it." };
         QTest::newRow("other words") << clause << "(S(N(she)))" << QStringList();
+        QTest::newRow("the expected parse")
+            << clause << "(S(NP(N(he)))(VP(V(walked))(PP(P(into))(NP(Det(the))(N(garden))))))"
+            << QStringList();
     }
 
     void stepsOfTheDifference()
