@@ -108,6 +108,21 @@
         <source>expected parses: %1 match, %2 differ</source>
         <translation>التحاليل المتوقعة: %1 تطابق، %2 تختلف</translation>
     </message>
+    <message>
+        <source>complete, but %1</source>
+        <translation>كاملة، لكن %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>complete, but %1 (and %n more)</source>
+        <translation>
+            <numerusform>كاملة، لكن %1 (و%n غيره)</numerusform>
+            <numerusform>كاملة، لكن %1 (و%n غيره)</numerusform>
+            <numerusform>كاملة، لكن %1 (و%n غيرهما)</numerusform>
+            <numerusform>كاملة، لكن %1 (و%n غيرها)</numerusform>
+            <numerusform>كاملة، لكن %1 (و%n غيرها)</numerusform>
+            <numerusform>كاملة، لكن %1 (و%n غيرها)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClausesOverview</name>
@@ -165,6 +180,25 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceSteps</name>
+    <message>
+        <source>step %1 (line %2: %3)</source>
+        <translation>الخطوة %1 (السطر %2: %3)</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is the clause&apos;s own category: no step built it.</source>
+        <translation>%1 فوق «%2» (%3) هو فئة الجملة نفسها: لم تبنه أي خطوة.</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) was built by %4.</source>
+        <translation>%1 فوق «%2» (%3) بنته %4.</translation>
+    </message>
+    <message>
+        <source>In the parse, &quot;%1&quot; (%2) lies inside %3 over &quot;%4&quot; (%5).</source>
+        <translation>في التحليل، تقع «%1» (%2) داخل %3 فوق «%4» (%5).</translation>
     </message>
 </context>
 <context>
@@ -575,6 +609,13 @@
             <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
             <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LackingDaughters</name>
+    <message>
+        <source>%1 over &quot;%2&quot; lacks the %3 its rule, line %4, requires</source>
+        <translation>ينقص %1 فوق «%2» الـ%3 الذي تتطلبه قاعدته، السطر %4</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1455,10 @@ After this step: %2</source>
     <message>
         <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
         <translation>حين تنتهي الجملة إلى أكثر من مكوِّن واحد، يُذكر هنا لماذا لم تركِّب القواعد المتبقية.</translation>
+    </message>
+    <message>
+        <source>The clause is complete, but %1.</source>
+        <translation>الجملة كاملة، لكن %1.</translation>
     </message>
 </context>
 <context>

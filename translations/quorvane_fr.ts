@@ -108,6 +108,17 @@
         <source>expected parses: %1 match, %2 differ</source>
         <translation>analyses attendues : %1 concordent, %2 diffèrent</translation>
     </message>
+    <message>
+        <source>complete, but %1</source>
+        <translation>complète, mais %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>complete, but %1 (and %n more)</source>
+        <translation>
+            <numerusform>complète, mais %1 (et %n autre)</numerusform>
+            <numerusform>complète, mais %1 (et %n autres)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClausesOverview</name>
@@ -165,6 +176,25 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceSteps</name>
+    <message>
+        <source>step %1 (line %2: %3)</source>
+        <translation>étape %1 (ligne %2 : %3)</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) is the clause&apos;s own category: no step built it.</source>
+        <translation>%1 sur « %2 » (%3) est la catégorie de la proposition elle-même : aucune étape ne l’a construit.</translation>
+    </message>
+    <message>
+        <source>%1 over &quot;%2&quot; (%3) was built by %4.</source>
+        <translation>%1 sur « %2 » (%3) a été construit par %4.</translation>
+    </message>
+    <message>
+        <source>In the parse, &quot;%1&quot; (%2) lies inside %3 over &quot;%4&quot; (%5).</source>
+        <translation>Dans l’analyse, « %1 » (%2) se trouve dans %3 sur « %4 » (%5).</translation>
     </message>
 </context>
 <context>
@@ -563,6 +593,13 @@
             <numerusform>%n proposition importée de %1 dans %2, avec son arbre comme analyse attendue</numerusform>
             <numerusform>%n propositions importées de %1 dans %2, chacune avec son arbre comme analyse attendue</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LackingDaughters</name>
+    <message>
+        <source>%1 over &quot;%2&quot; lacks the %3 its rule, line %4, requires</source>
+        <translation>%1 sur « %2 » n’a pas le %3 que sa règle, ligne %4, exige</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1415,10 @@ Après cette étape : %2</translation>
     <message>
         <source>When the clause ends in more than one constituent, why the rules left did not combine is told here.</source>
         <translation>Quand la proposition aboutit à plus d’un constituant, on dit ici pourquoi les règles restantes n’ont pas combiné.</translation>
+    </message>
+    <message>
+        <source>The clause is complete, but %1.</source>
+        <translation>La proposition est complète, mais %1.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,6 @@
 #include "grammar/ParseResult.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
-#include "grammar/WhyNot.h"
 #include "tree/TreeBuilder.h"
 
 #include <QAction>
@@ -90,8 +89,7 @@ void MainWindowSteps::follow()
     if (!shown())
         return;
     w.groupBox_tree_diagram->setTitle(DrawnTree::title(doc));
-    dock->showSteps(recorder->steps, doc.ruleLines(), whyNot(*recorder, doc.parser(), doc.rtl()),
-        int(doc.parser().constituent.size()), ParseStop::of(doc.parser()));
+    dock->showParse(*recorder, doc.parser(), doc.ruleLines(), doc.rtl());
 }
 
 void MainWindowSteps::showStep(int index)

@@ -1,6 +1,8 @@
 #include "app/StepsView.h"
 #include "app/ListTable.h"
 
+#include "grammar/LackingDaughters.h"
+#include "grammar/Parser.h"
 #include "grammar/StepRecorder.h"
 #include "grammar/WhyNot.h"
 
@@ -103,8 +105,22 @@ int StepsView::shownStep() const
     return table->selectionModel()->hasSelection() ? table->currentRow() : -1;
 }
 
+void StepsView::showParse(
+    const StepRecorder& record, const Parser& parser, const QStringList& rules, bool rtl)
+{
+    const ParseStop stop = ParseStop::of(parser);
+    const int constituents = int(parser.constituent.size());
+    QStringList notes;
+    // What a limit left is not what the rules made of the clause.
+    if (constituents == 1 && stop.limit == Parser::Limit::None) {
+        for (const LackingDaughter& l : lackingDaughters(parser))
+            notes << tr("The clause is complete, but %1.").arg(lackingText(l));
+    }
+    showSteps(record.steps, rules, ::whyNot(record, parser, rtl), constituents, stop, notes);
+}
+
 void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
-    const QList<WhyNot>& reasons, int constituents, const ParseStop& stop)
+    const QList<WhyNot>& reasons, int constituents, const ParseStop& stop, const QStringList& notes)
 {
     // A row is the same only when its rule is the same line with the same
     // text: a line inserted above a rule moves it without changing a step.
@@ -156,5 +172,5 @@ void StepsView::showSteps(const std::vector<ParseStep>& steps, const QStringList
                       .arg(constituents)
                 : tr("%n steps; the clause comes to one constituent.", nullptr, int(steps.size())));
     whyNot->setPlainText(
-        whyNotSentences(reasons, constituents, stop.limit).join(QStringLiteral("\n\n")));
+        (whyNotSentences(reasons, constituents, stop.limit) + notes).join(QStringLiteral("\n\n")));
 }

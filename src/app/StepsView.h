@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class Parser;
+class StepRecorder;
 struct ParseStep;
 struct WhyNot;
 class QLabel;
@@ -31,8 +33,13 @@ public:
     // stays chosen. `rules` are the rules pane's lines, to quote each
     // step's rule as it is written there. `stop` says which limit, if any,
     // ended the parse.
+    // `notes` follow the reasons: what a complete parse's phrases lack.
     void showSteps(const std::vector<ParseStep>& steps, const QStringList& rules,
-        const QList<WhyNot>& reasons, int constituents, const ParseStop& stop = {});
+        const QList<WhyNot>& reasons, int constituents, const ParseStop& stop = {},
+        const QStringList& notes = {});
+    // The same for the parse `parser` just made with `record` listening.
+    void showParse(
+        const StepRecorder& record, const Parser& parser, const QStringList& rules, bool rtl);
     // The step shown, from 0; -1 for the final tree.
     int shownStep() const;
 

@@ -18,7 +18,8 @@ struct Options {
         QStringLiteral("format") };
     QCommandLineOption why { QStringLiteral("why"),
         QStringLiteral("Under each clause in pieces or differing from its expected parse, say "
-                       "why the rules did not combine what is left, as the Steps view does.") };
+                       "why the rules did not combine what is left, as the Steps view does, "
+                       "or which steps built the constituent where a complete parse differs.") };
     QCommandLineOption parses { QStringLiteral("parses"),
         QStringLiteral("With each clause, how many trees the rules allow over its words and "
                        "whether the rules' parse is one of them (tsv: a column parses).") };
@@ -92,13 +93,17 @@ QString checkHelp()
             "\nEach clause gives one line: its number, its words, its status (complete,\n"
             "in N pieces, step limit reached, level limit reached, rules in error, no words)\n"
             "and how it stands to its expected parse, with the first constituent that\n"
-            "differs; a summary line follows. With --format tsv the columns are clause,\n"
-            "status, pieces, expected (match, differ, none), difference, words and parse;\n"
+            "differs; a summary line follows. A complete clause whose phrase lacks a\n"
+            "daughter its rule requires says so after \"complete, but\". With\n"
+            "--format tsv the columns are clause, status, pieces, expected (match,\n"
+            "differ, none), difference, words and parse;\n"
             "tabs, line feeds and backslashes in a field are written \\t, \\n and \\\\.\n"
             "With --why, the sentences of the Steps view's \"why not\" follow under each\n"
             "clause in pieces or differing from its expected parse, indented four blanks,\n"
-            "one a line (a clause that comes to one constituent has none); with --format\n"
-            "tsv they are a last column, why, one a line written \\n.\n"
+            "one a line; for a complete clause that differs, the steps and rule lines\n"
+            "that built the constituent where it parts from its expected parse. With\n"
+            "--format tsv they are a last column, why, one a line written \\n, followed\n"
+            "there by what the clause's phrases lack.\n"
             "Each rule line in error is named on standard error with what is wrong.\n"
             "\nExit status: 0 when every clause that has an expected parse gives it; 1 when\n"
             "one does not, or when the rules are in error; 2 for a mistake in the arguments\n"

@@ -66,6 +66,7 @@ void StepRecorder::joining(
     pending.pass = Pass::HeadDriven;
     pending.rule = &rule;
     pending.result = label;
+    joinedAt = first;
     for (int k = first; k <= last; ++k)
         pending.joined << Parser::bOut(*list[size_t(k)]);
 }
@@ -115,7 +116,12 @@ void StepRecorder::changed(const NodeList& list)
     // The receiving phrase's label may have gained features.
     if (pending.pass != Pass::HeadDriven && receivingNode)
         pending.result = receivingNode->str;
+    if (pending.pass != Pass::HeadDriven)
+        pending.phrase = receivingNode;
+    else if (joinedAt >= 0 && joinedAt < int(list.size()))
+        pending.phrase = list[size_t(joinedAt)].get();
     receivingNode = nullptr;
+    joinedAt = -1;
     pending.after = Parser::buildOut(list);
     steps.push_back(std::move(pending));
     // What was decided before a change no longer describes the list (a

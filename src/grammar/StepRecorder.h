@@ -19,6 +19,9 @@ struct ParseStep {
     QStringList joined; // bracketed forms of the constituents joined, in clause order
     QString result; // label of the phrase built, or of the one that received
     QString after; // the bracketed parse of the whole list after the step
+    // The phrase built, or the one that received; valid while the parser
+    // keeps its list, to know which steps made a constituent of the parse.
+    const NODE* phrase = nullptr;
 };
 
 // What the head-driven pass decided at one constituent.
@@ -76,4 +79,5 @@ private:
     const Parser& parser;
     ParseStep pending;
     const NODE* receivingNode = nullptr;
+    int joinedAt = -1; // where the phrase being joined will stand in the list
 };

@@ -17,6 +17,7 @@
 #include "storage/options.h"
 #include "tree/ClauseTree.h"
 #include "workbench/ClauseCheck.h"
+#include "workbench/DifferenceSteps.h"
 #include "workbench/ExpectedParses.h"
 #include "workbench/ParseDifference.h"
 
@@ -66,14 +67,19 @@ QString tsvField(QString text)
     return text;
 }
 
-// The clause parsed again with its steps recorded, for the Steps dock's
-// sentences on why the rules left did not combine.
-QStringList whyNotFor(Parser& parser, const QStringList& ruleLines, bool rtl, const QString& clause)
+// The clause parsed again with its steps recorded: for a clause in pieces,
+// the Steps dock's sentences on why the rules left did not combine; for one
+// that came to one constituent other than the expected one, which steps
+// built the constituent where the two part.
+QStringList whyFor(Parser& parser, const QStringList& ruleLines, bool rtl, const QString& clause,
+    const ParseDifference& difference)
 {
     StepRecorder recorder(parser);
     parser.observer = &recorder;
-    checkClause(parser, ruleLines, rtl, clause);
+    const ClauseCheck check = checkClause(parser, ruleLines, rtl, clause);
     parser.observer = nullptr;
+    if (check.status == ClauseStatus::Complete)
+        return differenceSteps(difference, check.parse, recorder, parser, ruleLines);
     return whyNotSentences(
         whyNot(recorder, parser, rtl), int(parser.constituent.size()), parser.limitReached);
 }
@@ -187,13 +193,19 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
         counts.add(check, want);
         const bool hasExpected = !want.isEmpty();
         const bool matches = check.parse == want;
-        const QString difference
-            = hasExpected && !matches ? describe(firstDifference(check.parse, want)) : QString();
+        const ParseDifference parted
+            = hasExpected && !matches ? firstDifference(check.parse, want) : ParseDifference();
+        const QString difference = hasExpected && !matches ? describe(parted) : QString();
         // Only the clauses that need it are parsed a second time.
         QStringList why
             = p.why && (check.status == ClauseStatus::Pieces || (hasExpected && !matches))
-            ? whyNotFor(parser, ruleLines, record->rtl, clauseList[i])
+            ? whyFor(parser, ruleLines, record->rtl, clauseList[i], parted)
             : QStringList();
+        // The rows have no other place for it; the lines say it in the status.
+        if (p.why && p.tsv) {
+            for (const LackingDaughter& l : check.lacking)
+                why << lackingText(l);
+        }
         // How the expected parse stands to the trees the rules allow.
         if (p.why && hasExpected && !matches)
             why << explainExpected(parser, ruleLines, record->rtl, clauseList[i], want).lines();
@@ -217,7 +229,10 @@ CheckReport runCheck(const CheckParameters& p, FileStore& disk)
             out += QLatin1Char('\n');
         } else {
             out += QString::number(i + 1) + QStringLiteral(" \"") + check.words
-                + QStringLiteral("\": ") + statusText(check) + QStringLiteral(", ")
+                + QStringLiteral("\": ")
+                + statusText(check)
+                // The note on a lacking daughter holds commas of its own.
+                + (check.lacking.isEmpty() ? QStringLiteral(", ") : QStringLiteral("; "))
                 + (!hasExpected ? QStringLiteral("no expected parse")
                         : matches
                         ? QStringLiteral("matches the expected parse")

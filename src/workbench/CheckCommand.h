@@ -12,7 +12,8 @@ struct CheckParameters {
     bool tsv = false; // machine-readable rows instead of lines for people
     QString dir; // the working directory to read; empty: the current one
     // Under each clause in pieces or differing from its expected parse, why
-    // the rules left did not combine, as the Steps dock says it.
+    // the rules left did not combine, as the Steps dock says it; under a
+    // complete one that differs, which steps built where the two part.
     bool why = false;
     // With each clause, how many trees the rules allow over its words and
     // whether the rules' parse is one of them.

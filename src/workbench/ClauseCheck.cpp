@@ -53,14 +53,25 @@ ClauseCheck checkClause(
         check.status = ClauseStatus::Complete;
     else
         check.status = ClauseStatus::Pieces;
+    if (check.status == ClauseStatus::Complete)
+        check.lacking = lackingDaughters(parser);
     return check;
 }
 
 QString statusText(const ClauseCheck& check)
 {
     switch (check.status) {
-    case ClauseStatus::Complete:
-        return QCoreApplication::translate("ClauseCheck", "complete");
+    case ClauseStatus::Complete: {
+        if (check.lacking.isEmpty())
+            return QCoreApplication::translate("ClauseCheck", "complete");
+        if (check.lacking.size() == 1)
+            return QCoreApplication::translate("ClauseCheck", "complete, but %1")
+                .arg(lackingText(check.lacking.first()));
+        const int more = int(check.lacking.size()) - 1;
+        return QCoreApplication::translate(
+            "ClauseCheck", "complete, but %1 (and %n more)", nullptr, more)
+            .arg(lackingText(check.lacking.first()));
+    }
     case ClauseStatus::Pieces:
         return QCoreApplication::translate("ClauseCheck", "in %1 pieces").arg(check.pieces);
     case ClauseStatus::StepLimit:

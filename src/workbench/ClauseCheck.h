@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grammar/LackingDaughters.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,8 @@ struct ClauseCheck {
     int pieces = 0; // top-level constituents left after the passes
     QString words; // the clause's words as the parse reads them, one blank apart
     QString parse; // the bracketed parse, exactly as the output pane is given it
+    // For a complete parse: its phrases that lack a required daughter.
+    QList<LackingDaughter> lacking;
 };
 
 // `parser` is only worked with; pass a parser of the calling thread's own.
@@ -31,7 +36,9 @@ ClauseCheck checkClause(
 // The words of a stored clause as the parse reads them, in clause order.
 QStringList clauseWords(const QString& bracketedClause, bool rtl);
 
-// "complete", "in 3 pieces", "step limit reached", ...
+// "complete", "in 3 pieces", "step limit reached", ...; for a complete
+// parse with a phrase that lacks a required daughter, "complete, but PP
+// over "into" lacks the NP its rule, line 7, requires".
 QString statusText(const ClauseCheck& check);
 // One word per status, for machine-readable output: complete, pieces,
 // step-limit, level-limit, rules-in-error, no-words.

@@ -108,6 +108,7 @@ ParseDifference firstDifference(const QString& parse, const QString& expected)
             const Constituent& b = want.constituents[j];
             if (a.label != b.label) {
                 d.kind = ParseDifference::Label;
+                d.index = i;
                 d.label = a.label;
                 d.expectedLabel = b.label;
                 d.first = a.first;
@@ -122,6 +123,7 @@ ParseDifference firstDifference(const QString& parse, const QString& expected)
         if (haveGot && (!haveWant || key(got.constituents[i]) < key(want.constituents[j]))) {
             const Constituent& a = got.constituents[i];
             d.kind = ParseDifference::OnlyInParse;
+            d.index = i;
             d.label = a.label;
             d.first = a.first;
             d.last = a.last;

@@ -47,6 +47,9 @@ struct ParseDifference {
     QString expectedWords; // for Words: the expected parse's word there
     bool inParse = false; // for Words: whether the parse and the expected parse
     bool inExpected = false; // have a word `first` at all
+    // For Label and OnlyInParse: the parse's constituent, by its place in
+    // the parse's reading order, from 0.
+    int index = -1;
 };
 
 ParseDifference firstDifference(const QString& parse, const QString& expected);

@@ -170,6 +170,31 @@ private Q_SLOTS:
                     "V it needs NP, but finds Det there."));
     }
 
+    // A clause-final preposition projects its phrase alone: the parse is
+    // complete, and the view says what the phrase lacks; an edit that gives
+    // it its noun phrase takes the sentence away.
+    void completeButLacking()
+    {
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        openSteps(f);
+        StepsView* dock = dockOf(f);
+        w.textEdit_psrs->setPlainText("NP <- (Det) N\nVP <- V (NP) (PP)\nS <- NP VP\nPP <- P NP");
+        w.textEdit_sentence->setPlainText("he\twalked\tinto\nN\tV\tP");
+        QCOMPARE(w.textEdit_parsed->toPlainText(),
+            QString("(S(NP(N(he)))(VP(V(walked))(PP(P(into)))))"));
+        QCOMPARE(dock->summary->text(), QString("5 steps; the clause comes to one constituent."));
+        QCOMPARE(dock->whyNot->toPlainText(),
+            QString("The clause is complete, but PP over \"into\" lacks the NP its rule, line 4, "
+                    "requires."));
+
+        w.textEdit_sentence->setPlainText("he\twalked\tinto\tit\nN\tV\tP\tN");
+        QCOMPARE(w.textEdit_parsed->toPlainText(),
+            QString("(S(NP(N(he)))(VP(V(walked))(PP(P(into))(NP(N(it))))))"));
+        QCOMPARE(dock->whyNot->toPlainText(), QString());
+    }
+
     void stepsDrawnAndRuleLineSelected()
     {
         AppFixture f;

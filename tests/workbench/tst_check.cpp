@@ -176,6 +176,7 @@ private Q_SLOTS:
                "    No rule has its head among the final constituents.\n"
                "3 \"cats sleep\": complete, differs from the expected parse: VP over \"sleep\" "
                "(word 2) where V was expected; 1 tree the rules allow; it is the rules' parse\n"
+               "    VP over \"sleep\" (word 2) was built by step 2 (line 2: VP <- V (NP)).\n"
                "    "
                 + fixS
                 + "\n"
@@ -440,6 +441,7 @@ private Q_SLOTS:
                 + "\n"
                   "3 \"cats sleep\": complete, differs from the expected parse: VP over "
                   "\"sleep\" (word 2) where V was expected\n"
+                  "    VP over \"sleep\" (word 2) was built by step 2 (line 2: VP <- V (NP)).\n"
                   "    "
                 + fixS
                 + "\n"
@@ -491,6 +493,70 @@ private Q_SLOTS:
         const CheckReport r = runCheck(a.parameters);
         QCOMPARE(r.errors, QStringList());
         QCOMPARE(r.output, output);
+    }
+
+    // A complete parse with a phrase that lacks a daughter its rule
+    // requires: said in the clause's line; the rows keep their columns and
+    // say it under --why.
+    void lackingDaughterTold_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+
+        const QString lacks = "PP over \"into\" lacks the NP its rule, line 4, requires";
+        const QString parse = "(S(NP(N(he)))(VP(V(walked))(PP(P(into)))))";
+        // How the expected parse stands to the trees the rules allow.
+        const QString fixVP
+            = u8"No rule allows VP over V P: line 2, \u201cVP <- V (NP) (PP)\u201d: "
+              u8"make it \u201cVP <- V (NP) (PP) (P)\u201d to allow V P.";
+        QTest::newRow("lines") << QStringList { "check" }
+                               << "1 \"he walked into\": complete, but " + lacks
+                + "; differs from the expected parse: PP over \"into\" (word 3) where P was "
+                  "expected\n"
+                  "2 \"he walked\": complete, no expected parse\n"
+                  "Mini, 2 clauses: 2 complete; expected parses: 0 match, 1 differ\n";
+        QTest::newRow("lines, why") << QStringList { "check", "--why" }
+                                    << "1 \"he walked into\": complete, but " + lacks
+                + "; differs from the expected parse: PP over \"into\" (word 3) where P was "
+                  "expected\n"
+                  "    PP over \"into\" (word 3) was built by step 4 (line 4: PP <- P NP).\n"
+                  "    "
+                + fixVP
+                + "\n"
+                  "2 \"he walked\": complete, no expected parse\n"
+                  "Mini, 2 clauses: 2 complete; expected parses: 0 match, 1 differ\n";
+        QTest::newRow("rows") << QStringList { "check", "--format", "tsv" }
+                              << "clause\tstatus\tpieces\texpected\tdifference\twords\tparse\n"
+                                 "1\tcomplete\t1\tdiffer\tPP over \"into\" (word 3) where P "
+                                 "was expected\the walked into\t"
+                + parse
+                + "\n"
+                  "2\tcomplete\t1\tnone\t\the walked\t(S(NP(N(he)))(VP(V(walked))))\n";
+        QTest::newRow("rows, why")
+            << QStringList { "check", "--why", "--format", "tsv" }
+            << "clause\tstatus\tpieces\texpected\tdifference\twords\tparse\twhy\n"
+               "1\tcomplete\t1\tdiffer\tPP over \"into\" (word 3) where P was "
+               "expected\the walked into\t"
+                + parse + "\tPP over \"into\" (word 3) was built by step 4 (line 4: PP <- P NP).\\n"
+                + lacks + "\\n" + fixVP
+                + "\n"
+                  "2\tcomplete\t1\tnone\t\the walked\t(S(NP(N(he)))(VP(V(walked))))\t\n";
+    }
+
+    void lackingDaughterTold()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        write("MiniPSRs.txt", "NP <- (Det) N\nVP <- V (NP) (PP)\nS <- NP VP\nPP <- P NP");
+        write("MiniClauses.txt", "(N(he)) (V(walked)) (P(into))\n(N(he)) (V(walked))\n");
+        // Expected with the preposition alone in the verb's phrase.
+        write("MiniExpected.txt", "(S(NP(N(he)))(VP(V(walked))(P(into))))\n\n");
+        const CheckArguments a = parseCheckArguments(QStringList { "quorvane" } + arguments);
+        QCOMPARE(a.error, QString());
+        const CheckReport r = runCheck(a.parameters);
+        QCOMPARE(r.errors, QStringList());
+        QCOMPARE(r.output, output);
+        QCOMPARE(r.exitStatus, 1);
     }
 
     void arguments_data()

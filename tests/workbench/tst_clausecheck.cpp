@@ -1,9 +1,13 @@
 // One clause checked: each status on a small fixture language, the counts,
-// and the first constituent in which a parse and its expected parse part.
+// a complete parse's phrase that lacks a daughter its rule requires, the
+// first constituent in which a parse and its expected parse part, and the
+// steps that built it.
 
 #include "grammar/Parser.h"
+#include "grammar/StepRecorder.h"
 #include "grammar/Trace.h"
 #include "workbench/ClauseCheck.h"
+#include "workbench/DifferenceSteps.h"
 #include "workbench/ParseDifference.h"
 
 #include <QtTest>
@@ -11,6 +15,9 @@
 namespace {
 
 const QString english = QStringLiteral("NP <- (Det) N\nVP <- V (NP)\nS <- NP VP");
+// A preposition's phrase on its fourth line, and the verb's with two
+// optional daughters.
+const QString withPP = QStringLiteral("NP <- (Det) N\nVP <- V (NP) (PP)\nS <- NP VP\nPP <- P NP");
 
 } // namespace
 
@@ -107,6 +114,68 @@ private Q_SLOTS:
             QCOMPARE(check.parse, parse);
         // Checking a clause never reaches the log.
         QCOMPARE(capture.text(), QString());
+    }
+
+    // A head projects its phrase without the daughters the clause's edge
+    // leaves it: the parse stays as it is, and the status says what it lacks.
+    void lackingDaughter_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("parse");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("complete and whole")
+            << withPP << "(N(he)) (V(walked)) (P(into)) (Det(the)) (N(garden))"
+            << "(S(NP(N(he)))(VP(V(walked))(PP(P(into))(NP(Det(the))(N(garden))))))"
+            << "complete";
+        QTest::newRow("a final preposition without its NP")
+            << withPP << "(N(he)) (V(walked)) (P(into))"
+            << "(S(NP(N(he)))(VP(V(walked))(PP(P(into)))))"
+            << "complete, but PP over \"into\" lacks the NP its rule, line 4, requires";
+        QTest::newRow("optional daughters absent") << withPP << "(N(he)) (V(walked))"
+                                                   << "(S(NP(N(he)))(VP(V(walked))))"
+                                                   << "complete";
+        // The search before the head ends with success at an optional
+        // daughter where the clause begins.
+        QTest::newRow("a required daughter before the head")
+            << "HP <- A (B) H"
+            << "(H(h))"
+            << "(HP(H(h)))"
+            << "complete, but HP over \"h\" lacks the A its rule, line 1, requires";
+        QTest::newRow("two phrases lack a daughter")
+            << "S <- NP VP\nNP <- Det (Adj) N\nVP <- V NP"
+            << "(N(dogs)) (V(bark))"
+            << "(S(NP(N(dogs)))(VP(V(bark))))"
+            << "complete, but NP over \"dogs\" lacks the Det its rule, line 2, requires (and 1 "
+               "more)";
+        QTest::newRow("a daughter that repeats is required")
+            << "VP <- V NP*\nNP <- N"
+            << "(V(sleeps))"
+            << "(VP(V(sleeps)))"
+            << "complete, but VP over \"sleeps\" lacks the NP* its rule, line 1, requires";
+        // In pieces, the parse is not taken for a whole; nothing more is said.
+        QTest::newRow("pieces say nothing of it") << withPP << "(N(dog)) (P(in))"
+                                                  << "(NP(N(dog)))(PP(P(in)))"
+                                                  << "in 2 pieces";
+        QTest::newRow("right to left")
+            << "NP P -> PP"
+            << "(P(fi))"
+            << "(PP(P(fi)))"
+            << "complete, but PP over \"fi\" lacks the NP its rule, line 1, requires";
+    }
+
+    void lackingDaughter()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, clause);
+        QFETCH(QString, parse);
+        QFETCH(QString, text);
+        Parser parser;
+        const bool rtl = QString(QTest::currentDataTag()) == "right to left";
+        const ClauseCheck check = checkClause(parser, rules.split('\n'), rtl, clause);
+        QCOMPARE(check.parse, parse);
+        QCOMPARE(statusText(check), text);
     }
 
     void goodness()
@@ -217,6 +286,56 @@ private Q_SLOTS:
         const ParseDifference d = ::firstDifference(parse, expected);
         QCOMPARE(d.kind, kind);
         QCOMPARE(describe(d), text);
+    }
+
+    // A complete parse other than the expected one: the steps, with their
+    // rule lines, that built the constituent where the two part.
+    void stepsOfTheDifference_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("why");
+
+        const QString clause = "(N(he)) (V(walked)) (P(into)) (Det(the)) (N(garden))";
+        // The parse: (S(NP(N(he)))(VP(V(walked))(PP(P(into))(NP(Det(the))(N(garden))))))
+        QTest::newRow("a phrase not expected")
+            << clause << "(S(NP(N(he)))(VP(V(walked))(P(into))(NP(Det(the))(N(garden)))))"
+            << QStringList { "PP over \"into the garden\" (words 3-5) was built by step 5 "
+                             "(line 4: PP <- P NP)." };
+        QTest::newRow("another label")
+            << clause << "(S(NP(N(he)))(VP(V(walked))(PP(P(into))(DP(Det(the))(N(garden))))))"
+            << QStringList { "NP over \"the garden\" (words 4-5) was built by step 4 "
+                             "(line 1: NP <- (Det) N)." };
+        QTest::newRow("an expected phrase missing")
+            << clause << "(S(NP(N(he)))(VP(VP(V(walked))(PP(P(into))(NP(Det(the))(N(garden)))))))"
+            << QStringList { "In the parse, \"walked into the garden\" (words 2-5) lies inside VP "
+                             "over \"walked into the garden\" (words 2-5).",
+                   "VP over \"walked into the garden\" (words 2-5) was built by step 2 (line 2: "
+                   "VP <- V (NP) (PP)), step 6 (line 2: VP <- V (NP) (PP))." };
+        QTest::newRow("a word's category")
+            << clause << "(S(NP(N(he)))(VP(N(walked))(PP(P(into))(NP(Det(the))(N(garden))))))"
+            << QStringList { "V over \"walked\" (word 2) is the clause's own category: no step "
+                             "built it." };
+        QTest::newRow("other words") << clause << "(S(N(she)))" << QStringList();
+        QTest::newRow("the expected parse")
+            << clause << "(S(NP(N(he)))(VP(V(walked))(PP(P(into))(NP(Det(the))(N(garden))))))"
+            << QStringList();
+    }
+
+    void stepsOfTheDifference()
+    {
+        QFETCH(QString, clause);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, why);
+        Parser parser;
+        StepRecorder record(parser);
+        parser.observer = &record;
+        const QStringList rules = withPP.split('\n');
+        const ClauseCheck check = checkClause(parser, rules, false, clause);
+        QCOMPARE(check.status, ClauseStatus::Complete);
+        QCOMPARE(differenceSteps(
+                     ::firstDifference(check.parse, expected), check.parse, record, parser, rules),
+            why);
     }
 
     void readingOrder()

@@ -134,6 +134,24 @@ private Q_SLOTS:
         QCOMPARE(cell(model, 1, OverviewModel::TreesColumn), QString("1"));
     }
 
+    // A clause-final preposition projects its phrase alone: the row is
+    // complete, and its status says what the phrase lacks.
+    void statusTellsALackingDaughter()
+    {
+        FakeFileStore store;
+        OverviewModel model(store);
+        model.loadLanguage(
+            "English", englishRules, false, { englishClauses[0], "(N(he)) (V(walked)) (P(into))" });
+        model.setActive(true);
+        QTRY_VERIFY(model.isIdle());
+        QCOMPARE(cell(model, 0, OverviewModel::StatusColumn), QString("complete"));
+        QCOMPARE(cell(model, 1, OverviewModel::StatusColumn),
+            QString("complete, but PP over \"into\" lacks the NP its rule, line 7, requires"));
+        QCOMPARE(cell(model, 1, OverviewModel::ParseColumn),
+            parseOf(englishRules, "(N(he)) (V(walked)) (P(into))"));
+        QCOMPARE(model.countsText(), QString("2 complete"));
+    }
+
     void ruleEditFlagsExactlyTheChangedParses_data()
     {
         QTest::addColumn<QStringList>("edited");
