@@ -7,5 +7,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate -silent -no-obsolete -locations none -I src \
-    src/app src/grammar src/workbench src/storage src/marks src/glosses \
+    src/app src/grammar src/workbench src/storage src/marks src/glosses src/forest \
     -ts translations/quorvane_*.ts

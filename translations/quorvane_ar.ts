@@ -284,6 +284,53 @@
     </message>
 </context>
 <context>
+    <name>ExpectedExplanation</name>
+    <message>
+        <source>a rule of these daughters has no head the rule reading can use</source>
+        <translation>لقاعدة بهذه البنات لا رأس تستطيع قراءة القواعد أخذه</translation>
+    </message>
+    <message>
+        <source>no change of its rule keeps a head the rule reading can use</source>
+        <translation>لا تغيير في قاعدتها يُبقي رأسًا تستطيع قراءة القواعد أخذه</translation>
+    </message>
+    <message>
+        <source>The expected parse is the one tree the rules allow.</source>
+        <translation>التحليل المتوقع هو الشجرة الوحيدة التي تجيزها القواعد.</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>الشجرة %1</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>واحدة</translation>
+    </message>
+    <message>
+        <source>The expected parse is %1 of the %2 trees the rules allow.</source>
+        <translation>التحليل المتوقع هو %1 من %2 من الأشجار التي تجيزها القواعد.</translation>
+    </message>
+    <message>
+        <source> over </source>
+        <translation> فوق </translation>
+    </message>
+    <message>
+        <source>No rule allows %1: %2.</source>
+        <translation>لا قاعدة تجيز %1: %2.</translation>
+    </message>
+    <message>
+        <source>No rule builds %1: add %2 to allow %3.</source>
+        <translation>لا قاعدة تبني %1: أضف %2 لإجازة %3.</translation>
+    </message>
+    <message>
+        <source>No rule allows %1: line %2, %3: make it %4 to allow %5.</source>
+        <translation>لا قاعدة تجيز %1: السطر %2، %3: اجعله %4 لإجازة %5.</translation>
+    </message>
+    <message>
+        <source>The rules allow each part of the expected parse, but not over the clause&apos;s words and categories as they stand.</source>
+        <translation>تجيز القواعد كل جزء من التحليل المتوقع، لكن ليس فوق كلمات الجملة وفئاتها كما هي.</translation>
+    </message>
+</context>
+<context>
     <name>ExpectedParseText</name>
     <message>
         <source>column %1</source>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>ExpectedExplanation</name>
+    <message>
+        <source>a rule of these daughters has no head the rule reading can use</source>
+        <translation>une règle de ces filles n’a pas de tête que la lecture des règles puisse prendre</translation>
+    </message>
+    <message>
+        <source>no change of its rule keeps a head the rule reading can use</source>
+        <translation>aucun changement de sa règle ne garde une tête que la lecture des règles puisse prendre</translation>
+    </message>
+    <message>
+        <source>The expected parse is the one tree the rules allow.</source>
+        <translation>L’analyse attendue est le seul arbre que les règles permettent.</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>l’arbre %1</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>l’un</translation>
+    </message>
+    <message>
+        <source>The expected parse is %1 of the %2 trees the rules allow.</source>
+        <translation>L’analyse attendue est %1 des %2 arbres que les règles permettent.</translation>
+    </message>
+    <message>
+        <source> over </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>No rule allows %1: %2.</source>
+        <translation>Aucune règle ne permet %1 : %2.</translation>
+    </message>
+    <message>
+        <source>No rule builds %1: add %2 to allow %3.</source>
+        <translation>Aucune règle ne construit %1 : ajoutez %2 pour permettre %3.</translation>
+    </message>
+    <message>
+        <source>No rule allows %1: line %2, %3: make it %4 to allow %5.</source>
+        <translation>Aucune règle ne permet %1 : ligne %2, %3 : faites-en %4 pour permettre %5.</translation>
+    </message>
+    <message>
+        <source>The rules allow each part of the expected parse, but not over the clause&apos;s words and categories as they stand.</source>
+        <translation>Les règles permettent chaque partie de l’analyse attendue, mais pas sur les mots et catégories de la proposition tels qu’ils sont.</translation>
+    </message>
+</context>
+<context>
     <name>ExpectedParseText</name>
     <message>
         <source>column %1</source>

@@ -6,6 +6,7 @@
 #include "app/TreeDiagram.h"
 #include "document/LanguageDocument.h"
 #include "forest/ClauseForest.h"
+#include "forest/ExpectedExplanation.h"
 #include "grammar/ClauseNotation.h"
 #include "grammar/ParseResult.h"
 #include "grammar/Parser.h"
@@ -44,6 +45,7 @@ LicensedTreesDock::LicensedTreesDock(
     : QDockWidget(tr("Trees the Rules Allow"), &window)
     , action(new QAction(tr("Trees the Rules Allow"), this))
     , summary(new QLabel(this))
+    , explanation(new QLabel(this))
     , list(new QListWidget(this))
     , markExpected(new QPushButton(tr("Mark as Expected"), this))
     , w(window)
@@ -62,7 +64,11 @@ LicensedTreesDock::LicensedTreesDock(
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     markExpected->setObjectName(QStringLiteral("licensedTreesMarkExpected"));
     markExpected->setEnabled(false);
+    explanation->setWordWrap(true);
+    explanation->setObjectName(QStringLiteral("licensedTreesExplanation"));
+    explanation->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
+    layout->addWidget(explanation);
     layout->addWidget(list, 1);
     layout->addWidget(markExpected);
     setWidget(body);
@@ -120,6 +126,7 @@ void LicensedTreesDock::follow()
     list->blockSignals(false);
     parses.clear();
     forest.reset();
+    explanation->clear();
     markExpected->setEnabled(false);
     if (!action->isChecked())
         return;
@@ -157,6 +164,12 @@ void LicensedTreesDock::follow()
     else if (forest->ownIndex)
         text += QLatin1Char(' ') + tr("The rules' parse is tree %1.").arg(*forest->ownIndex + 1);
     summary->setText(text);
+    const QString expected = doc.expected().at(index);
+    const ParseResult* last = doc.lastResult();
+    if (!expected.isEmpty() && !(last && last->bracketedParse == expected))
+        explanation->setText(explainExpected(*parser, doc.ruleLines(), doc.rtl(), clause, expected)
+                                 .lines()
+                                 .join(QLatin1Char('\n')));
 
     const std::uint64_t shown = std::min<std::uint64_t>(forest->trees->listable(), listed);
     list->blockSignals(true);

@@ -37,6 +37,9 @@ public:
 
     QAction* const action;
     QLabel* const summary;
+    // How the clause's expected parse stands to the trees, when it has one
+    // the rules' parse does not give.
+    QLabel* const explanation;
     QListWidget* const list;
     QPushButton* const markExpected;
 

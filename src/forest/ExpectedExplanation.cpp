@@ -7,7 +7,15 @@
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// A rule line as the sentences quote it.
+QString quoted(const QString& line)
+{
+    return QStringLiteral("\u201c") + line + QStringLiteral("\u201d");
+}
 
 void localTrees(const TreeNode& node, std::vector<std::pair<QString, QStringList>>& into)
 {
@@ -65,8 +73,10 @@ LocalTreeFix fixFor(const Parser& parser, const QStringList& ruleLines, bool rtl
         return fix;
     }
     fix.problem = rulesOf(parser, mother).empty()
-        ? QStringLiteral("a rule of these daughters has no head the rule reading can use")
-        : QStringLiteral("no change of its rule keeps a head the rule reading can use");
+        ? QCoreApplication::translate(
+            "ExpectedExplanation", "a rule of these daughters has no head the rule reading can use")
+        : QCoreApplication::translate(
+            "ExpectedExplanation", "no change of its rule keeps a head the rule reading can use");
     return fix;
 }
 
@@ -118,30 +128,38 @@ QStringList ExpectedExplanation::lines() const
         return {};
     if (licensed) {
         if (count == TreeCount(1))
-            return { QStringLiteral("The expected parse is the one tree the rules allow.") };
-        const QString number
-            = index ? QStringLiteral("tree %1").arg(*index + 1) : QStringLiteral("one");
-        return { QStringLiteral("The expected parse is %1 of the %2 trees the rules allow.")
+            return { QCoreApplication::translate(
+                "ExpectedExplanation", "The expected parse is the one tree the rules allow.") };
+        const QString number = index
+            ? QCoreApplication::translate("ExpectedExplanation", "tree %1").arg(*index + 1)
+            : QCoreApplication::translate("ExpectedExplanation", "one");
+        return { QCoreApplication::translate(
+            "ExpectedExplanation", "The expected parse is %1 of the %2 trees the rules allow.")
                      .arg(number, count.toString()) };
     }
     QStringList lines;
     for (const LocalTreeFix& fix : fixes) {
-        const QString local
-            = fix.mother + QStringLiteral(" over ") + fix.daughters.join(QLatin1Char(' '));
+        const QString local = fix.mother
+            + QCoreApplication::translate("ExpectedExplanation", " over ")
+            + fix.daughters.join(QLatin1Char(' '));
         if (fix.after.isEmpty())
-            lines << QStringLiteral("No rule allows %1: %2.").arg(local, fix.problem);
+            lines << QCoreApplication::translate("ExpectedExplanation", "No rule allows %1: %2.")
+                         .arg(local, fix.problem);
         else if (fix.line < 0)
-            lines << QStringLiteral("No rule builds %1: add \u201c%2\u201d to allow %3.")
-                         .arg(fix.mother, fix.after, local);
+            lines << QCoreApplication::translate(
+                "ExpectedExplanation", "No rule builds %1: add %2 to allow %3.")
+                         .arg(fix.mother, quoted(fix.after), local);
         else
-            lines << QStringLiteral(
-                "No rule allows %1: line %2, \u201c%3\u201d: make it \u201c%4\u201d to allow %5.")
+            lines << QCoreApplication::translate(
+                "ExpectedExplanation", "No rule allows %1: line %2, %3: make it %4 to allow %5.")
                          .arg(local)
                          .arg(fix.line + 1)
-                         .arg(fix.before, fix.after, fix.daughters.join(QLatin1Char(' ')));
+                         .arg(quoted(fix.before), quoted(fix.after),
+                             fix.daughters.join(QLatin1Char(' ')));
     }
     if (lines.isEmpty())
-        lines << QStringLiteral("The rules allow each part of the expected parse, but not over "
-                                "the clause's words and categories as they stand.");
+        lines << QCoreApplication::translate("ExpectedExplanation",
+            "The rules allow each part of the expected parse, but not over the clause's "
+            "words and categories as they stand.");
     return lines;
 }

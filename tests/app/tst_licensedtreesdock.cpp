@@ -75,6 +75,23 @@ private Q_SLOTS:
         QVERIFY(dock->isHidden());
         QCOMPARE(shape(f.window->treeDiagram->topNode.get()), own);
     }
+
+    // An expected parse the rules do not allow: the dock says what change
+    // of which rule line would.
+    void explainsTheExpectedParse()
+    {
+        AppFixture f;
+        f.writeFile("EnglishPSRs.txt", "S <- NP VP\nNP <- N\nVP <- V\n");
+        f.writeFile("EnglishClauses.txt", "(N(dogs)) (V(chase)) (N(cats))\n");
+        f.writeFile("EnglishExpected.txt", "(S(NP(N(dogs)))(VP(V(chase))(NP(N(cats)))))\n");
+        f.start();
+        f.window->findChild<QAction*>("actionLicensedTrees")->trigger();
+        QCOMPARE(f.window->findChild<QLabel*>("licensedTreesSummary")->text(),
+            QString("No tree the rules allow under S. The rules' parse is not one tree."));
+        QCOMPARE(f.window->findChild<QLabel*>("licensedTreesExplanation")->text(),
+            QString::fromUtf8("No rule allows VP over V NP: line 3, \u201cVP <- V\u201d: make it "
+                              "\u201cVP <- V (NP)\u201d to allow V NP."));
+    }
 };
 
 QTEST_MAIN(TestLicensedTreesDock)

@@ -175,7 +175,8 @@ private Q_SLOTS:
         QTemporaryDir copies;
         QStringList arguments { "-silent", "-no-obsolete", "-locations", "none", "-I",
             QUORVANE_SOURCE_DIR "/src" };
-        for (const char* folder : { "app", "grammar", "workbench", "storage", "marks", "glosses" })
+        for (const char* folder :
+            { "app", "grammar", "workbench", "storage", "marks", "glosses", "forest" })
             arguments << QUORVANE_SOURCE_DIR "/src/" + QString::fromLatin1(folder);
         arguments << "-ts";
         for (const QString& ts : shippedTs()) {
