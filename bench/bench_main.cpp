@@ -12,6 +12,8 @@
 //   --write-stress DIR      write the stress language files into DIR and stop
 //   --start-window-in DIR   start the window in DIR, print the time it took, stop
 //                           (the huge-input figures run it as a process of its own)
+//   --write-treebank N FILE the import figures' N Penn trees into FILE, then stop
+//                           (bench/nltk_treebank.py)
 //   --rebuilds-of RULES CLAUSES N
 //                           the window's rebuild of each clause, N times, median
 //                           printed per clause, then stop (bench/nltk_compare.py)
@@ -19,6 +21,7 @@
 #include "AppBench.h"
 #include "HugeInputs.h"
 #include "StressLanguage.h"
+#include "TreeImportBench.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -62,6 +65,9 @@ int main(int argc, char* argv[])
         } else if (!std::strcmp(argv[i], "--rebuilds-of") && i + 3 < argc) {
             for (int k = 0; k < 3; ++k)
                 rebuildsOf << QString::fromLocal8Bit(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--write-treebank") && i + 2 < argc) {
+            const int trees = std::atoi(argv[i + 1]);
+            return writeTreebank(trees, QString::fromLocal8Bit(argv[i + 2])) ? 0 : 1;
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
