@@ -76,8 +76,7 @@ void ImportTrees::importFile()
         constexpr int shown = 20;
         QString list = malformed.mid(0, shown).join(QLatin1Char('\n'));
         if (malformed.size() > shown)
-            list += QLatin1Char('\n')
-                + tr("… and %n more", nullptr, int(malformed.size()) - shown);
+            list += QLatin1Char('\n') + tr("… and %n more", nullptr, int(malformed.size()) - shown);
         w.msg(title,
             tr("%n trees cannot be read, and nothing was imported:", nullptr, malformed.size())
                 + QLatin1Char('\n') + list);

@@ -122,8 +122,9 @@ CommandReport runImport(const ImportParameters& p)
     for (const QString& path : p.trees) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return fail(
-                2, QStringLiteral("cannot read \"") + path + QStringLiteral("\": ") + file.errorString());
+            return fail(2,
+                QStringLiteral("cannot read \"") + path + QStringLiteral("\": ")
+                    + file.errorString());
         const textcodec::Decoded decoded = textcodec::decodeUtf8(file.readAll());
         if (!decoded.complete)
             return fail(2, path + QStringLiteral(" is not UTF-8 text: ") + decoded.error);

@@ -466,8 +466,7 @@ void walkIndices(const TreeNode& node, IndexWalk& walk)
         ++walk.words;
         return;
     }
-    if (node.label == emptyElement && node.children.size() == 1
-        && node.children.front().isWord()) {
+    if (node.label == emptyElement && node.children.size() == 1 && node.children.front().isWord()) {
         ++walk.words;
         const QString index = trailingIndex(node.children.front().label);
         if (!index.isEmpty())
@@ -520,8 +519,8 @@ struct Shaping {
 };
 
 // The outermost nodes of one clause, cleaned up and checked.
-bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text,
-    const Shaping& shaping, BracketedTree& out, TreeTextError& error)
+bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, const Shaping& shaping,
+    BracketedTree& out, TreeTextError& error)
 {
     const bool strip = shaping.strip;
     const bool keepEmpty = shaping.keepEmpty;
@@ -673,7 +672,8 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
     auto addClause = [&](std::vector<TreeNode>&& nodes, int at) {
         BracketedTree tree;
         TreeTextError error;
-        if (shapeClause(std::move(nodes), at, text, { strip, options.keepEmpty, true }, tree, error))
+        if (shapeClause(
+                std::move(nodes), at, text, { strip, options.keepEmpty, true }, tree, error))
             result.trees.append(std::move(tree));
         else
             errors.append(error);
@@ -724,9 +724,10 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
         errors.append(errorAt(text, text.size(),
             QCoreApplication::translate("TreeText", "no tree: the text holds no bracket")));
     // Shaping is told after reading: the file's order again.
-    std::stable_sort(errors.begin(), errors.end(), [](const TreeTextError& a, const TreeTextError& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    std::stable_sort(
+        errors.begin(), errors.end(), [](const TreeTextError& a, const TreeTextError& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
     if (!errors.isEmpty()) {
         result.error = errors.front();
         if (!options.skipBad)

@@ -63,9 +63,9 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     }
 
     // Refused before anything is read: half an import is worse than none.
-    for (const QString& name : { Clauses::fileName(request.language),
-             ExpectedParses::fileName(request.language), RuleFiles::fileName(request.language),
-             LanguageMarks::fileName(request.language) }) {
+    for (const QString& name :
+        { Clauses::fileName(request.language), ExpectedParses::fileName(request.language),
+            RuleFiles::fileName(request.language), LanguageMarks::fileName(request.language) }) {
         switch (writeRefusal(name)) {
         case WriteRefusal::None:
             continue;
@@ -98,12 +98,11 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     const ClauseSidecar::Read marks = marksFile.read(request.language);
     if (!problems.isEmpty() || !expected.complete || !marks.complete) {
         result.error = QCoreApplication::translate("TreeImport", "nothing was imported: %1")
-                           .arg(!problems.isEmpty() ? problems.join(QLatin1Char(' '))
-                                   : !expected.complete
-                                   ? QCoreApplication::translate(
-                                       "TreeImport", "the expected parses cannot be read in full")
-                                   : QCoreApplication::translate(
-                                       "TreeImport", "the marks cannot be read in full"));
+                           .arg(!problems.isEmpty()     ? problems.join(QLatin1Char(' '))
+                                   : !expected.complete ? QCoreApplication::translate(
+                                         "TreeImport", "the expected parses cannot be read in full")
+                                                        : QCoreApplication::translate("TreeImport",
+                                                            "the marks cannot be read in full"));
         return result;
     }
     // The one empty clause a new language starts with gives way.

@@ -166,8 +166,8 @@ public:
     // For a chooser of several files, each answer a list; without one left
     // the one-file answers serve.
     QList<QStringList> fileListAnswers;
-    QStringList getOpenFileNames(QWidget* parent, const QString& title, const QString& path,
-        const QString& filter) override
+    QStringList getOpenFileNames(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter) override
     {
         if (fileListAnswers.isEmpty())
             return Dialogs::getOpenFileNames(parent, title, path, filter);

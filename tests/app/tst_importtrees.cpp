@@ -119,7 +119,8 @@ private Q_SLOTS:
         f.writeFile("one.mrg", "# from a notebook\n( (S (NP (N cats)) (VP (V sleep))) )\n");
         f.writeFile("two.mrg", "(ROOT (S (NP (Det a) (N dog)) (VP (V barks))))\n");
         const int before = f.readFile(language + "Clauses.txt").count('\n');
-        f.dialogs.fileListAnswers << QStringList { f.dir.filePath("one.mrg"), f.dir.filePath("two.mrg") };
+        f.dialogs.fileListAnswers << QStringList { f.dir.filePath("one.mrg"),
+            f.dir.filePath("two.mrg") };
         f.dialogs.texts << language;
         f.dialogs.okAnswers << true;
         action(f, "actionImportTrees")->trigger();
@@ -131,12 +132,12 @@ private Q_SLOTS:
         QCOMPARE(w.document().clauses().mid(before),
             QStringList({ "(N(cats)) (V(sleep))", "(Det(a)) (N(dog)) (V(barks))" }));
         QCOMPARE(w.document().currentIndex(), before);
-        QCOMPARE(w.textEdit_sentence->toPlainText().remove(QChar(0x200F)),
-            QString("cats\tsleep\nN\tV"));
+        QCOMPARE(
+            w.textEdit_sentence->toPlainText().remove(QChar(0x200F)), QString("cats\tsleep\nN\tV"));
         const QList<QByteArray> expected = f.readFile(language + "Expected.txt").split('\n');
         QCOMPARE(expected.mid(before, 2),
-            QList<QByteArray>({ "(S(NP(N(cats)))(VP(V(sleep))))",
-                "(S(NP(Det(a))(N(dog)))(VP(V(barks))))" }));
+            QList<QByteArray>(
+                { "(S(NP(N(cats)))(VP(V(sleep))))", "(S(NP(Det(a))(N(dog)))(VP(V(barks))))" }));
         QCOMPARE(w.statusbar->currentMessage(),
             QString("2 clauses added from one.mrg, two.mrg to %1 from clause %2, each with its "
                     "tree as the expected parse")
@@ -144,7 +145,8 @@ private Q_SLOTS:
                 .arg(before + 1));
         // Typed into English before the import: in its files still.
         QVERIFY(f.readFile("EnglishClauses.txt").contains("(Det(the)) (N(cat))\n"));
-        QCOMPARE(QString::fromUtf8(f.readFile("EnglishPSRs.txt")).remove('\r').remove(QChar(0xFEFF)),
+        QCOMPARE(
+            QString::fromUtf8(f.readFile("EnglishPSRs.txt")).remove('\r').remove(QChar(0xFEFF)),
             rules);
         if (language == "English")
             QCOMPARE(w.textEdit_psrs->toPlainText(), rules);

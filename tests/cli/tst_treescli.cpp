@@ -197,8 +197,7 @@ private Q_SLOTS:
                                               "( (S the (N dog)) )\n"
                                               "(ROOT (NP (N Mary)))\n",
             "first.mrg");
-        const QString second
-            = folder.treeFile("(S (V c)))\n(S (N a)\n(S (N b))\n", "second.mrg");
+        const QString second = folder.treeFile("(S (V c)))\n(S (N a)\n(S (N b))\n", "second.mrg");
         const QMap<QString, QByteArray> before = folder.snapshot();
         QStringList arguments { "import", "--language", "Cats", "--trees", first, "--trees",
             second };
@@ -212,8 +211,8 @@ private Q_SLOTS:
             "second.mrg, line 2, column 1: the bracket opened here is never closed",
         };
         QStringList errors;
-        for (const QString& line : lineEnds::normalised(lineEnds::standardError, r.err)
-                 .split('\n', Qt::SkipEmptyParts))
+        for (const QString& line :
+            lineEnds::normalised(lineEnds::standardError, r.err).split('\n', Qt::SkipEmptyParts))
             errors << line;
         QStringList expected;
         for (const QString& line : told)
@@ -256,12 +255,14 @@ private Q_SLOTS:
                        "index WHNP 1 2; index 5 2; arrow 5 -> WHNP 1\n"
                        "\n\n"));
         const QList<QByteArray> clauses = folder.bytes("CatsClauses.txt").split('\n');
-        QCOMPARE(clauses.value(3), QByteArray("(WP(what)) (VBD(did)) (PRP(she)) (VB(see)) (-NONE-(*T*-2)) (.(?))"));
-        QCOMPARE(clauses.value(4), QByteArray("(PRP(He)) (VBD(said)) (-NONE-(0)) (PRP(it)) (VBD(rained))"));
+        QCOMPARE(clauses.value(3),
+            QByteArray("(WP(what)) (VBD(did)) (PRP(she)) (VB(see)) (-NONE-(*T*-2)) (.(?))"));
+        QCOMPARE(clauses.value(4),
+            QByteArray("(PRP(He)) (VBD(said)) (-NONE-(0)) (PRP(it)) (VBD(rained))"));
 
         // Added to later, the marks stay beside their clauses.
-        const Result again = folder.run({ "import", "--language", "Cats", "--trees",
-            folder.treeFile("(S (N dog))") });
+        const Result again = folder.run(
+            { "import", "--language", "Cats", "--trees", folder.treeFile("(S (N dog))") });
         QCOMPARE(again.status, 0);
         QVERIFY(folder.bytes("CatsMarks.txt").endsWith("arrow 5 -> WHNP 1\n\n\n\n"));
     }
@@ -277,8 +278,8 @@ private Q_SLOTS:
             << QByteArray("(X ").repeated(9999) + "(N dog)" + QByteArray(")").repeated(9999) << 0
             << "N over \"dog\" (word 1) where X was expected";
         QTest::newRow("10001 levels deep")
-            << QByteArray("(X ").repeated(10000) + "(N dog)" + QByteArray(")").repeated(10000)
-            << 2 << "trees.txt, line 1, column 30001: brackets nested more than 10000 deep";
+            << QByteArray("(X ").repeated(10000) + "(N dog)" + QByteArray(")").repeated(10000) << 2
+            << "trees.txt, line 1, column 30001: brackets nested more than 10000 deep";
         QTest::newRow("a blank in a word")
             << QByteArray("(S(N(big dog))(V(barks)))") << 2
             << "trees.txt, line 1, column 5: the word \"big dog\" holds a blank, which would "

@@ -85,8 +85,8 @@ private Q_SLOTS:
         QTest::newRow("a comment before the first tree, and the unlabelled wrapper")
             << 0 << false << false << "(S(NP(DT(The))(NN(cat)))(VP(VBD(slept)))(.(.)))"
             << QStringList();
-        QTest::newRow("the ROOT wrapper") << 1 << false << false
-                                          << "(S(NP(NNP(Mary)))(VP(VBZ(sings))))" << QStringList();
+        QTest::newRow("the ROOT wrapper")
+            << 1 << false << false << "(S(NP(NNP(Mary)))(VP(VBZ(sings))))" << QStringList();
         QTest::newRow("ROOT kept with the labels")
             << 1 << true << false << "(ROOT(S(NP-SBJ(NNP(Mary)))(VP(VBZ(sings)))))"
             << QStringList();
@@ -99,20 +99,22 @@ private Q_SLOTS:
             << "(S(PP-LOC(IN(in))(NP(NNS(gardens))))(,(,))(NP-SBJ(NNS(roses)))(VP(VBP(grow))))"
             << QStringList();
         QTest::newRow("empty elements dropped")
-            << 2 << false << false << "(S(NP(DT(the))(NN(kite)))(VP(VBD(was))(VP(VBN(flown))))(.(.)))"
-            << QStringList();
+            << 2 << false << false
+            << "(S(NP(DT(the))(NN(kite)))(VP(VBD(was))(VP(VBN(flown))))(.(.)))" << QStringList();
         QTest::newRow("empty elements kept, an index pair")
             << 2 << false << true
             << "(S(NP(DT(the))(NN(kite)))(VP(VBD(was))(VP(VBN(flown))(NP(-NONE-(*-1)))))(.(.)))"
             << QStringList { "1: word 5 -> NP 1-2" };
         QTest::newRow("a wh trace after a comment line")
             << 3 << false << true
-            << "(SBARQ(WHNP(WP(what)))(SQ(VBD(did))(NP(PRP(she)))(VP(VB(see))(NP(-NONE-(*T*-2)))))(."
+            << "(SBARQ(WHNP(WP(what)))(SQ(VBD(did))(NP(PRP(she)))(VP(VB(see))(NP(-NONE-(*T*-2)))))("
+               "."
                "(?)))"
             << QStringList { "2: word 5 -> WHNP 1-1" };
         QTest::newRow("the pair's phrase named by its label as kept")
             << 3 << true << true
-            << "(SBARQ(WHNP-2(WP(what)))(SQ(VBD(did))(NP-SBJ(PRP(she)))(VP(VB(see))(NP(-NONE-(*T*-2))"
+            << "(SBARQ(WHNP-2(WP(what)))(SQ(VBD(did))(NP-SBJ(PRP(she)))(VP(VB(see))(NP(-NONE-(*T*-"
+               "2))"
                ")))(.(?)))"
             << QStringList { "2: word 5 -> WHNP-2 1-1" };
         QTest::newRow("an empty element without an index")
@@ -171,15 +173,15 @@ private Q_SLOTS:
             << QStringList { "never closed" } << QStringList { "(S(N(b)))", "(S(V(c)))" };
         QTest::newRow("a word outside the trees")
             << "(S (N a))\ndog\n(S (N b))" << QStringList { "2:1" }
-            << QStringList { "\"dog\" stands outside" }
-            << QStringList { "(S(N(a)))", "(S(N(b)))" };
+            << QStringList { "\"dog\" stands outside" } << QStringList { "(S(N(a)))", "(S(N(b)))" };
         QTest::newRow("a # after a tree is no comment")
             << "(S (N a)) # a note\n(S (N b))" << QStringList { "1:11", "1:13", "1:15" }
-            << QStringList { "\"#\" stands outside", "\"a\" stands outside", "\"note\" stands outside" }
+            << QStringList { "\"#\" stands outside", "\"a\" stands outside",
+                   "\"note\" stands outside" }
             << QStringList { "(S(N(a)))", "(S(N(b)))" };
         QTest::newRow("the program's notation: a line with a bad piece is no clause")
-            << "(NP(N(a)))(V(b))x\n(NP(N(c)))(V(d))\n" << QStringList { "1:17" }
-            << QStringList { "text outside the brackets" }
+            << "(NP(N(a)))(V(b))x\n(NP(N(c)))(V(d))\n"
+            << QStringList { "1:17" } << QStringList { "text outside the brackets" }
             << QStringList { "(NP(N(c)))(V(d))" };
         QTest::newRow("a tree too deep, and the one after it")
             << QString("(X ").repeated(10000) + "(N a)" + QString(")").repeated(10000)
@@ -205,8 +207,8 @@ private Q_SLOTS:
                 gotPlaces << QString("%1:%2").arg(error.line).arg(error.column);
             QCOMPARE(gotPlaces, places);
             for (int i = 0; i < reasons.size(); ++i)
-                QVERIFY2(read.errors[i].reason.contains(reasons[i]),
-                    qPrintable(read.errors[i].reason));
+                QVERIFY2(
+                    read.errors[i].reason.contains(reasons[i]), qPrintable(read.errors[i].reason));
             QCOMPARE(read.error.text(), read.errors.front().text());
             QStringList parses;
             for (const BracketedTree& tree : read.trees)
