@@ -530,8 +530,8 @@
         <source>… and %n more</source>
         <translation>
             <numerusform>… و%n أخرى</numerusform>
-            <numerusform>… وواحدة أخرى</numerusform>
-            <numerusform>… واثنتان أخريان</numerusform>
+            <numerusform>… و%n أخرى</numerusform>
+            <numerusform>… و%n أخريان</numerusform>
             <numerusform>… و%n أخرى</numerusform>
             <numerusform>… و%n أخرى</numerusform>
             <numerusform>… و%n أخرى</numerusform>
@@ -541,8 +541,8 @@
         <source>%n trees cannot be read, and nothing was imported:</source>
         <translation>
             <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
-            <numerusform>لا يمكن قراءة شجرة واحدة، ولم يُستورد شيء:</numerusform>
-            <numerusform>لا يمكن قراءة شجرتين، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرتين، ولم يُستورد شيء:</numerusform>
             <numerusform>لا يمكن قراءة %n أشجار، ولم يُستورد شيء:</numerusform>
             <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
             <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
