@@ -31,6 +31,15 @@ int lineEnd(const QString& text, int at)
     return end < 0 ? text.size() : end;
 }
 
+// A fault found at an offset of the text; its line and column are counted
+// once every fault of a file is known, in one pass over the text.
+struct Fault {
+    int at = -1;
+    QString reason;
+
+    bool isFault() const { return at >= 0; }
+};
+
 TreeTextError errorAt(const QString& text, int at, const QString& reason)
 {
     TreeTextError error;
@@ -51,6 +60,61 @@ TreeTextError errorAt(const QString& text, int at, const QString& reason)
             ++error.column;
     }
     return error;
+}
+
+TreeTextError errorOf(const QString& text, const Fault& fault)
+{
+    return errorAt(text, fault.at, fault.reason);
+}
+
+// The faults in the text's order, each told with its line and column.
+QVector<TreeTextError> errorsOf(const QString& text, std::vector<Fault>& faults)
+{
+    std::stable_sort(
+        faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.at < b.at; });
+    QVector<TreeTextError> errors;
+    errors.reserve(int(faults.size()));
+    int line = 1;
+    int column = 1;
+    int i = 0;
+    for (const Fault& fault : faults) {
+        const int end = std::min<int>(fault.at, text.size());
+        for (; i < end; ++i) {
+            if (text[i] == QLatin1Char('\n')) {
+                ++line;
+                column = 1;
+            } else if (!text[i].isLowSurrogate()) {
+                ++column;
+            }
+        }
+        TreeTextError error;
+        error.line = line;
+        error.column = column;
+        error.reason = fault.reason;
+        errors.append(error);
+    }
+    return errors;
+}
+
+// The opening brackets no closing bracket matches, in order: a tree that
+// begins at one is read to the end of the text, so it is told without being
+// read, and the reading of a file of such trees stays in step with its size.
+std::vector<int> unmatchedOpenings(const QString& text, QChar open, QChar close)
+{
+    std::vector<int> openings;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == open) {
+            openings.push_back(i);
+        } else if (c == close) {
+            if (!openings.empty())
+                openings.pop_back();
+        } else if (c == QLatin1Char('#') && openings.empty() && startsLine(text, i)) {
+            i = lineEnd(text, i);
+        }
+    }
+    return openings;
 }
 
 class BracketReader {
@@ -92,7 +156,7 @@ public:
         }
         if (failed) {
             result.nodes.clear();
-            result.error = error;
+            result.error = errorOf(text, fault);
         }
         return result;
     }
@@ -106,7 +170,7 @@ public:
     };
     struct Scan {
         std::vector<Top> tops;
-        QVector<TreeTextError> errors;
+        std::vector<Fault> faults;
         int comments = 0;
     };
 
@@ -114,8 +178,9 @@ public:
     {
         Scan result;
         const int n = text.size();
+        const std::vector<int> unmatched = unmatchedOpenings(text, open, close);
         auto bad = [&](int where, const QString& reason) {
-            result.errors << errorAt(text, where, reason);
+            result.faults.push_back({ where, reason });
             Top top;
             top.node.at = where;
             top.bad = true;
@@ -130,14 +195,19 @@ public:
                 ++result.comments;
             } else if (c == open) {
                 const int start = at;
+                if (std::binary_search(unmatched.begin(), unmatched.end(), start)) {
+                    bad(start, neverClosed());
+                    at = nextTreeAfter(start);
+                    continue;
+                }
                 Top top;
                 if (node(top.node, 0)) {
                     result.tops.push_back(std::move(top));
                     continue;
                 }
                 failed = false;
-                bad(start, QString());
-                result.errors.back() = error;
+                bad(start, fault.reason);
+                result.faults.back().at = fault.at;
                 at = resumeAfter(start);
             } else if (c == close) {
                 bad(at,
@@ -175,6 +245,14 @@ private:
                 return std::max(i + 1, at);
             }
         }
+        return nextTreeAfter(start);
+    }
+
+    // The next line that opens with a bracket, where a treebank file starts
+    // its next tree.
+    int nextTreeAfter(int start) const
+    {
+        const int n = text.size();
         for (int i = start + 1; i < n; ++i) {
             if (text[i] == open && text[i - 1] == QLatin1Char('\n'))
                 return i;
@@ -182,12 +260,17 @@ private:
         return n;
     }
 
+    static QString neverClosed()
+    {
+        return QCoreApplication::translate("TreeText", "the bracket opened here is never closed");
+    }
+
     void fail(int where, const QString& reason)
     {
         if (failed)
             return;
         failed = true;
-        error = errorAt(text, where, reason);
+        fault = { where, reason };
     }
 
     // A bracket left open at the end is told where its outermost bracket
@@ -195,8 +278,7 @@ private:
     void unclosed(int start)
     {
         failed = true;
-        error = errorAt(text, start,
-            QCoreApplication::translate("TreeText", "the bracket opened here is never closed"));
+        fault = { start, neverClosed() };
     }
 
     QString atom()
@@ -322,7 +404,7 @@ private:
     const QChar close;
     int at = 0;
     bool failed = false;
-    TreeTextError error;
+    Fault fault;
 };
 
 bool isTreebank(TreeNotation notation)
@@ -409,31 +491,31 @@ void stripLabels(TreeNode& node)
 }
 
 // Each word under a category of its own, each phrase labelled.
-bool checkPhrase(const TreeNode& node, const QString& text, bool anyBlank, TreeTextError& error)
+bool checkPhrase(const TreeNode& node, bool anyBlank, Fault& fault)
 {
     QString problem = unstorable(node.label, false, anyBlank);
     if (!problem.isEmpty()) {
-        error = errorAt(text, node.at, problem);
+        fault = { node.at, problem };
         return false;
     }
     if (node.children.size() == 1 && node.children.front().isWord()) {
         const TreeNode& word = node.children.front();
         problem = unstorable(word.label, true, anyBlank);
         if (!problem.isEmpty()) {
-            error = errorAt(text, word.at, problem);
+            fault = { word.at, problem };
             return false;
         }
         return true;
     }
     for (const TreeNode& child : node.children) {
         if (child.isWord()) {
-            error = errorAt(text, child.at,
+            fault = { child.at,
                 QCoreApplication::translate("TreeText",
                     "the word \"%1\" has no category of its own (%2 holds more than it)")
-                    .arg(child.label, node.label));
+                    .arg(child.label, node.label) };
             return false;
         }
-        if (!checkPhrase(child, text, anyBlank, error))
+        if (!checkPhrase(child, anyBlank, fault))
             return false;
     }
     return true;
@@ -519,8 +601,8 @@ struct Shaping {
 };
 
 // The outermost nodes of one clause, cleaned up and checked.
-bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, const Shaping& shaping,
-    BracketedTree& out, TreeTextError& error)
+bool shapeClause(
+    std::vector<TreeNode>&& nodes, int at, const Shaping& shaping, BracketedTree& out, Fault& fault)
 {
     const bool strip = shaping.strip;
     const bool keepEmpty = shaping.keepEmpty;
@@ -535,17 +617,17 @@ bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, con
         if (!keepEmpty && !dropEmptyElements(node))
             continue;
         if (node.isWord()) {
-            error = errorAt(text, node.at,
+            fault = { node.at,
                 QCoreApplication::translate("TreeText", "the word \"%1\" has no category above it")
-                    .arg(node.label));
+                    .arg(node.label) };
             return false;
         }
         kept.push_back(std::move(node));
     }
     if (kept.empty()) {
-        error = errorAt(text, at,
+        fault = { at,
             QCoreApplication::translate(
-                "TreeText", "no word is left in this tree once its empty elements are dropped"));
+                "TreeText", "no word is left in this tree once its empty elements are dropped") };
         return false;
     }
     if (keepEmpty)
@@ -553,7 +635,7 @@ bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, con
     for (TreeNode& node : kept) {
         if (strip)
             stripLabels(node);
-        if (!checkPhrase(node, text, shaping.asClauses, error))
+        if (!checkPhrase(node, shaping.asClauses, fault))
             return false;
     }
     out.pieces = std::move(kept);
@@ -667,16 +749,15 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
     const TreeNotation notation = notationOf(text, options.notation);
     BracketReader::Scan scan = BracketReader(text, notation, true).scan();
     result.comments = scan.comments;
-    QVector<TreeTextError> errors = std::move(scan.errors);
+    std::vector<Fault> faults = std::move(scan.faults);
     const bool strip = isTreebank(notation) && !options.keepLabels;
     auto addClause = [&](std::vector<TreeNode>&& nodes, int at) {
         BracketedTree tree;
-        TreeTextError error;
-        if (shapeClause(
-                std::move(nodes), at, text, { strip, options.keepEmpty, true }, tree, error))
+        Fault fault;
+        if (shapeClause(std::move(nodes), at, { strip, options.keepEmpty, true }, tree, fault))
             result.trees.append(std::move(tree));
         else
-            errors.append(error);
+            faults.push_back(std::move(fault));
     };
     if (notation == TreeNotation::Parse) {
         // One clause a line: the pieces of a parse stand side by side, and a
@@ -720,14 +801,11 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
             addClause(std::move(one), at);
         }
     }
-    if (result.trees.isEmpty() && errors.isEmpty())
-        errors.append(errorAt(text, text.size(),
-            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket")));
+    if (result.trees.isEmpty() && faults.empty())
+        faults.push_back({ int(text.size()),
+            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket") });
     // Shaping is told after reading: the file's order again.
-    std::stable_sort(
-        errors.begin(), errors.end(), [](const TreeTextError& a, const TreeTextError& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
+    QVector<TreeTextError> errors = errorsOf(text, faults);
     if (!errors.isEmpty()) {
         result.error = errors.front();
         if (!options.skipBad)
@@ -753,9 +831,12 @@ ClauseTreeRead readClauseTree(const QString& text, const TreeTextOptions& option
     }
     const int at = read.nodes.front().at;
     const bool strip = isTreebank(notation) && !options.keepLabels;
-    if (!shapeClause(std::move(read.nodes), at, text, { strip, options.keepEmpty, false },
-            result.tree, result.error))
+    Fault fault;
+    if (!shapeClause(
+            std::move(read.nodes), at, { strip, options.keepEmpty, false }, result.tree, fault)) {
         result.tree = BracketedTree();
+        result.error = errorOf(text, fault);
+    }
     return result;
 }
 
