@@ -595,6 +595,9 @@ QVector<IndexPair> indexPairs(const std::vector<TreeNode>& pieces, bool strip)
 struct Shaping {
     bool strip = false;
     bool keepEmpty = false;
+    // A treebank's empty elements go; in the program's own notation -NONE-
+    // is a label like any other, one an import that kept them wrote.
+    bool treebank = false;
     // Trees that become clauses and expected parses are refused what the
     // clause file, the check and the export could not read back.
     bool asClauses = false;
@@ -614,7 +617,7 @@ bool shapeClause(
     }
     std::vector<TreeNode> kept;
     for (TreeNode& node : nodes) {
-        if (!keepEmpty && !dropEmptyElements(node))
+        if (!keepEmpty && shaping.treebank && !dropEmptyElements(node))
             continue;
         if (node.isWord()) {
             fault = { node.at,
@@ -754,7 +757,8 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
     auto addClause = [&](std::vector<TreeNode>&& nodes, int at) {
         BracketedTree tree;
         Fault fault;
-        if (shapeClause(std::move(nodes), at, { strip, options.keepEmpty, true }, tree, fault))
+        if (shapeClause(std::move(nodes), at,
+                { strip, options.keepEmpty, isTreebank(notation), true }, tree, fault))
             result.trees.append(std::move(tree));
         else
             faults.push_back(std::move(fault));
@@ -832,8 +836,8 @@ ClauseTreeRead readClauseTree(const QString& text, const TreeTextOptions& option
     const int at = read.nodes.front().at;
     const bool strip = isTreebank(notation) && !options.keepLabels;
     Fault fault;
-    if (!shapeClause(
-            std::move(read.nodes), at, { strip, options.keepEmpty, false }, result.tree, fault)) {
+    if (!shapeClause(std::move(read.nodes), at,
+            { strip, options.keepEmpty, isTreebank(notation), false }, result.tree, fault)) {
         result.tree = BracketedTree();
         result.error = errorOf(text, fault);
     }

@@ -87,8 +87,8 @@ struct TreeTextRead {
 // Every tree of a file. In Penn and square notation each outermost bracket
 // is a clause; an unlabelled or ROOT outermost bracket over several trees is
 // one clause in those pieces, over one tree just that tree. In the program's
-// own notation each line is a clause. Empty elements (-NONE-) and the
-// phrases left empty by them are dropped unless keepEmpty is set. A line
+// own notation each line is a clause. A treebank's empty elements (-NONE-)
+// and the phrases left empty by them are dropped unless keepEmpty is set. A line
 // whose first non-blank is '#' outside any bracket is a comment. A tree
 // that cannot be read does not stop the reading: every one is told.
 TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options = {});

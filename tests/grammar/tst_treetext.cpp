@@ -53,6 +53,9 @@ private Q_SLOTS:
         QTest::newRow("a one-word tree with blanks and CR LF around it")
             << "  \t(N dog)  \r\n"
             << false << QStringList { "(N(dog))" };
+        QTest::newRow("the program's own notation keeps -NONE-, which an import wrote")
+            << "(S(NP(-NONE-(*T*-1)))(VP(V(barks))))" << false
+            << QStringList { "(S(NP(-NONE-(*T*-1)))(VP(V(barks))))" };
         QTest::newRow("10000 levels deep, as deep as a parse is read")
             << QString("(X ").repeated(9999) + "(N dog)" + QString(")").repeated(9999) << false
             << QStringList { QString("(X").repeated(9999) + "(N(dog))"
