@@ -114,6 +114,10 @@ void ImportTrees::importFile()
         if (doc.hasLanguage() && doc.language() == name)
             doc.writeClauses();
     }
+    // The import reads the files as they are on disk: every save still
+    // waiting is written first, or what was typed last would be read as
+    // missing and written over.
+    workspace.flush();
 
     const bool none = !doc.hasLanguage();
     const TreeImportResult result = importTrees(workspace, { name, std::move(trees) });
