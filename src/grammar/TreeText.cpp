@@ -36,8 +36,6 @@ int lineEnd(const QString& text, int at)
 struct Fault {
     int at = -1;
     QString reason;
-
-    bool isFault() const { return at >= 0; }
 };
 
 TreeTextError errorAt(const QString& text, int at, const QString& reason)
