@@ -135,6 +135,8 @@ bench-nltk:
 	@test -n "$(NLTK_PYTHON)" || { echo "bench-nltk: NLTK is missing (apt-get install python3-nltk)"; exit 1; }
 	$(NLTK_PYTHON) bench/nltk_compare.py --bench $(BUILD_DIR)/quorvane_bench
 	$(NLTK_PYTHON) bench/nltk_count.py --bench $(BUILD_DIR)/quorvane_bench
+	cmake --build $(BUILD_DIR) --target quorvane
+	$(NLTK_PYTHON) bench/nltk_treebank.py --bench $(BUILD_DIR)/quorvane_bench --quorvane $(BUILD_DIR)/quorvane
 
 # The C++ files the branch changed since it left main, checked against
 # .clang-format without being changed (scripts/check-format.sh): FORMAT_RANGE

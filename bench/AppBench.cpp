@@ -1138,6 +1138,29 @@ int runAppBenchmarks(std::FILE* out, const AppBenchSettings& settings)
         report.note(QStringLiteral("import: 10000 Penn trees of 10 words, median of 5 imports"));
         report.figure("import_10000_trees", times.inProcess, "ms");
         report.figure("import_10000_trees_command_line", times.commandLine, "ms");
+
+        // Each step a process of its own, so that its peak memory is its own.
+        const TreeScale scale = measureTreeScale(100000);
+        auto step = [&](const char* figure, const QString& what, const TreeScaleStep& run) {
+            if (run.ms < 0) {
+                report.note(what + QStringLiteral(": not in this build"));
+                return;
+            }
+            report.note(QStringLiteral("%1: %2 ms, peak %3 MiB")
+                            .arg(what)
+                            .arg(run.ms, 0, 'f', 0)
+                            .arg(run.peakMiB, 0, 'f', 1));
+            report.figure(figure, run.ms, "ms");
+            report.figure(
+                qPrintable(QLatin1String(figure) + QLatin1String("_peak")), run.peakMiB, "MiB");
+        };
+        step("import_100000_trees", QStringLiteral("quorvane import of 100000 Penn trees"),
+            scale.import);
+        step("check_100000_imported_trees",
+            QStringLiteral("quorvane check of the 100000 imported clauses"), scale.check);
+        step("export_expected_100000_trees",
+            QStringLiteral("quorvane export --tree expected --format penn --all of them"),
+            scale.exportExpected);
     }
 
     if (wanted(settings, "exporttrees")) {

@@ -34,6 +34,38 @@ void writeEnglish(const QTemporaryDir& dir, const QByteArray& rules)
     benchfiles::writeFile(dir, "EnglishClauses.txt", benchfiles::exampleFile("EnglishClauses.txt"));
 }
 
+QByteArray program(const char* name)
+{
+    return QFile::encodeName(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The child starts the window and says how long that took.
+Run startIn(const QTemporaryDir& dir)
+{
+    Run run;
+    QByteArray errors;
+    double processMs = 0;
+    if (!runChild({ program("quorvane_bench"), "--start-window-in", QFile::encodeName(dir.path()) },
+            processMs, run.peakMiB, &errors))
+        qFatal("the window did not start: %s", errors.constData());
+    const int at = errors.lastIndexOf("start_ms ");
+    if (at < 0)
+        qFatal("the window's start gave no time: %s", errors.constData());
+    run.ms = errors.mid(at + 9).trimmed().toDouble();
+    return run;
+}
+
+// Daughters as rules have them, each numbered so that no two are the same.
+QByteArray daughter(int i)
+{
+    static const char* const shapes[]
+        = { "(Det%1)", "(AdjP%1)*", "N%1", "(PP%1|AdvP%1)*", "V%1[+pl]", "Adv%1" };
+    return QByteArray(shapes[i % 6]).replace("%1", QByteArray::number(i));
+}
+
+} // namespace
+
 // Runs `arguments` (the program first), its standard output thrown away and
 // its standard error into `errors`; false when it did not exit with 0 or 1.
 bool runChild(std::vector<QByteArray> arguments, double& ms, double& peakMiB, QByteArray* errors)
@@ -66,38 +98,6 @@ bool runChild(std::vector<QByteArray> arguments, double& ms, double& peakMiB, QB
     error.remove();
     return waited && WIFEXITED(status) && WEXITSTATUS(status) <= 1;
 }
-
-QByteArray program(const char* name)
-{
-    return QFile::encodeName(
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
-}
-
-// The child starts the window and says how long that took.
-Run startIn(const QTemporaryDir& dir)
-{
-    Run run;
-    QByteArray errors;
-    double processMs = 0;
-    if (!runChild({ program("quorvane_bench"), "--start-window-in", QFile::encodeName(dir.path()) },
-            processMs, run.peakMiB, &errors))
-        qFatal("the window did not start: %s", errors.constData());
-    const int at = errors.lastIndexOf("start_ms ");
-    if (at < 0)
-        qFatal("the window's start gave no time: %s", errors.constData());
-    run.ms = errors.mid(at + 9).trimmed().toDouble();
-    return run;
-}
-
-// Daughters as rules have them, each numbered so that no two are the same.
-QByteArray daughter(int i)
-{
-    static const char* const shapes[]
-        = { "(Det%1)", "(AdjP%1)*", "N%1", "(PP%1|AdvP%1)*", "V%1[+pl]", "Adv%1" };
-    return QByteArray(shapes[i % 6]).replace("%1", QByteArray::number(i));
-}
-
-} // namespace
 
 Run checkOneRuleLine(int bytes)
 {

@@ -1,4 +1,5 @@
 #include "TreeImportBench.h"
+#include "HugeInputs.h"
 
 #include "grammar/TreeText.h"
 #include "storage/Workspace.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,6 +28,12 @@ QByteArray treebank(int trees)
                     .arg(i)
                     .toUtf8();
     return text;
+}
+
+QByteArray program(const char* name)
+{
+    return QFile::encodeName(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
 }
 
 double median(std::vector<double> samples)
@@ -80,4 +88,40 @@ TreeImportTimes measureTreeImport(int trees, int repeats)
         commandLine.push_back(timer.nsecsElapsed() / 1e6);
     }
     return { median(inProcess), median(commandLine) };
+}
+
+bool writeTreebank(int trees, const QString& path)
+{
+    const QByteArray bytes = treebank(trees);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TreeScale measureTreeScale(int trees)
+{
+    QTemporaryDir source;
+    const QString path = source.filePath("trees.mrg");
+    if (!writeTreebank(trees, path))
+        qFatal("cannot write the treebank");
+    QTemporaryDir folder;
+    const QByteArray dir = QFile::encodeName(folder.path());
+    TreeScale scale;
+    QByteArray errors;
+    if (!huge::runChild({ program("quorvane"), "import", "--language", "Treebank", "--trees",
+                            QFile::encodeName(path), "--dir", dir },
+            scale.import.ms, scale.import.peakMiB, &errors))
+        qFatal("quorvane import of %d trees failed: %s", trees, errors.constData());
+    // The rules are empty: every clause is checked against its tree and
+    // differs, so the check exits 1.
+    if (!huge::runChild({ program("quorvane"), "check", "--language", "Treebank", "--dir", dir },
+            scale.check.ms, scale.check.peakMiB, &errors))
+        qFatal("quorvane check of %d trees failed: %s", trees, errors.constData());
+    TreeScaleStep exported;
+    if (huge::runChild({ program("quorvane"), "export", "--language", "Treebank", "--tree",
+                           "expected", "--format", "penn", "--all", "--output",
+                           QFile::encodeName(source.filePath("out.mrg")), "--dir", dir },
+            exported.ms, exported.peakMiB, &errors)
+        && QFileInfo(source.filePath("out.mrg")).size() > 0)
+        scale.exportExpected = exported;
+    return scale;
 }

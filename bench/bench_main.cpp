@@ -14,6 +14,8 @@
 //                           (the huge-input figures run it as a process of its own)
 //   --peak-of PROGRAM ARGS  run the program, print its wall time and peak memory, stop
 //                           (the command line figures of imported trees)
+//   --write-treebank N FILE the import figures' N Penn trees into FILE, then stop
+//                           (bench/nltk_treebank.py)
 //   --rebuilds-of RULES CLAUSES N
 //                           the window's rebuild of each clause, N times, median
 //                           printed per clause, then stop (bench/nltk_compare.py)
@@ -22,6 +24,7 @@
 #include "HugeInputs.h"
 #include "StressLanguage.h"
 #include "TreeExportBench.h"
+#include "TreeImportBench.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -68,6 +71,9 @@ int main(int argc, char* argv[])
         } else if (!std::strcmp(argv[i], "--rebuilds-of") && i + 3 < argc) {
             for (int k = 0; k < 3; ++k)
                 rebuildsOf << QString::fromLocal8Bit(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--write-treebank") && i + 2 < argc) {
+            const int trees = std::atoi(argv[i + 1]);
+            return writeTreebank(trees, QString::fromLocal8Bit(argv[i + 2])) ? 0 : 1;
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {

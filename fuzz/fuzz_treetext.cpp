@@ -6,6 +6,8 @@
 #include "export/TreeTextExport.h"
 #include "grammar/TreeText.h"
 
+#include <utility>
+
 namespace {
 
 void checkError(const TreeTextError& error, const QString& text)
@@ -16,7 +18,8 @@ void checkError(const TreeTextError& error, const QString& text)
         fuzz::fail("an error past the last line", text.toUtf8());
 }
 
-void readsBack(const BracketedTree& tree, const QString& text)
+// `keepEmpty`: the tree was read with its empty elements, and so is read back.
+void readsBack(const BracketedTree& tree, const QString& text, bool keepEmpty = false)
 {
     const QString parse = parseNotation(tree);
     const ClauseTreeRead own = readClauseTree(parse, { TreeNotation::Parse, true });
@@ -33,7 +36,7 @@ void readsBack(const BracketedTree& tree, const QString& text)
             fuzz::fail("a tree written on more than one line", written.text.toUtf8());
         const TreeNotation notation
             = style == BracketStyle::Penn ? TreeNotation::Penn : TreeNotation::Square;
-        const ClauseTreeRead again = readClauseTree(written.text, { notation, true });
+        const ClauseTreeRead again = readClauseTree(written.text, { notation, true, keepEmpty });
         if (again.error.isError() || parseNotation(again.tree) != parse)
             fuzz::fail("a written tree reads back as another",
                 text.toUtf8() + "\n---\n" + parse.toUtf8() + "\n---\n" + written.text.toUtf8());
@@ -58,6 +61,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         for (const BracketedTree& tree : read.trees)
             readsBack(tree, text);
+    }
+    // Read past the malformed trees: each is told, in the text's order, and
+    // the good ones are trees like any other; an index pair names a word
+    // and a phrase of its tree.
+    for (const bool keepEmpty : { false, true }) {
+        const TreeTextRead read
+            = readTreeText(text, { TreeNotation::Guess, keepEmpty, keepEmpty, true });
+        for (int i = 0; i < read.errors.size(); ++i) {
+            checkError(read.errors[i], text);
+            if (i > 0
+                && std::make_pair(read.errors[i].line, read.errors[i].column)
+                    < std::make_pair(read.errors[i - 1].line, read.errors[i - 1].column))
+                fuzz::fail("errors out of the text's order", text.toUtf8());
+        }
+        if (read.error.isError() != !read.errors.isEmpty())
+            fuzz::fail("the first error is not the first of the errors", text.toUtf8());
+        for (const BracketedTree& tree : read.trees) {
+            readsBack(tree, text, keepEmpty);
+            const int words = tree.words().size();
+            for (const IndexPair& pair : tree.indexPairs) {
+                if (pair.trace < 1 || pair.trace > words || pair.first < 1 || pair.last < pair.first
+                    || pair.last > words || pair.label.isEmpty())
+                    fuzz::fail("an index pair outside its tree", text.toUtf8());
+            }
+        }
     }
     const ClauseTreeRead one = readClauseTree(text);
     if (one.error.isError())

@@ -616,29 +616,6 @@
         <translation>%1 ليس نصًا بترميز UTF-8: %2</translation>
     </message>
     <message>
-        <source>%1, %2. Nothing was imported.</source>
-        <translation>%1، %2. لم يُستورد شيء.</translation>
-    </message>
-    <message>
-        <source>Name of the new language for the tree</source>
-        <translation>اسم اللغة الجديدة للشجرة</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the new language for the %n trees</source>
-        <translation>
-            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
-            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
-            <numerusform>اسم اللغة الجديدة لـ%n شجرتين</numerusform>
-            <numerusform>اسم اللغة الجديدة لـ%n أشجار</numerusform>
-            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
-            <numerusform>اسم اللغة الجديدة لـ%n شجرة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Language %1 is already defined. Choose a new name: the trees become a language of their own.</source>
-        <translation>اللغة %1 معرّفة من قبل. اختر اسمًا جديدًا: تصبح الأشجار لغة قائمة بذاتها.</translation>
-    </message>
-    <message>
         <source>Language name %1 cannot be used: %2</source>
         <translation>لا يمكن استخدام اسم اللغة %1: %2</translation>
     </message>
@@ -655,6 +632,81 @@
             <numerusform>استُورد %n جمل من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
             <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
             <numerusform>استُورد %n جملة من %1 إلى %2، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was imported.</source>
+        <translation>%1. لم يُستورد شيء.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… و%n أخرى</numerusform>
+            <numerusform>… و%n أخرى</numerusform>
+            <numerusform>… و%n أخريان</numerusform>
+            <numerusform>… و%n أخرى</numerusform>
+            <numerusform>… و%n أخرى</numerusform>
+            <numerusform>… و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trees cannot be read, and nothing was imported:</source>
+        <translation>
+            <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرتين، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n أشجار، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
+            <numerusform>لا يمكن قراءة %n شجرة، ولم يُستورد شيء:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name of the language for the tree: a new one, or one to add it to</source>
+        <translation>اسم اللغة للشجرة: لغة جديدة، أو لغة موجودة تُضاف إليها</translation>
+    </message>
+    <message numerus="yes">
+        <source>Name of the language for the %n trees: a new one, or one to add them to</source>
+        <translation>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+            <numerusform>اسم اللغة للأشجار الـ%n: لغة جديدة، أو لغة موجودة تُضاف إليها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Add the tree to its clauses, after the last one?</source>
+        <translation>اللغة %1 معرّفة من قبل. أتُضاف الشجرة إلى جملها بعد آخرها؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Language %1 is already defined. Add the %n trees to its clauses, after the last one?</source>
+        <translation>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+            <numerusform>اللغة %1 معرّفة من قبل. أتُضاف الأشجار الـ%n إلى جملها بعد آخرها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 clause added from %1 to %2 as clause %3, with its tree as the expected parse</source>
+        <translation>أُضيفت جملة واحدة من %1 إلى %2 بوصفها الجملة %3، وشجرتها تحليلها المتوقع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clauses added from %1 to %2 from clause %3, each with its tree as the expected parse</source>
+        <translation>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
+            <numerusform>أُضيفت %n جملة من %1 إلى %2 بدءًا من الجملة %3، لكلٍّ منها شجرتها تحليلًا متوقعًا</numerusform>
         </translation>
     </message>
 </context>
@@ -1647,6 +1699,10 @@ After this step: %2</source>
         <source>nothing was imported: %1 is read-only</source>
         <translation>لم يُستورد شيء: %1 للقراءة فقط</translation>
     </message>
+    <message>
+        <source>the marks cannot be read in full</source>
+        <translation>لا يمكن قراءة العلامات كاملة</translation>
+    </message>
 </context>
 <context>
     <name>TreeKeyboardFocus</name>
@@ -1740,6 +1796,14 @@ After this step: %2</source>
     <message>
         <source>no tree: the text holds no bracket</source>
         <translation>لا شجرة: النص لا يحوي أي قوس</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a blank, which would split it in two</source>
+        <translation>الكلمة «%1» فيها فراغ يقسمها اثنتين</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a blank, which would split it in two</source>
+        <translation>الوسم «%1» فيه فراغ يقسمه اثنين</translation>
     </message>
 </context>
 <context>

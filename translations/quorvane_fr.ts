@@ -608,25 +608,6 @@
         <translation>%1 n&apos;est pas du texte UTF-8 : %2</translation>
     </message>
     <message>
-        <source>%1, %2. Nothing was imported.</source>
-        <translation>%1, %2. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Name of the new language for the tree</source>
-        <translation>Nom de la nouvelle langue pour l&apos;arbre</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the new language for the %n trees</source>
-        <translation>
-            <numerusform>Nom de la nouvelle langue pour %n arbre</numerusform>
-            <numerusform>Nom de la nouvelle langue pour les %n arbres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Language %1 is already defined. Choose a new name: the trees become a language of their own.</source>
-        <translation>La langue %1 existe déjà. Choisissez un nouveau nom : les arbres deviennent une langue à part entière.</translation>
-    </message>
-    <message>
         <source>Language name %1 cannot be used: %2</source>
         <translation>Le nom de langue %1 ne peut pas être utilisé : %2</translation>
     </message>
@@ -639,6 +620,61 @@
         <translation>
             <numerusform>%n proposition importée de %1 dans %2, avec son arbre comme analyse attendue</numerusform>
             <numerusform>%n propositions importées de %1 dans %2, chacune avec son arbre comme analyse attendue</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was imported.</source>
+        <translation>%1. Rien n&apos;a été importé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trees cannot be read, and nothing was imported:</source>
+        <translation>
+            <numerusform>%n arbre ne peut pas être lu, et rien n&apos;a été importé :</numerusform>
+            <numerusform>%n arbres ne peuvent pas être lus, et rien n&apos;a été importé :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name of the language for the tree: a new one, or one to add it to</source>
+        <translation>Nom de la langue pour l&apos;arbre : une nouvelle, ou une langue existante à laquelle l&apos;ajouter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Name of the language for the %n trees: a new one, or one to add them to</source>
+        <translation>
+            <numerusform>Nom de la langue pour %n arbre : une nouvelle, ou une langue existante à laquelle l&apos;ajouter</numerusform>
+            <numerusform>Nom de la langue pour les %n arbres : une nouvelle, ou une langue existante à laquelle les ajouter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language %1 is already defined. Add the tree to its clauses, after the last one?</source>
+        <translation>La langue %1 existe déjà. Ajouter l&apos;arbre à ses propositions, après la dernière ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Language %1 is already defined. Add the %n trees to its clauses, after the last one?</source>
+        <translation>
+            <numerusform>La langue %1 existe déjà. Ajouter %n arbre à ses propositions, après la dernière ?</numerusform>
+            <numerusform>La langue %1 existe déjà. Ajouter les %n arbres à ses propositions, après la dernière ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 clause added from %1 to %2 as clause %3, with its tree as the expected parse</source>
+        <translation>1 proposition ajoutée de %1 à %2 comme proposition %3, avec son arbre comme analyse attendue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clauses added from %1 to %2 from clause %3, each with its tree as the expected parse</source>
+        <translation>
+            <numerusform>%n proposition ajoutée de %1 à %2 à partir de la proposition %3, avec son arbre comme analyse attendue</numerusform>
+            <numerusform>%n propositions ajoutées de %1 à %2 à partir de la proposition %3, chacune avec son arbre comme analyse attendue</numerusform>
         </translation>
     </message>
 </context>
@@ -1607,6 +1643,10 @@ Après cette étape : %2</translation>
         <source>nothing was imported: %1 is read-only</source>
         <translation>rien n’a été importé : %1 est en lecture seule</translation>
     </message>
+    <message>
+        <source>the marks cannot be read in full</source>
+        <translation>les marques ne peuvent pas être lues en entier</translation>
+    </message>
 </context>
 <context>
     <name>TreeKeyboardFocus</name>
@@ -1700,6 +1740,14 @@ Après cette étape : %2</translation>
     <message>
         <source>no tree: the text holds no bracket</source>
         <translation>aucun arbre : le texte ne contient aucune parenthèse</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; holds a blank, which would split it in two</source>
+        <translation>le mot « %1 » contient un blanc, qui le couperait en deux</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; holds a blank, which would split it in two</source>
+        <translation>l&apos;étiquette « %1 » contient un blanc, qui la couperait en deux</translation>
     </message>
 </context>
 <context>

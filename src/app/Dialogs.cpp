@@ -71,6 +71,12 @@ public:
         return QFileDialog::getOpenFileName(parent, title, path, filter);
     }
 
+    QStringList getOpenFileNames(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileNames(parent, title, path, filter);
+    }
+
     QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir) override
     {
         return QFileDialog::getExistingDirectory(parent, title, dir);
@@ -160,6 +166,13 @@ QString Dialogs::getSaveFileName(QWidget*, const QString&, const QString&, const
 QString Dialogs::getOpenFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return QString();
+}
+
+QStringList Dialogs::getOpenFileNames(
+    QWidget* parent, const QString& title, const QString& path, const QString& filter)
+{
+    const QString one = getOpenFileName(parent, title, path, filter);
+    return one.isEmpty() ? QStringList() : QStringList { one };
 }
 
 QString Dialogs::getExistingDirectory(QWidget*, const QString&, const QString&)

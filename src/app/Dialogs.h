@@ -54,6 +54,10 @@ public:
     // An existing file to read; empty when cancelled.
     virtual QString getOpenFileName(
         QWidget* parent, const QString& title, const QString& path, const QString& filter);
+    // Existing files to read, one or more; empty when cancelled. Unless
+    // overridden it is answered as getOpenFileName, one file.
+    virtual QStringList getOpenFileNames(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter);
     // An existing folder; empty when cancelled.
     virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& dir);
     // A progress box over `maximum` steps.

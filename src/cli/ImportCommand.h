@@ -8,9 +8,11 @@
 // What `quorvane import ...` asks for.
 struct ImportParameters {
     QString language;
-    QString trees; // the file of trees
+    QStringList trees; // the files of trees, read in this order
     QString dir; // the working directory to write to; empty: the current one
     bool keepLabels = false;
+    bool keepEmpty = false;
+    bool skipBad = false;
 };
 
 struct ImportArguments {
@@ -23,8 +25,10 @@ struct ImportArguments {
 ImportArguments parseImportArguments(const QStringList& arguments);
 QString importHelp();
 
-// Appends the file's trees to the language as clauses with their expected
+// Appends the files' trees to the language as clauses with their expected
 // parses. Exit status 0 done, 1 the folder or its files cannot
 // be used, 2 a file of trees that cannot be read (nothing is written then).
-// The report's output is the line that says what was done.
+// Every malformed tree is an error line; with skipBad the others are
+// imported all the same. The report's output is the line that says what
+// was done.
 CommandReport runImport(const ImportParameters& p);

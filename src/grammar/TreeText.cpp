@@ -10,6 +10,33 @@ namespace {
 constexpr int deepest = 10000;
 
 const QString emptyElement = QStringLiteral("-NONE-");
+// The label some treebanks put over each tree, as others put an unlabelled
+// bracket.
+const QString rootLabel = QStringLiteral("ROOT");
+
+// The first non-blank of its line.
+bool startsLine(const QString& text, int at)
+{
+    for (int i = at - 1; i >= 0 && text[i] != QLatin1Char('\n'); --i) {
+        if (!text[i].isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Where a comment that begins at `at` ends: the end of its line.
+int lineEnd(const QString& text, int at)
+{
+    const int end = text.indexOf(QLatin1Char('\n'), at);
+    return end < 0 ? text.size() : end;
+}
+
+// A fault found at an offset of the text; its line and column are counted
+// once every fault of a file is known, in one pass over the text.
+struct Fault {
+    int at = -1;
+    QString reason;
+};
 
 TreeTextError errorAt(const QString& text, int at, const QString& reason)
 {
@@ -31,6 +58,61 @@ TreeTextError errorAt(const QString& text, int at, const QString& reason)
             ++error.column;
     }
     return error;
+}
+
+TreeTextError errorOf(const QString& text, const Fault& fault)
+{
+    return errorAt(text, fault.at, fault.reason);
+}
+
+// The faults in the text's order, each told with its line and column.
+QVector<TreeTextError> errorsOf(const QString& text, std::vector<Fault>& faults)
+{
+    std::stable_sort(
+        faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.at < b.at; });
+    QVector<TreeTextError> errors;
+    errors.reserve(int(faults.size()));
+    int line = 1;
+    int column = 1;
+    int i = 0;
+    for (const Fault& fault : faults) {
+        const int end = std::min<int>(fault.at, text.size());
+        for (; i < end; ++i) {
+            if (text[i] == QLatin1Char('\n')) {
+                ++line;
+                column = 1;
+            } else if (!text[i].isLowSurrogate()) {
+                ++column;
+            }
+        }
+        TreeTextError error;
+        error.line = line;
+        error.column = column;
+        error.reason = fault.reason;
+        errors.append(error);
+    }
+    return errors;
+}
+
+// The opening brackets no closing bracket matches, in order: a tree that
+// begins at one is read to the end of the text, so it is told without being
+// read, and the reading of a file of such trees stays in step with its size.
+std::vector<int> unmatchedOpenings(const QString& text, QChar open, QChar close)
+{
+    std::vector<int> openings;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == open) {
+            openings.push_back(i);
+        } else if (c == close) {
+            if (!openings.empty())
+                openings.pop_back();
+        } else if (c == QLatin1Char('#') && openings.empty() && startsLine(text, i)) {
+            i = lineEnd(text, i);
+        }
+    }
+    return openings;
 }
 
 class BracketReader {
@@ -72,18 +154,121 @@ public:
         }
         if (failed) {
             result.nodes.clear();
-            result.error = error;
+            result.error = errorOf(text, fault);
+        }
+        return result;
+    }
+
+    // A file's trees, read past the malformed ones: each outermost tree, a
+    // malformed one as a placeholder so that a clause in pieces on one line
+    // is known to be incomplete; comment lines skipped.
+    struct Top {
+        TreeNode node;
+        bool bad = false;
+    };
+    struct Scan {
+        std::vector<Top> tops;
+        std::vector<Fault> faults;
+        int comments = 0;
+    };
+
+    Scan scan()
+    {
+        Scan result;
+        const int n = text.size();
+        const std::vector<int> unmatched = unmatchedOpenings(text, open, close);
+        auto bad = [&](int where, const QString& reason) {
+            result.faults.push_back({ where, reason });
+            Top top;
+            top.node.at = where;
+            top.bad = true;
+            result.tops.push_back(std::move(top));
+        };
+        while (at < n) {
+            const QChar c = text[at];
+            if (c.isSpace()) {
+                ++at;
+            } else if (c == QLatin1Char('#') && startsLine(text, at)) {
+                at = lineEnd(text, at);
+                ++result.comments;
+            } else if (c == open) {
+                const int start = at;
+                if (std::binary_search(unmatched.begin(), unmatched.end(), start)) {
+                    bad(start, neverClosed());
+                    at = nextTreeAfter(start);
+                    continue;
+                }
+                Top top;
+                if (node(top.node, 0)) {
+                    result.tops.push_back(std::move(top));
+                    continue;
+                }
+                failed = false;
+                bad(start, fault.reason);
+                result.faults.back().at = fault.at;
+                at = resumeAfter(start);
+            } else if (c == close) {
+                bad(at,
+                    QCoreApplication::translate(
+                        "TreeText", "a closing bracket with no opening bracket before it"));
+                ++at;
+            } else if (parse) {
+                bad(at, QCoreApplication::translate("TreeText", "text outside the brackets"));
+                while (at < n && text[at] != open && text[at] != close && !text[at].isSpace())
+                    ++at;
+            } else {
+                const int start = at;
+                const QString word = atom();
+                bad(start,
+                    QCoreApplication::translate("TreeText",
+                        "the word \"%1\" stands outside any bracket, without a category")
+                        .arg(word));
+            }
         }
         return result;
     }
 
 private:
+    // Where to read on after a malformed tree that opened at `start`: past
+    // its closing bracket, or, when it is never closed, at the next line that
+    // opens with a bracket, where a treebank file starts its next tree.
+    int resumeAfter(int start) const
+    {
+        const int n = text.size();
+        int depth = 0;
+        for (int i = start; i < n; ++i) {
+            if (text[i] == open) {
+                ++depth;
+            } else if (text[i] == close && --depth == 0) {
+                return std::max(i + 1, at);
+            }
+        }
+        return nextTreeAfter(start);
+    }
+
+    // The next line that opens with a bracket, where a treebank file starts
+    // its next tree.
+    int nextTreeAfter(int start) const
+    {
+        const int n = text.size();
+        for (int i = start + 1; i < n; ++i) {
+            if (text[i] == open && text[i - 1] == QLatin1Char('\n'))
+                return i;
+        }
+        return n;
+    }
+
+    static QString neverClosed()
+    {
+        return QCoreApplication::translate("TreeText", "the bracket opened here is never closed");
+    }
+
     void fail(int where, const QString& reason)
     {
         if (failed)
             return;
         failed = true;
-        error = errorAt(text, where, reason);
+        fault = { where, reason };
     }
 
     // A bracket left open at the end is told where its outermost bracket
@@ -91,8 +276,7 @@ private:
     void unclosed(int start)
     {
         failed = true;
-        error = errorAt(text, start,
-            QCoreApplication::translate("TreeText", "the bracket opened here is never closed"));
+        fault = { start, neverClosed() };
     }
 
     QString atom()
@@ -117,7 +301,8 @@ private:
     {
         const int start = at;
         out.at = start;
-        if (depth > deepest) {
+        // A treebank's word is a bracket more in the program's notation.
+        if (depth > (parse ? deepest : deepest - 1)) {
             fail(start,
                 QCoreApplication::translate("TreeText", "brackets nested more than %1 deep")
                     .arg(deepest));
@@ -217,7 +402,7 @@ private:
     const QChar close;
     int at = 0;
     bool failed = false;
-    TreeTextError error;
+    Fault fault;
 };
 
 bool isTreebank(TreeNotation notation)
@@ -238,7 +423,9 @@ QString strippedLabel(const QString& label)
 }
 
 // Why the clause file or the clause pane could not keep `text` as it is.
-QString unstorable(const QString& text, bool word)
+// `anyBlank`: a blank anywhere, which the clause file would take for two
+// words and no other notation can write.
+QString unstorable(const QString& text, bool word, bool anyBlank)
 {
     if (text.isEmpty())
         return word ? QCoreApplication::translate("TreeText", "an empty word")
@@ -251,6 +438,12 @@ QString unstorable(const QString& text, bool word)
                          "TreeText", "the label \"%1\" begins or ends with a blank"))
             .arg(text);
     for (const QChar c : text) {
+        if (anyBlank && c.category() == QChar::Separator_Space)
+            return (word ? QCoreApplication::translate(
+                        "TreeText", "the word \"%1\" holds a blank, which would split it in two")
+                         : QCoreApplication::translate("TreeText",
+                             "the label \"%1\" holds a blank, which would split it in two"))
+                .arg(text);
         if (c == QLatin1Char('(') || c == QLatin1Char(')'))
             return (word ? QCoreApplication::translate("TreeText",
                         "the word \"%1\" holds a round bracket, which a clause cannot store (write "
@@ -296,66 +489,157 @@ void stripLabels(TreeNode& node)
 }
 
 // Each word under a category of its own, each phrase labelled.
-bool checkPhrase(const TreeNode& node, const QString& text, TreeTextError& error)
+bool checkPhrase(const TreeNode& node, bool anyBlank, Fault& fault)
 {
-    QString problem = unstorable(node.label, false);
+    QString problem = unstorable(node.label, false, anyBlank);
     if (!problem.isEmpty()) {
-        error = errorAt(text, node.at, problem);
+        fault = { node.at, problem };
         return false;
     }
     if (node.children.size() == 1 && node.children.front().isWord()) {
         const TreeNode& word = node.children.front();
-        problem = unstorable(word.label, true);
+        problem = unstorable(word.label, true, anyBlank);
         if (!problem.isEmpty()) {
-            error = errorAt(text, word.at, problem);
+            fault = { word.at, problem };
             return false;
         }
         return true;
     }
     for (const TreeNode& child : node.children) {
         if (child.isWord()) {
-            error = errorAt(text, child.at,
+            fault = { child.at,
                 QCoreApplication::translate("TreeText",
                     "the word \"%1\" has no category of its own (%2 holds more than it)")
-                    .arg(child.label, node.label));
+                    .arg(child.label, node.label) };
             return false;
         }
-        if (!checkPhrase(child, text, error))
+        if (!checkPhrase(child, anyBlank, fault))
             return false;
     }
     return true;
 }
 
-// The outermost nodes of one clause, cleaned up and checked.
-bool shapeClause(std::vector<TreeNode>&& nodes, int at, const QString& text, bool strip,
-    BracketedTree& out, TreeTextError& error)
+// "1" of NP-SBJ-1 and of *T*-1: the number after the last hyphen; none for
+// -NONE- and the like, or for the gapping index of NP=2.
+QString trailingIndex(const QString& text)
 {
+    const int dash = text.lastIndexOf(QLatin1Char('-'));
+    if (dash <= 0 || dash + 1 >= text.size() || text.startsWith(QLatin1Char('-')))
+        return QString();
+    for (int i = dash + 1; i < text.size(); ++i) {
+        if (!text[i].isDigit())
+            return QString();
+    }
+    return text.mid(dash + 1);
+}
+
+struct IndexWalk {
+    bool strip = false;
+    int words = 0;
+    QVector<IndexPair> phrases; // label and span, by index: the first of each
+    QVector<std::pair<QString, int>> traces;
+};
+
+void walkIndices(const TreeNode& node, IndexWalk& walk)
+{
+    if (node.isWord()) {
+        ++walk.words;
+        return;
+    }
+    if (node.label == emptyElement && node.children.size() == 1 && node.children.front().isWord()) {
+        ++walk.words;
+        const QString index = trailingIndex(node.children.front().label);
+        if (!index.isEmpty())
+            walk.traces.append({ index, walk.words });
+        return;
+    }
+    const QString index = trailingIndex(node.label);
+    int slot = -1;
+    if (!index.isEmpty()
+        && std::none_of(walk.phrases.begin(), walk.phrases.end(),
+            [&](const IndexPair& p) { return p.index == index; })) {
+        slot = walk.phrases.size();
+        walk.phrases.append(
+            { index, 0, walk.strip ? strippedLabel(node.label) : node.label, walk.words + 1, 0 });
+    }
+    for (const TreeNode& child : node.children)
+        walkIndices(child, walk);
+    if (slot >= 0)
+        walk.phrases[slot].last = walk.words;
+}
+
+// Each trace with the phrase whose index it shares; a trace without one has
+// nothing to point at.
+QVector<IndexPair> indexPairs(const std::vector<TreeNode>& pieces, bool strip)
+{
+    IndexWalk walk;
+    walk.strip = strip;
+    for (const TreeNode& piece : pieces)
+        walkIndices(piece, walk);
+    QVector<IndexPair> pairs;
+    for (const auto& trace : walk.traces) {
+        for (const IndexPair& phrase : walk.phrases) {
+            if (phrase.index == trace.first && phrase.last >= phrase.first) {
+                IndexPair pair = phrase;
+                pair.trace = trace.second;
+                pairs.append(pair);
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
+struct Shaping {
+    bool strip = false;
+    bool keepEmpty = false;
+    // A treebank's empty elements go; in the program's own notation -NONE-
+    // is a label like any other, one an import that kept them wrote.
+    bool treebank = false;
+    // Trees that become clauses and expected parses are refused what the
+    // clause file, the check and the export could not read back.
+    bool asClauses = false;
+};
+
+// The outermost nodes of one clause, cleaned up and checked.
+bool shapeClause(
+    std::vector<TreeNode>&& nodes, int at, const Shaping& shaping, BracketedTree& out, Fault& fault)
+{
+    const bool strip = shaping.strip;
+    const bool keepEmpty = shaping.keepEmpty;
     out.at = at;
-    if (nodes.size() == 1 && !nodes.front().isWord() && nodes.front().label.isEmpty()) {
+    if (nodes.size() == 1 && !nodes.front().isWord()
+        && (nodes.front().label.isEmpty() || (strip && nodes.front().label == rootLabel))) {
         std::vector<TreeNode> inner = std::move(nodes.front().children);
         nodes = std::move(inner);
     }
+    std::vector<TreeNode> kept;
     for (TreeNode& node : nodes) {
-        if (!dropEmptyElements(node))
+        if (!keepEmpty && shaping.treebank && !dropEmptyElements(node))
             continue;
         if (node.isWord()) {
-            error = errorAt(text, node.at,
+            fault = { node.at,
                 QCoreApplication::translate("TreeText", "the word \"%1\" has no category above it")
-                    .arg(node.label));
+                    .arg(node.label) };
             return false;
         }
-        if (strip)
-            stripLabels(node);
-        if (!checkPhrase(node, text, error))
-            return false;
-        out.pieces.push_back(std::move(node));
+        kept.push_back(std::move(node));
     }
-    if (out.pieces.empty()) {
-        error = errorAt(text, at,
+    if (kept.empty()) {
+        fault = { at,
             QCoreApplication::translate(
-                "TreeText", "no word is left in this tree once its empty elements are dropped"));
+                "TreeText", "no word is left in this tree once its empty elements are dropped") };
         return false;
     }
+    if (keepEmpty)
+        out.indexPairs = indexPairs(kept, strip);
+    for (TreeNode& node : kept) {
+        if (strip)
+            stripLabels(node);
+        if (!checkPhrase(node, shaping.asClauses, fault))
+            return false;
+    }
+    out.pieces = std::move(kept);
     return true;
 }
 
@@ -416,9 +700,15 @@ QString TreeTextError::text() const
 
 TreeNotation guessNotation(const QString& text)
 {
-    for (const QChar c : text) {
+    // Comment lines may stand before the trees and hold anything.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c.isSpace())
             continue;
+        if (c == QLatin1Char('#')) {
+            i = lineEnd(text, i);
+            continue;
+        }
         if (c == QLatin1Char('['))
             return TreeNotation::Square;
         break;
@@ -440,6 +730,8 @@ TreeNotation guessNotation(const QString& text)
                 ownWord = true;
             open = -1;
             --depth;
+        } else if (c == QLatin1Char('#') && depth <= 0 && startsLine(text, i)) {
+            i = lineEnd(text, i) - 1;
         } else if (c.isSpace()) {
             open = -1;
         }
@@ -456,56 +748,72 @@ TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options)
 {
     TreeTextRead result;
     const TreeNotation notation = notationOf(text, options.notation);
-    BracketsRead read = readBrackets(text, notation);
-    if (read.error.isError()) {
-        result.error = read.error;
-        return result;
-    }
+    BracketReader::Scan scan = BracketReader(text, notation, true).scan();
+    result.comments = scan.comments;
+    std::vector<Fault> faults = std::move(scan.faults);
     const bool strip = isTreebank(notation) && !options.keepLabels;
     auto addClause = [&](std::vector<TreeNode>&& nodes, int at) {
         BracketedTree tree;
-        if (!shapeClause(std::move(nodes), at, text, strip, tree, result.error))
-            return false;
-        result.trees.append(std::move(tree));
-        return true;
+        Fault fault;
+        if (shapeClause(std::move(nodes), at,
+                { strip, options.keepEmpty, isTreebank(notation), true }, tree, fault))
+            result.trees.append(std::move(tree));
+        else
+            faults.push_back(std::move(fault));
     };
     if (notation == TreeNotation::Parse) {
-        // One clause a line: the pieces of a parse stand side by side.
+        // One clause a line: the pieces of a parse stand side by side, and a
+        // line with a malformed piece is no clause.
         std::vector<TreeNode> line;
+        bool lineBad = false;
         int lineAt = 0;
         int counted = 0;
         int lineNumber = 0;
         int clauseLine = -1;
-        for (TreeNode& node : read.nodes) {
-            for (; counted < node.at; ++counted) {
+        auto endLine = [&] {
+            if (!lineBad && !line.empty())
+                addClause(std::move(line), lineAt);
+            line.clear();
+            lineBad = false;
+        };
+        for (BracketReader::Top& top : scan.tops) {
+            for (; counted < top.node.at; ++counted) {
                 if (text[counted] == QLatin1Char('\n'))
                     ++lineNumber;
             }
-            if (lineNumber != clauseLine && !line.empty()) {
-                if (!addClause(std::move(line), lineAt))
-                    return TreeTextRead { {}, result.error };
-                line.clear();
-            }
-            if (line.empty()) {
-                lineAt = node.at;
+            if (lineNumber != clauseLine)
+                endLine();
+            if (clauseLine != lineNumber) {
+                lineAt = top.node.at;
                 clauseLine = lineNumber;
             }
-            line.push_back(std::move(node));
+            if (top.bad)
+                lineBad = true;
+            else
+                line.push_back(std::move(top.node));
         }
-        if (!line.empty() && !addClause(std::move(line), lineAt))
-            return TreeTextRead { {}, result.error };
+        endLine();
     } else {
-        for (TreeNode& node : read.nodes) {
-            const int at = node.at;
+        for (BracketReader::Top& top : scan.tops) {
+            if (top.bad)
+                continue;
+            const int at = top.node.at;
             std::vector<TreeNode> one;
-            one.push_back(std::move(node));
-            if (!addClause(std::move(one), at))
-                return TreeTextRead { {}, result.error };
+            one.push_back(std::move(top.node));
+            addClause(std::move(one), at);
         }
     }
-    if (result.trees.isEmpty())
-        result.error = errorAt(text, text.size(),
-            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket"));
+    if (result.trees.isEmpty() && faults.empty())
+        faults.push_back({ int(text.size()),
+            QCoreApplication::translate("TreeText", "no tree: the text holds no bracket") });
+    // Shaping is told after reading: the file's order again.
+    QVector<TreeTextError> errors = errorsOf(text, faults);
+    if (!errors.isEmpty()) {
+        result.error = errors.front();
+        if (!options.skipBad)
+            result.trees.clear();
+    }
+    result.errors = std::move(errors);
     return result;
 }
 
@@ -525,8 +833,12 @@ ClauseTreeRead readClauseTree(const QString& text, const TreeTextOptions& option
     }
     const int at = read.nodes.front().at;
     const bool strip = isTreebank(notation) && !options.keepLabels;
-    if (!shapeClause(std::move(read.nodes), at, text, strip, result.tree, result.error))
+    Fault fault;
+    if (!shapeClause(std::move(read.nodes), at,
+            { strip, options.keepEmpty, isTreebank(notation), false }, result.tree, fault)) {
         result.tree = BracketedTree();
+        result.error = errorOf(text, fault);
+    }
     return result;
 }
 

@@ -31,11 +31,23 @@ struct TreeNode {
     bool isWord() const { return children.empty(); }
 };
 
+// A trace kept with the empty elements and the phrase that shares its
+// index (*T*-2 and WHNP-2): the trace's word counted from 1 in reading order,
+// the phrase by its label as kept and the words it covers.
+struct IndexPair {
+    QString index;
+    int trace = 0;
+    QString label;
+    int first = 0;
+    int last = 0;
+};
+
 // One clause's tree: a single top node, or the pieces of a clause whose
 // parse did not join up.
 struct BracketedTree {
     std::vector<TreeNode> pieces;
     int at = 0;
+    QVector<IndexPair> indexPairs; // only when empty elements are kept
 
     QStringList words() const;
 };
@@ -55,19 +67,30 @@ struct TreeTextOptions {
     // Function tags and indices are stripped from treebank labels (NP-SBJ-1
     // and NP=2 are NP) unless this is set. The program's own notation keeps
     // its labels as they are.
+    // The ROOT over a treebank tree is kept too.
     bool keepLabels = false;
+    // Empty elements stay as words under -NONE- (*T*-1, 0), and a trace and
+    // the phrase of the same index are noted as an index pair.
+    bool keepEmpty = false;
+    // The good trees of a file are given though some are malformed.
+    bool skipBad = false;
 };
 
 struct TreeTextRead {
     QVector<BracketedTree> trees;
-    TreeTextError error; // when set, no tree is given
+    TreeTextError error; // the first malformed tree; when set, no tree is
+                         // given unless skipBad was asked
+    QVector<TreeTextError> errors; // every malformed tree, in the file's order
+    int comments = 0; // lines skipped as comments
 };
 
 // Every tree of a file. In Penn and square notation each outermost bracket
-// is a clause; an unlabelled outermost bracket over several trees is one
-// clause in those pieces, over one tree just that tree. In the program's
-// own notation each line is a clause. Empty elements (-NONE-) and the
-// phrases left empty by them are dropped.
+// is a clause; an unlabelled or ROOT outermost bracket over several trees is
+// one clause in those pieces, over one tree just that tree. In the program's
+// own notation each line is a clause. A treebank's empty elements (-NONE-)
+// and the phrases left empty by them are dropped unless keepEmpty is set. A line
+// whose first non-blank is '#' outside any bracket is a comment. A tree
+// that cannot be read does not stop the reading: every one is told.
 TreeTextRead readTreeText(const QString& text, const TreeTextOptions& options = {});
 
 struct ClauseTreeRead {

@@ -1,5 +1,7 @@
 #include "workbench/TreeImport.h"
 
+#include "marks/LanguageMarks.h"
+#include "marks/Marks.h"
 #include "storage/Clauses.h"
 #include "storage/FolderBound.h"
 #include "storage/LanguageName.h"
@@ -22,6 +24,28 @@ bool known(const options& opt, const QString& name)
 
 } // namespace
 
+MarksLine indexPairMarks(const BracketedTree& tree)
+{
+    MarksLine marks;
+    for (const IndexPair& pair : tree.indexPairs) {
+        const NodeAddress trace { QString(), pair.trace, pair.trace };
+        const NodeAddress phrase { pair.label, pair.first, pair.last };
+        Mark index;
+        index.kind = Mark::Index;
+        index.index = pair.index;
+        index.target = phrase;
+        marks.set(index);
+        index.target = trace;
+        marks.set(index);
+        Mark arrow;
+        arrow.kind = Mark::Arrow;
+        arrow.target = trace;
+        arrow.head = phrase;
+        marks.set(arrow);
+    }
+    return marks;
+}
+
 TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
 {
     TreeImportResult result;
@@ -39,8 +63,9 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     }
 
     // Refused before anything is read: half an import is worse than none.
-    for (const QString& name : { Clauses::fileName(request.language),
-             ExpectedParses::fileName(request.language), RuleFiles::fileName(request.language) }) {
+    for (const QString& name :
+        { Clauses::fileName(request.language), ExpectedParses::fileName(request.language),
+            RuleFiles::fileName(request.language), LanguageMarks::fileName(request.language) }) {
         switch (writeRefusal(name)) {
         case WriteRefusal::None:
             continue;
@@ -68,11 +93,16 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     const bool hadFiles = clauseFile.fileExists(request.language);
     QStringList clauses = hadFiles ? clauseFile.readClauses(request.language) : QStringList();
     const ExpectedParses::Read expected = expectedFile.read(request.language);
-    if (!problems.isEmpty() || !expected.complete) {
+    ClauseSidecar marksFile(folder.store(), LanguageMarks::suffix(), QStringLiteral("marks"));
+    marksFile.report = collect;
+    const ClauseSidecar::Read marks = marksFile.read(request.language);
+    if (!problems.isEmpty() || !expected.complete || !marks.complete) {
         result.error = QCoreApplication::translate("TreeImport", "nothing was imported: %1")
-                           .arg(problems.isEmpty() ? QCoreApplication::translate(
-                                    "TreeImport", "the expected parses cannot be read in full")
-                                                   : problems.join(QLatin1Char(' ')));
+                           .arg(!problems.isEmpty()     ? problems.join(QLatin1Char(' '))
+                                   : !expected.complete ? QCoreApplication::translate(
+                                         "TreeImport", "the expected parses cannot be read in full")
+                                                        : QCoreApplication::translate("TreeImport",
+                                                            "the marks cannot be read in full"));
         return result;
     }
     // The one empty clause a new language starts with gives way.
@@ -82,17 +112,28 @@ TreeImportResult importTrees(Workspace& folder, const TreeImport& request)
     QStringList expectedLines = expected.lines.mid(0, clauses.size());
     while (expectedLines.size() < clauses.size())
         expectedLines << QString();
+    // Marks lines stay beside their clauses: the file is padded, and made
+    // only when a tree brings marks.
+    QStringList marksLines = marks.lines.mid(0, clauses.size());
+    while (marksLines.size() < clauses.size())
+        marksLines << QString();
     result.firstAdded = clauses.size() + 1;
     for (const BracketedTree& tree : request.trees) {
         clauses << clauseNotation(tree);
         expectedLines << parseNotation(tree);
+        const MarksLine line = indexPairMarks(tree);
+        marksLines << line.text();
+        if (!line.isEmpty())
+            ++result.marked;
     }
     result.added = request.trees.size();
 
     clauseFile.setWriter(folder.writer());
     clauseFile.clauses = clauses;
+    const bool writeMarks = marks.found || result.marked > 0;
     if (!clauseFile.writeClauses(request.language)
-        || !expectedFile.write(request.language, expectedLines)) {
+        || !expectedFile.write(request.language, expectedLines)
+        || (writeMarks && !marksFile.write(request.language, marksLines))) {
         result.error
             = QCoreApplication::translate("TreeImport", "the files could not be written: %1")
                   .arg(problems.join(QLatin1Char(' ')));

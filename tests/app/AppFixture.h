@@ -163,6 +163,17 @@ public:
         shown << title;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
+    // For a chooser of several files, each answer a list; without one left
+    // the one-file answers serve.
+    QList<QStringList> fileListAnswers;
+    QStringList getOpenFileNames(
+        QWidget* parent, const QString& title, const QString& path, const QString& filter) override
+    {
+        if (fileListAnswers.isEmpty())
+            return Dialogs::getOpenFileNames(parent, title, path, filter);
+        shown << title;
+        return fileListAnswers.takeFirst();
+    }
     QString getExistingDirectory(QWidget*, const QString& title, const QString&) override
     {
         shown << title;

@@ -4,6 +4,8 @@
 #include "common/LineEnds.h"
 
 #include "app/ImportTrees.h"
+#include "app/MyTextEdit.h"
+#include "document/LanguageDocument.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -61,10 +63,17 @@ private Q_SLOTS:
                                    << "Import Trees: trees.mrg, line 2, column 4: the word \"the\" "
                                       "has no category of its own (S holds more than it). Nothing "
                                       "was imported.";
-        QTest::newRow("a language already there")
+        QTest::newRow("every malformed tree told")
+            << QByteArray("(S the (N dog))\n(S (N a))\n(S (V b) c)\n") << "Cats"
+            << "Import Trees: 2 trees cannot be read, and nothing was imported:\n"
+               "trees.mrg, line 1, column 4: the word \"the\" has no category of its own (S "
+               "holds more than it)\n"
+               "trees.mrg, line 3, column 10: the word \"c\" has no category of its own (S holds "
+               "more than it)";
+        QTest::newRow("a language already there, adding to it declined")
             << QByteArray("(S (N a))") << "Arabic"
-            << "Import Trees: Language Arabic is already defined. Choose a new name: the trees "
-               "become a language of their own.";
+            << "Import Trees: Language Arabic is already defined. Add the tree to its clauses, "
+               "after the last one?";
     }
 
     void refusesWithoutWriting()
@@ -84,6 +93,63 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f.dir.filePath("CatsClauses.txt")));
         QCOMPARE(f.readFile("ArabicClauses.txt"), arabic);
         QVERIFY(!QFile::exists(f.dir.filePath("ArabicExpected.txt")));
+    }
+
+    // Added to a language there, from two files in the order chosen: the
+    // window shows the first added clause, and what was typed in the panes
+    // before stays, in the shown language and in its files.
+    void addsToALanguageThere_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("the shown language") << "English" << 0;
+        QTest::newRow("another language") << "Arabic" << 1;
+    }
+
+    void addsToALanguageThere()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        AppFixture f;
+        f.start();
+        Ui_MainWindow& w = *f.window;
+        w.textEdit_sentence->setPlainText("the\tcat\nDet\tN");
+        const QString rules = "S -> NP VP\nNP -> (Det) N\nVP -> V";
+        w.textEdit_psrs->setPlainText(rules);
+        f.writeFile("one.mrg", "# from a notebook\n( (S (NP (N cats)) (VP (V sleep))) )\n");
+        f.writeFile("two.mrg", "(ROOT (S (NP (Det a) (N dog)) (VP (V barks))))\n");
+        const int before = f.readFile(language + "Clauses.txt").count('\n');
+        f.dialogs.fileListAnswers << QStringList { f.dir.filePath("one.mrg"),
+            f.dir.filePath("two.mrg") };
+        f.dialogs.texts << language;
+        f.dialogs.okAnswers << true;
+        action(f, "actionImportTrees")->trigger();
+
+        QCOMPARE(w.tabWidget->count(), 3);
+        QCOMPARE(w.tabWidget->currentIndex(), tab);
+        QCOMPARE(w.document().language(), language);
+        QCOMPARE(w.document().clauseCount(), before + 2);
+        QCOMPARE(w.document().clauses().mid(before),
+            QStringList({ "(N(cats)) (V(sleep))", "(Det(a)) (N(dog)) (V(barks))" }));
+        QCOMPARE(w.document().currentIndex(), before);
+        QCOMPARE(
+            w.textEdit_sentence->toPlainText().remove(QChar(0x200F)), QString("cats\tsleep\nN\tV"));
+        const QList<QByteArray> expected = f.readFile(language + "Expected.txt").split('\n');
+        QCOMPARE(expected.mid(before, 2),
+            QList<QByteArray>(
+                { "(S(NP(N(cats)))(VP(V(sleep))))", "(S(NP(Det(a))(N(dog)))(VP(V(barks))))" }));
+        QCOMPARE(w.statusbar->currentMessage(),
+            QString("2 clauses added from one.mrg, two.mrg to %1 from clause %2, each with its "
+                    "tree as the expected parse")
+                .arg(language)
+                .arg(before + 1));
+        // Typed into English before the import: in its files still.
+        QVERIFY(f.readFile("EnglishClauses.txt").contains("(Det(the)) (N(cat))\n"));
+        QCOMPARE(
+            QString::fromUtf8(f.readFile("EnglishPSRs.txt")).remove('\r').remove(QChar(0xFEFF)),
+            rules);
+        if (language == "English")
+            QCOMPARE(w.textEdit_psrs->toPlainText(), rules);
     }
 
     void copiesTheTreeAsPenn()

@@ -32,13 +32,13 @@ struct Folder {
             QFile::copy(examples.filePath(name), dir.filePath(name));
     }
 
-    QString treeFile(const QByteArray& bytes) const
+    QString treeFile(const QByteArray& bytes, const QString& name = "trees.txt") const
     {
-        const QString path = elsewhere.filePath("trees.txt");
+        const QString path = elsewhere.filePath(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
-        return "trees.txt"; // the runs are made from beside it
+        return name; // the runs are made from beside it
     }
 
     QByteArray bytes(const QString& name) const
@@ -205,6 +205,132 @@ private Q_SLOTS:
         QVERIFY2(r.err.startsWith("quorvane: " + error), qPrintable(r.err));
         QCOMPARE(r.out, QString());
         QCOMPARE(folder.snapshot(), before);
+    }
+
+    // Every malformed tree of every file is told with its file, line and
+    // column. Without --skip-bad nothing is written; with it the good trees
+    // are imported, in the files' order, and the bad ones listed.
+    void malformedTreesAreAllTold_data()
+    {
+        QTest::addColumn<bool>("skipBad");
+        QTest::newRow("refused whole") << false;
+        QTest::newRow("--skip-bad") << true;
+    }
+
+    void malformedTreesAreAllTold()
+    {
+        QFETCH(bool, skipBad);
+        Folder folder;
+        const QString first = folder.treeFile("# two good, one bad\n"
+                                              "( (S (NP (N cats)) (VP (V sleep))) )\n"
+                                              "( (S the (N dog)) )\n"
+                                              "(ROOT (NP (N Mary)))\n",
+            "first.mrg");
+        const QString second = folder.treeFile("(S (V c)))\n(S (N a)\n(S (N b))\n", "second.mrg");
+        const QMap<QString, QByteArray> before = folder.snapshot();
+        QStringList arguments { "import", "--language", "Cats", "--trees", first, "--trees",
+            second };
+        if (skipBad)
+            arguments << "--skip-bad";
+        const Result r = folder.run(arguments);
+        const QStringList told {
+            "first.mrg, line 3, column 6: the word \"the\" has no category of its own (S holds "
+            "more than it)",
+            "second.mrg, line 1, column 10: a closing bracket with no opening bracket before it",
+            "second.mrg, line 2, column 1: the bracket opened here is never closed",
+        };
+        QStringList errors;
+        for (const QString& line :
+            lineEnds::normalised(lineEnds::standardError, r.err).split('\n', Qt::SkipEmptyParts))
+            errors << line;
+        QStringList expected;
+        for (const QString& line : told)
+            expected << "quorvane: " + line + (skipBad ? " (skipped)" : "");
+        QCOMPARE(errors, expected);
+        if (!skipBad) {
+            QCOMPARE(r.status, 2);
+            QCOMPARE(r.out, QString());
+            QCOMPARE(folder.snapshot(), before);
+            return;
+        }
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+            lineEnds::written(lineEnds::standardOutput,
+                QString("Cats: 4 clauses added (from clause 1), a new language; 3 malformed "
+                        "trees skipped; 1 comment line skipped\n")));
+        QCOMPARE(folder.bytes("CatsExpected.txt"),
+            QByteArray("(S(NP(N(cats)))(VP(V(sleep))))\n(NP(N(Mary)))\n(S(V(c)))\n(S(N(b)))\n"));
+    }
+
+    // With --keep-empty the traces stay as words, and each index pair is
+    // marked on its clause: the same index on the trace and on its phrase,
+    // an arrow from the trace to the phrase.
+    void keptEmptyElementsGiveMarks()
+    {
+        Folder folder;
+        QFile sample(QUORVANE_SOURCE_DIR "/tests/fixtures/treebank-sample.mrg");
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const Result r = folder.run({ "import", "--language", "Cats", "--keep-empty", "--trees",
+            folder.treeFile(sample.readAll()) });
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+            lineEnds::written(lineEnds::standardOutput,
+                QString("Cats: 6 clauses added (from clause 1), a new language; 2 with index "
+                        "marks; 4 comment lines skipped\n")));
+        QCOMPARE(folder.bytes("CatsMarks.txt"),
+            QByteArray("\n\n"
+                       "index NP 1-2 1; index 5 1; arrow 5 -> NP 1-2\n"
+                       "index WHNP 1 2; index 5 2; arrow 5 -> WHNP 1\n"
+                       "\n\n"));
+        const QList<QByteArray> clauses = folder.bytes("CatsClauses.txt").split('\n');
+        QCOMPARE(clauses.value(3),
+            QByteArray("(WP(what)) (VBD(did)) (PRP(she)) (VB(see)) (-NONE-(*T*-2)) (.(?))"));
+        QCOMPARE(clauses.value(4),
+            QByteArray("(PRP(He)) (VBD(said)) (-NONE-(0)) (PRP(it)) (VBD(rained))"));
+
+        // Added to later, the marks stay beside their clauses.
+        const Result again = folder.run(
+            { "import", "--language", "Cats", "--trees", folder.treeFile("(S (N dog))") });
+        QCOMPARE(again.status, 0);
+        QVERIFY(folder.bytes("CatsMarks.txt").endsWith("arrow 5 -> WHNP 1\n\n\n\n"));
+    }
+
+    // What the import takes, the check reads: a tree too deep for it, or a
+    // word the clause file would split, is refused at the import with why.
+    void importTakesWhatTheCheckReads_data()
+    {
+        QTest::addColumn<QByteArray>("trees");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("10000 levels deep")
+            << QByteArray("(X ").repeated(9999) + "(N dog)" + QByteArray(")").repeated(9999) << 0
+            << "N over \"dog\" (word 1) where X was expected";
+        QTest::newRow("10001 levels deep")
+            << QByteArray("(X ").repeated(10000) + "(N dog)" + QByteArray(")").repeated(10000) << 2
+            << "trees.txt, line 1, column 30001: brackets nested more than 10000 deep";
+        QTest::newRow("a blank in a word")
+            << QByteArray("(S(N(big dog))(V(barks)))") << 2
+            << "trees.txt, line 1, column 5: the word \"big dog\" holds a blank, which would "
+               "split it in two";
+    }
+
+    void importTakesWhatTheCheckReads()
+    {
+        QFETCH(QByteArray, trees);
+        QFETCH(int, status);
+        QFETCH(QString, told);
+        Folder folder;
+        const Result r
+            = folder.run({ "import", "--language", "Cats", "--trees", folder.treeFile(trees) });
+        QCOMPARE(r.status, status);
+        if (status != 0) {
+            QCOMPARE(r.err, lineEnds::written(lineEnds::standardError, "quorvane: " + told + "\n"));
+            QVERIFY(!QFile::exists(folder.dir.filePath("CatsClauses.txt")));
+            return;
+        }
+        const Result check = folder.run({ "check", "--language", "Cats" });
+        QVERIFY2(check.out.contains(told), qPrintable(check.out.left(500)));
     }
 
     // Every example clause's parse, written out and imported again, is the

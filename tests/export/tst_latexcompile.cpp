@@ -5,6 +5,7 @@
 #include "tree/TreeTeardown.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,12 +149,6 @@ private Q_SLOTS:
         if (tex.isEmpty() || pdftotext.isEmpty())
             QSKIP("needs the TeX engine and poppler's pdftotext");
         const QTemporaryDir folder;
-        QStringList styles { latexPackageName(LatexPackage(package)) + QStringLiteral(".sty") };
-        if (LatexExample(example) != LatexExample::None)
-            styles << latexExampleName(LatexExample(example)) + QStringLiteral(".sty");
-        for (const QString& sty : styles)
-            if (run(QStringLiteral("kpsewhich"), { sty }, folder.path()).trimmed().isEmpty())
-                QSKIP("the TeX installation lacks the package");
 
         const Tree t(tree);
         ExportOptions options;
@@ -165,6 +160,19 @@ private Q_SLOTS:
         options.glosses = glossesFromLine(glosses);
         options.latexExample = LatexExample(example);
         QString document = latexDocument(t.top.get(), options, LatexSetup { rtl, font, {} });
+        // Every package the document asks for must be installed: a TeX
+        // without one cannot tell anything about the document.
+        static const QRegularExpression usepackage(
+            QStringLiteral("\\\\usepackage(?:\\[[^\\]]*\\])?\\{([^}]+)\\}"));
+        for (const QString& line : document.split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1Char('%')))
+                continue;
+            for (auto it = usepackage.globalMatch(line); it.hasNext();) {
+                const QString sty = it.next().captured(1) + QStringLiteral(".sty");
+                if (run(QStringLiteral("kpsewhich"), { sty }, folder.path()).trimmed().isEmpty())
+                    QSKIP(qPrintable(QStringLiteral("the TeX installation lacks ") + sty));
+            }
+        }
         // An A4 article, as a paper would be.
         document.replace(QStringLiteral("\\documentclass{article}"),
             QStringLiteral("\\documentclass[a4paper]{article}"));
