@@ -15,6 +15,8 @@
 //   --rebuilds-of RULES CLAUSES N
 //                           the window's rebuild of each clause, N times, median
 //                           printed per clause, then stop (bench/nltk_compare.py)
+//   --engine-batches B N    with --rebuilds-of: the engine's rebuild alone in B
+//                           batches of N (default 7 of 1000)
 
 #include "AppBench.h"
 #include "HugeInputs.h"
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +44,8 @@ int main(int argc, char* argv[])
     bool wholeProgram = true;
     QString startIn;
     QStringList rebuildsOf; // rule file, clause file, repeats
+    int engineBatches = 7;
+    int engineBatch = 1000;
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -62,6 +67,9 @@ int main(int argc, char* argv[])
         } else if (!std::strcmp(argv[i], "--rebuilds-of") && i + 3 < argc) {
             for (int k = 0; k < 3; ++k)
                 rebuildsOf << QString::fromLocal8Bit(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--engine-batches") && i + 2 < argc) {
+            engineBatches = std::max(1, std::atoi(argv[++i]));
+            engineBatch = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
@@ -82,8 +90,8 @@ int main(int argc, char* argv[])
     if (!report)
         return 1;
     if (!rebuildsOf.isEmpty()) {
-        const int result
-            = timeRebuildsOf(rebuildsOf[0], rebuildsOf[1], rebuildsOf[2].toInt(), report);
+        const int result = timeRebuildsOf(rebuildsOf[0], rebuildsOf[1], rebuildsOf[2].toInt(),
+            engineBatches, engineBatch, report);
         std::fclose(report);
         return result;
     }
