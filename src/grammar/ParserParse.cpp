@@ -35,8 +35,6 @@ void Parser::parse(int start, int nesting, ParseResult& result)
     limitReached = Limit::None;
     stepLimit = stepLimitFor(int(constituent.size()));
     levelLimit = levelLimitFor(int(constituent.size()));
-    // The rule tables may have changed since the last parse.
-    headLookups.clear();
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
     for (WrittenForm& form : written) {
