@@ -60,7 +60,21 @@ ParseResult Parser::parse(
         trace::Record record(result.clauseTrace, clauseTraceRoom);
         readClause(fromTabbedText(clausePaneText));
         parse(0, 0, result);
-        result.bracketedParse = buildOut(constituent);
+        // The trace wrote every top-level constituent after its last change:
+        // joined, those forms are the list, and the subtrees need no walk.
+        bool known = written.size() == constituent.size();
+        int length = 0;
+        for (size_t i = 0; known && i < written.size(); ++i) {
+            known = written[i].valid;
+            length += written[i].text.size();
+        }
+        if (known) {
+            result.bracketedParse.reserve(length);
+            for (const WrittenForm& form : written)
+                result.bracketedParse += form.text;
+        } else {
+            result.bracketedParse = buildOut(constituent);
+        }
         trace::Text().add(u"-------------------------\n", result.bracketedParse, u'\n');
     }
     // The next rebuild's trace is most often this one's again, a keystroke on.
