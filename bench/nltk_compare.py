@@ -148,7 +148,7 @@ def main():
     ap.add_argument("--clauses", help="one bracketed clause a line: (Det(the)) (N(dog)) ...")
     ap.add_argument("--bench", default=os.path.join(SOURCE, "build", "quorvane_bench"))
     ap.add_argument("--repeats", type=int, default=200, help="window rebuilds per clause")
-    ap.add_argument("--rounds", type=int, default=3,
+    ap.add_argument("--rounds", type=int, default=5,
                     help="rounds, each timing NLTK and then running the bench")
     ap.add_argument("--batches", type=int, default=5, help="batches per clause and round")
     ap.add_argument("--nltk-repeats", type=int, default=10, help="NLTK parses per batch")
