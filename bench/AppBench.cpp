@@ -822,8 +822,8 @@ bool wanted(const AppBenchSettings& settings, const char* name)
 
 } // namespace
 
-int timeRebuildsOf(
-    const QString& ruleFile, const QString& clauseFile, int repeats, std::FILE* report)
+int timeRebuildsOf(const QString& ruleFile, const QString& clauseFile, int repeats, int batches,
+    int perBatch, std::FILE* report)
 {
     auto linesOf = [](const QString& path) {
         QFile file(path);
@@ -843,10 +843,12 @@ int timeRebuildsOf(
             { "StressClauses.txt", stress::clauseFileBytes(clauses) },
             { "Quorvane.opt", stress::settingsBytes(i) } };
         const Row row = measureRebuilds(QStringLiteral("clause %1").arg(i + 1), files, repeats);
-        const double engineUs = engineRebuildMicros(
-            rules, toTabbedText(clauses[i], false, nullptr), std::max(repeats, 2000));
-        std::fprintf(report, "rebuild %d words median %.4f ms engine %.4f ms\n",
-            int(clauses[i].count("((")), row.stats.median, engineUs / 1000);
+        const RebuildSpread engine = engineRebuildSpread(
+            rules, toTabbedText(clauses[i], false, nullptr), batches, perBatch);
+        std::fprintf(report,
+            "rebuild %d words median %.4f ms engine median %.6f ms best batch %.6f ms\n",
+            int(clauses[i].count("((")), row.stats.median, engine.median / 1000,
+            engine.bestBatchMean / 1000);
         std::fflush(report);
     }
     return 0;

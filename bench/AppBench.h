@@ -22,7 +22,9 @@ int runAppBenchmarks(std::FILE* report, const AppBenchSettings& settings);
 
 // The window's rebuild of each clause of `clauseFile` (one bracketed clause
 // a line) under the rules of `ruleFile` (one rule a line), `repeats` times
-// each: prints "rebuild <words> words median <ms> ms" per clause to `report`.
-// For comparisons with other parsers (bench/nltk_compare.py).
-int timeRebuildsOf(
-    const QString& ruleFile, const QString& clauseFile, int repeats, std::FILE* report);
+// each, and the engine's rebuild alone in `batches` batches of `perBatch`:
+// prints "rebuild <words> words median <ms> ms engine median <ms> ms best
+// batch <ms> ms" per clause to `report`. For comparisons with other parsers
+// (bench/nltk_compare.py).
+int timeRebuildsOf(const QString& ruleFile, const QString& clauseFile, int repeats, int batches,
+    int perBatch, std::FILE* report);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -70,6 +71,42 @@ Micros rebuildMicros(const QStringList& rules, const QString& clause, int repeat
 double engineRebuildMicros(const QStringList& rules, const QString& clausePaneText, int repeats)
 {
     return rebuildMicros(rules, clausePaneText, repeats).traced;
+}
+
+RebuildSpread engineRebuildSpread(
+    const QStringList& rules, const QString& clausePaneText, int batches, int perBatch)
+{
+    const trace::Sink previous = trace::setSink([](const QString&) {});
+    Parser parser;
+    const auto rebuild = [&] {
+        trace::Batch batch;
+        const ParseResult result = parser.parse(rules, clausePaneText, false, 10);
+        trace::write(result.ruleTrace);
+        trace::write(result.clauseTrace);
+    };
+    // Warms the caches and the parser's kept room, as a window that has
+    // rebuilt before has them.
+    for (int i = 0; i < perBatch / 10 + 1; ++i)
+        rebuild();
+    std::vector<double> each;
+    each.reserve(size_t(batches) * size_t(perBatch));
+    RebuildSpread spread;
+    spread.bestBatchMean = std::numeric_limits<double>::infinity();
+    for (int b = 0; b < batches; ++b) {
+        const auto batchStart = Clock::now();
+        for (int i = 0; i < perBatch; ++i) {
+            const auto start = Clock::now();
+            rebuild();
+            each.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        const double mean
+            = std::chrono::duration<double, std::micro>(Clock::now() - batchStart).count()
+            / perBatch;
+        spread.bestBatchMean = std::min(spread.bestBatchMean, mean);
+    }
+    trace::setSink(previous);
+    spread.median = median(std::move(each));
+    return spread;
 }
 
 std::vector<EngineFigure> measureEngineFigures(int repeats)

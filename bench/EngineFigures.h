@@ -20,3 +20,14 @@ std::vector<EngineFigure> measureEngineFigures(int repeats);
 // Median microseconds of the engine's rebuild of `clausePaneText` under
 // `rules`, the trace held in a batch and thrown away, as the window holds it.
 double engineRebuildMicros(const QStringList& rules, const QString& clausePaneText, int repeats);
+
+// The engine's traced rebuild timed as bench/nltk_compare.py times the other
+// parser: `batches` batches of `perBatch` rebuilds, each rebuild timed on its
+// own and each batch as a whole. Microseconds: the median of every rebuild,
+// and the least mean of a batch (the one a busy machine disturbed least).
+struct RebuildSpread {
+    double median = 0;
+    double bestBatchMean = 0;
+};
+RebuildSpread engineRebuildSpread(
+    const QStringList& rules, const QString& clausePaneText, int batches, int perBatch);

@@ -19,6 +19,8 @@
 //   --rebuilds-of RULES CLAUSES N
 //                           the window's rebuild of each clause, N times, median
 //                           printed per clause, then stop (bench/nltk_compare.py)
+//   --engine-batches B N    with --rebuilds-of: the engine's rebuild alone in B
+//                           batches of N (default 7 of 1000)
 
 #include "AppBench.h"
 #include "HugeInputs.h"
@@ -31,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +53,8 @@ int main(int argc, char* argv[])
     bool wholeProgram = true;
     QString startIn;
     QStringList rebuildsOf; // rule file, clause file, repeats
+    int engineBatches = 7;
+    int engineBatch = 1000;
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -74,6 +79,9 @@ int main(int argc, char* argv[])
         } else if (!std::strcmp(argv[i], "--write-treebank") && i + 2 < argc) {
             const int trees = std::atoi(argv[i + 1]);
             return writeTreebank(trees, QString::fromLocal8Bit(argv[i + 2])) ? 0 : 1;
+        } else if (!std::strcmp(argv[i], "--engine-batches") && i + 2 < argc) {
+            engineBatches = std::max(1, std::atoi(argv[++i]));
+            engineBatch = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--write-stress") && hasValue) {
             return stress::writeFiles(QString::fromLocal8Bit(argv[++i])) ? 0 : 1;
         } else {
@@ -94,8 +102,8 @@ int main(int argc, char* argv[])
     if (!report)
         return 1;
     if (!rebuildsOf.isEmpty()) {
-        const int result
-            = timeRebuildsOf(rebuildsOf[0], rebuildsOf[1], rebuildsOf[2].toInt(), report);
+        const int result = timeRebuildsOf(rebuildsOf[0], rebuildsOf[1], rebuildsOf[2].toInt(),
+            engineBatches, engineBatch, report);
         std::fclose(report);
         return result;
     }

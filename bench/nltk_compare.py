@@ -6,7 +6,11 @@ context-free grammar (optional daughters expanded into both choices, a
 repeated daughter into a list of its own, a choice A|B into one rule per
 choice, features dropped), adds one lexical rule per word of each clause,
 and times NLTK's first parse of each clause against the program's whole
-rebuild of it (quorvane_bench --rebuilds-of). Prints each ratio.
+rebuild of it (quorvane_bench --rebuilds-of). Both sides are timed alike:
+batches of repetitions, each repetition timed on its own and each batch as a
+whole, in rounds that alternate between the two. Prints the median of every
+repetition and the least batch mean of each side, and the ratios of like
+with like: median over median, best batch over best batch.
 
 Without arguments: the shipped English rules and clauses of 6, 12 and 24
 words ("the big dog saw a cat" and then "in the park with a hat" again and
@@ -108,15 +112,34 @@ def grammar(rule_lines, clauses):
     return nltk.CFG.fromstring("%start " + start + "\n" + "\n".join(lines))
 
 
-def nltk_ms(parser, words, repeats):
-    samples = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        tree = next(parser.parse(words), None)
-        samples.append((time.perf_counter() - start) * 1000)
-        if tree is None:
-            sys.exit("nltk_compare: NLTK finds no parse of: " + " ".join(words))
-    return statistics.median(samples)
+def nltk_spread(parser, words, batches, per_batch):
+    """NLTK's first parse timed as the engine's rebuild is: `batches` batches
+    of `per_batch` parses, each parse timed on its own and each batch as a
+    whole. Milliseconds: every parse's time and each batch's mean."""
+    each, means = [], []
+    for _ in range(batches):
+        batch_start = time.perf_counter()
+        for _ in range(per_batch):
+            start = time.perf_counter()
+            tree = next(parser.parse(words), None)
+            each.append((time.perf_counter() - start) * 1000)
+            if tree is None:
+                sys.exit("nltk_compare: NLTK finds no parse of: " + " ".join(words))
+        means.append((time.perf_counter() - batch_start) * 1000 / per_batch)
+    return each, means
+
+
+def engine_spread(bench, rules_path, clauses_path, repeats, batches, per_batch):
+    """One run of the bench: per clause the window's median rebuild, and the
+    engine's median rebuild and best batch mean, in milliseconds."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run(
+        [bench, "--rebuilds-of", rules_path, clauses_path, str(repeats),
+         "--engine-batches", str(batches), str(per_batch)],
+        env=env, check=True, stdout=subprocess.PIPE, text=True).stdout
+    found = re.findall(r"^rebuild \d+ words median ([0-9.]+) ms engine median ([0-9.]+) ms "
+                       r"best batch ([0-9.]+) ms", out, re.M)
+    return [tuple(float(x) for x in f) for f in found], out
 
 
 def main():
@@ -124,8 +147,13 @@ def main():
     ap.add_argument("--rules", default=os.path.join(SOURCE, "examples", "EnglishPSRs.txt"))
     ap.add_argument("--clauses", help="one bracketed clause a line: (Det(the)) (N(dog)) ...")
     ap.add_argument("--bench", default=os.path.join(SOURCE, "build", "quorvane_bench"))
-    ap.add_argument("--repeats", type=int, default=200, help="rebuilds per clause")
-    ap.add_argument("--nltk-repeats", type=int, default=15, help="NLTK parses per clause")
+    ap.add_argument("--repeats", type=int, default=200, help="window rebuilds per clause")
+    ap.add_argument("--rounds", type=int, default=5,
+                    help="rounds, each timing NLTK and then running the bench")
+    ap.add_argument("--batches", type=int, default=5, help="batches per clause and round")
+    ap.add_argument("--nltk-repeats", type=int, default=10, help="NLTK parses per batch")
+    ap.add_argument("--engine-repeats", type=int, default=1000,
+                    help="engine rebuilds per batch")
     args = ap.parse_args()
 
     with open(args.rules, encoding="utf-8-sig") as f:
@@ -138,8 +166,17 @@ def main():
 
     cfg = grammar(rule_lines, clauses)
     parser = nltk.ChartParser(cfg)
-    theirs = [nltk_ms(parser, [w for w, _ in c], args.nltk_repeats) for c in clauses]
+    for c in clauses:  # warms NLTK's caches as the engine's are warmed
+        nltk_spread(parser, [w for w, _ in c], 1, 2)
 
+    # Rounds that alternate between the two sides, so that a busy spell on
+    # the machine falls on both alike; the statistics are over every round.
+    n = len(clauses)
+    theirs_each = [[] for _ in clauses]
+    theirs_means = [[] for _ in clauses]
+    engine_medians = [[] for _ in clauses]
+    engine_best = [[] for _ in clauses]
+    window = [[] for _ in clauses]
     with tempfile.TemporaryDirectory() as tmp:
         rules_path = os.path.join(tmp, "rules.txt")
         clauses_path = os.path.join(tmp, "clauses.txt")
@@ -147,30 +184,48 @@ def main():
             f.write("\n".join(rule_lines) + "\n")
         with open(clauses_path, "w", encoding="utf-8") as f:
             f.write("\n".join(bracketed(c) for c in clauses) + "\n")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        out = subprocess.run(
-            [args.bench, "--rebuilds-of", rules_path, clauses_path, str(args.repeats)],
-            env=env, check=True, stdout=subprocess.PIPE, text=True).stdout
-    found = re.findall(r"^rebuild \d+ words median ([0-9.]+) ms engine ([0-9.]+) ms", out, re.M)
-    if len(found) != len(clauses):
-        sys.exit("nltk_compare: the bench printed:\n" + out)
-    window = [float(w) for w, _ in found]
-    engine = [float(e) for _, e in found]
+        for _ in range(args.rounds):
+            for k, c in enumerate(clauses):
+                each, means = nltk_spread(parser, [w for w, _ in c], args.batches,
+                                          args.nltk_repeats)
+                theirs_each[k].append(statistics.median(each))
+                theirs_means[k] += means
+            found, out = engine_spread(args.bench, rules_path, clauses_path, args.repeats,
+                                       args.batches, args.engine_repeats)
+            if len(found) != n:
+                sys.exit("nltk_compare: the bench printed:\n" + out)
+            for k, (w, med, best) in enumerate(found):
+                window[k].append(w)
+                engine_medians[k].append(med)
+                engine_best[k].append(best)
+
+    # Each side's median is of every repetition in a round; over the rounds,
+    # the median of those medians.
+    rows = []
+    for k, clause in enumerate(clauses):
+        rows.append((len(clause), statistics.median(theirs_each[k]), min(theirs_means[k]),
+                     statistics.median(engine_medians[k]), min(engine_best[k]),
+                     statistics.median(window[k])))
 
     # The engine's rebuild: rules read, clause parsed, the trace written into
     # its batch, no widget. The window's: all of that and the panes, the
     # tree read back and laid out, the trace to the log.
-    print("NLTK %s, %s, %d productions" % (nltk.__version__, type(parser).__name__,
-                                           len(cfg.productions())))
-    print("%6s %14s %14s %8s %14s %8s" % ("words", "NLTK first ms", "engine ms", "ratio",
-                                         "window ms", "ratio"))
-    for clause, t, e, w in zip(clauses, theirs, engine, window):
-        print("%6d %14.3f %14.4f %7.0fx %14.4f %7.1fx" % (len(clause), t, e, t / e, w, t / w))
+    print("NLTK %s, %s, %d productions; %d rounds of %d batches: NLTK %d parses a batch, "
+          "engine %d rebuilds a batch" % (nltk.__version__, type(parser).__name__,
+                                          len(cfg.productions()), args.rounds, args.batches,
+                                          args.nltk_repeats, args.engine_repeats))
+    print("%6s %11s %11s %11s %11s %9s %9s %10s %8s" % (
+        "words", "NLTK med", "NLTK best", "engine med", "engine best", "med ratio",
+        "best ratio", "window med", "ratio"))
+    print("%6s %11s %11s %11s %11s" % ("", "ms", "batch ms", "ms", "batch ms"))
+    for words, t_med, t_best, e_med, e_best, w in rows:
+        print("%6d %11.4f %11.4f %11.5f %11.5f %8.0fx %9.0fx %10.4f %7.1fx" % (
+            words, t_med, t_best, e_med, e_best, t_med / e_med, t_best / e_best, w, t_med / w))
     print()
-    for clause, t, e, w in zip(clauses, theirs, engine, window):
-        print("nltk_over_rebuild_%d_words %.1f x" % (len(clause), t / e))
-        print("nltk_over_window_rebuild_%d_words %.2f x" % (len(clause), t / w))
-
+    for words, t_med, t_best, e_med, e_best, w in rows:
+        print("nltk_over_rebuild_%d_words_median %.1f x" % (words, t_med / e_med))
+        print("nltk_over_rebuild_%d_words_best_batch %.1f x" % (words, t_best / e_best))
+        print("nltk_over_window_rebuild_%d_words %.2f x" % (words, t_med / w))
 
 if __name__ == "__main__":
     main()

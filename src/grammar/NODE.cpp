@@ -41,25 +41,38 @@ struct Dropped {
     Dropped* next;
 };
 
+// The lists of children kept, by room: 1, 2, 4 and 8 children.
+constexpr int roomSizes = 4;
+constexpr std::size_t roomBytes[roomSizes] = { 8, 16, 32, 64 };
+
 // Plain data, so that reaching it costs no guard; `closed` once the thread's
 // end has handed the kept nodes back, for the nodes dropped after that.
 struct Kept {
     Dropped* first = nullptr;
     int count = 0;
+    Dropped* room[roomSizes] = {};
+    int roomCount[roomSizes] = {};
     bool closed = false;
     bool watched = false;
 };
 thread_local Kept kept;
 
+void handBackList(Dropped*& first, int& count)
+{
+    while (Dropped* d = first) {
+        first = d->next;
+        ::operator delete(d);
+    }
+    count = 0;
+}
+
 struct HandBack {
     ~HandBack()
     {
         kept.closed = true;
-        while (Dropped* d = kept.first) {
-            kept.first = d->next;
-            ::operator delete(d);
-        }
-        kept.count = 0;
+        handBackList(kept.first, kept.count);
+        for (int k = 0; k < roomSizes; ++k)
+            handBackList(kept.room[k], kept.roomCount[k]);
     }
 };
 
@@ -73,7 +86,48 @@ void handBackAtThreadEnd()
         handBack.setLocalData(new HandBack);
 }
 
+int roomFor(std::size_t bytes)
+{
+    for (int k = 0; k < roomSizes; ++k) {
+        if (bytes <= roomBytes[k])
+            return k;
+    }
+    return -1;
+}
+
 } // namespace
+
+void* noderoom::take(std::size_t bytes)
+{
+    const int k = keepDropped ? roomFor(bytes) : -1;
+    if (k < 0)
+        return ::operator new(bytes);
+    if (Dropped* d = kept.room[k]) {
+        kept.room[k] = d->next;
+        --kept.roomCount[k];
+        return d;
+    }
+    return ::operator new(roomBytes[k]);
+}
+
+void noderoom::give(void* p, std::size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    const int k = keepDropped ? roomFor(bytes) : -1;
+    if (k < 0 || kept.closed || kept.roomCount[k] >= keptMost) {
+        ::operator delete(p);
+        return;
+    }
+    if (!kept.watched) {
+        kept.watched = true;
+        handBackAtThreadEnd();
+    }
+    Dropped* d = static_cast<Dropped*>(p);
+    d->next = kept.room[k];
+    kept.room[k] = d;
+    ++kept.roomCount[k];
+}
 
 void* NODE::operator new(std::size_t size)
 {

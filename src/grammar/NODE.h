@@ -7,6 +7,34 @@
 #include <vector>
 
 struct PSR;
+struct NODE;
+
+namespace noderoom {
+// Room for `bytes`, from what the thread dropped when it can.
+void* take(std::size_t bytes);
+void give(void* p, std::size_t bytes) noexcept;
+} // namespace noderoom
+
+// The room of a list of nodes: every rebuild makes and drops a short list of
+// children per word and per phrase, and a thread keeps the room of the short
+// ones it dropped for the next ones it makes.
+template <typename T> struct NodeRoom {
+    using value_type = T;
+    NodeRoom() noexcept = default;
+    template <typename U> NodeRoom(const NodeRoom<U>&) noexcept { }
+    T* allocate(std::size_t n) { return static_cast<T*>(noderoom::take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { noderoom::give(p, n * sizeof(T)); }
+};
+template <typename T, typename U> bool operator==(const NodeRoom<T>&, const NodeRoom<U>&)
+{
+    return true;
+}
+template <typename T, typename U> bool operator!=(const NodeRoom<T>&, const NodeRoom<U>&)
+{
+    return false;
+}
+
+using NodeList = std::vector<std::unique_ptr<NODE>, NodeRoom<std::unique_ptr<NODE>>>;
 
 // One node of the constituent list or of the drawn tree. A node owns its
 // children; `parent` is a plain back pointer.
@@ -23,7 +51,7 @@ struct NODE {
     static void operator delete(void* p, std::size_t size) noexcept;
 
     int level;
-    std::vector<std::unique_ptr<NODE>> child;
+    NodeList child;
     NODE* parent;
     QString str;
     int textWidth = 0;
@@ -34,5 +62,3 @@ struct NODE {
     std::shared_ptr<const PSR> psr;
     int x = 0;
 };
-
-using NodeList = std::vector<std::unique_ptr<NODE>>;

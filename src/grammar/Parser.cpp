@@ -80,10 +80,15 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParseResult& result)
         ruleLineErrors = lastReading.errorDetails;
         ruleLines = lastReading.ruleLines;
         rulesStoppedAt = lastReading.stoppedAt;
-        conjPSRs = lastReading.conj;
-        PSRWithHead = lastReading.heads;
+        // The tables still hold that reading, as it left them: a keystroke
+        // in the clause pane would otherwise copy every rule's entry back,
+        // and the labels looked up under them stay as they were found.
         return;
     }
+
+    PSRWithHead = {};
+    conjPSRs = {};
+    headLookups.clear();
 
     // What the last reading digested is kept for this one; a line it did
     // not come to is forgotten.
@@ -106,8 +111,6 @@ void Parser::readRules(const QStringList& PSRs, bool rtl, ParseResult& result)
     reading.errorDetails = ruleLineErrors;
     reading.ruleLines = ruleLines;
     reading.stoppedAt = rulesStoppedAt;
-    reading.conj = conjPSRs;
-    reading.heads = PSRWithHead;
     reading.valid = true;
     lastReading = std::move(reading);
 }

@@ -39,6 +39,9 @@ public:
     static int stepLimitFor(int words);
     static int levelLimitFor(int words);
 
+    // The last reading's tables, left as it made them until other lines are
+    // read: the parse keeps what it looked up in them from one rebuild to
+    // the next, so they are only read here.
     std::map<QString, std::shared_ptr<PSR>> PSRWithHead; // keyed by the head daughter as written
     std::vector<std::shared_ptr<PSR>> conjPSRs; // rules headed by "C", in line order
     QStringList PSRErrors; // raw lines in error
@@ -98,7 +101,8 @@ private:
     const LineDigest& digest(const QString& raw, bool rtl);
 
     // What a reading of all the lines gave, to give it again for the same
-    // lines: its trace, messages and tables.
+    // lines: its trace, messages and errors (its tables stay in PSRWithHead
+    // and conjPSRs).
     struct Reading {
         bool valid = false;
         QStringList lines;
@@ -110,8 +114,6 @@ private:
         int stoppedAt = -1;
         std::vector<RuleLineError> errorDetails;
         QHash<const PSR*, int> ruleLines;
-        std::vector<std::shared_ptr<PSR>> conj;
-        std::map<QString, std::shared_ptr<PSR>> heads;
     };
     Reading lastReading;
 
@@ -128,8 +130,10 @@ private:
     void attachBackward(trace::Text& t, bool& bChanged);
     bool stepLimitReached(ParseResult& result);
 
-    // What the head-driven pass found for a label in this parse: the rule
-    // it heads (null for none), or that it is a conjunction.
+    // What the head-driven pass found for a label under the current rule
+    // tables: the rule it heads (null for none), or that it is a
+    // conjunction. Kept from parse to parse while the tables stay; emptied
+    // whenever they are filled anew.
     struct HeadLookup {
         quint64 key = 0;
         QString label;
@@ -172,6 +176,13 @@ private:
     // The room the two halves of the next trace are given at first.
     int ruleTraceRoom = 0;
     int clauseTraceRoom = 0;
+    // The last result's two trace texts, shared with it: once whoever held
+    // the result has let it go, their room serves the next trace, and a
+    // rebuild after a rebuild goes to the heap for neither.
+    QString lastRuleTrace;
+    QString lastClauseTrace;
+    static QString roomOf(QString& last);
+    static void keepRoomOf(QString& last, const QString& trace);
 
     // The digests of the last reading's lines, and of this one's as it goes.
     QHash<QString, LineDigest> lastDigests;

@@ -35,8 +35,6 @@ void Parser::parse(int start, int nesting, ParseResult& result)
     limitReached = Limit::None;
     stepLimit = stepLimitFor(int(constituent.size()));
     levelLimit = levelLimitFor(int(constituent.size()));
-    // The rule tables may have changed since the last parse.
-    headLookups.clear();
     // Forms of the last parse are rewritten into the room they left.
     written.resize(constituent.size());
     for (WrittenForm& form : written) {
@@ -247,15 +245,18 @@ void Parser::writePhrase(int first, int last, const QString& label)
     }
     WrittenForm form;
     form.text = spareText();
-    form.text.reserve(length);
-    form.text += QLatin1Char('(');
-    form.text += label;
+    // Sized once and written in place: an append per piece checked the
+    // room and the sharing of the text every time.
+    form.text.resize(length);
+    QChar* at = form.text.data();
+    *at++ = QLatin1Char('(');
+    at = trace::detail::copy(at, label);
     form.hasAt = label.contains(QLatin1Char('@'));
     for (int k = first; k <= last; ++k) {
-        form.text += written[size_t(k)].text;
+        at = trace::detail::copy(at, written[size_t(k)].text);
         form.hasAt = form.hasAt || written[size_t(k)].hasAt;
     }
-    form.text += QLatin1Char(')');
+    *at = QLatin1Char(')');
     form.valid = true;
     std::swap(written[size_t(first)], form);
     keepRoom(std::move(form.text));
@@ -379,8 +380,13 @@ bool Parser::tryHead(trace::Text& t, int i, const std::shared_ptr<PSR>& rule, bo
         if (!c.replacement.isEmpty()) {
             WrittenForm& form = written[size_t(k)];
             if (form.valid) {
+                // Only the label changes: the rest of the form keeps its "@".
+                const bool labelHadAt = c.str.contains(QLatin1Char('@'));
                 form.text.replace(1, c.str.size(), c.replacement);
-                form.hasAt = form.text.contains(QLatin1Char('@'));
+                if (labelHadAt)
+                    form.hasAt = form.text.contains(QLatin1Char('@'));
+                else
+                    form.hasAt = form.hasAt || c.replacement.contains(QLatin1Char('@'));
             }
             c.str = c.replacement;
         }

@@ -199,8 +199,12 @@ Record::Record(QString& into, int room)
     Held& h = held();
     h.settle();
     before.swap(h.text);
-    if (room > 0 && h.silenced == 0)
-        h.text.reserve(room);
+    if (h.silenced == 0) {
+        if (into.isEmpty() && into.isDetached() && into.capacity() >= std::max(room, 1))
+            h.text.swap(into);
+        else if (room > 0)
+            h.text.reserve(room);
+    }
     previous = std::exchange(h.record, &into);
     ++h.depth;
 }

@@ -221,7 +221,8 @@ public:
 class Record {
 public:
     // `room`: the characters to make room for at once, as many as the last
-    // such text took, so that a long trace is not moved as it grows.
+    // such text took, so that a long trace is not moved as it grows. An
+    // empty `into` that owns room enough lends it to the record instead.
     explicit Record(QString& into, int room = 0);
     ~Record();
     Record(const Record&) = delete;
