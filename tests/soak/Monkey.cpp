@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
@@ -389,6 +390,37 @@ Monkey::Monkey(Ui_MainWindow& window, MonkeyDialogs& boxes, Workspace& folder,
         }
         steps->finalTree->click();
         return QStringLiteral("Final Tree");
+    });
+    add(3, [this] {
+        // Every tree the rules allow: the dock opened and closed, a tree
+        // drawn and made the expected parse; the switch between the rules'
+        // parse and the expected tree; rules suggested from the expected
+        // parses and put in the rules pane.
+        dialogs.expected << "Suggest Rules from Expected Parses";
+        QAction* dock = w.findChild<QAction*>("actionLicensedTrees");
+        auto* list = w.findChild<QListWidget*>("licensedTreesList");
+        auto* mark = w.findChild<QPushButton*>("licensedTreesMarkExpected");
+        if (!dock || !list || !mark)
+            return QStringLiteral("no licensed trees dock");
+        const int what = pick(5);
+        if (what == 0 || !dock->isChecked()) {
+            dock->trigger();
+            return QStringLiteral("Trees the Rules Allow %1")
+                .arg(dock->isChecked() ? "opened" : "closed");
+        }
+        if (what == 1 && list->count() > 0) {
+            const int row = pick(list->count());
+            list->setCurrentRow(row);
+            return QStringLiteral("licensed tree %1 drawn").arg(row + 1);
+        }
+        if (what == 2 && mark->isEnabled()) {
+            mark->click();
+            return QStringLiteral("licensed tree marked as expected");
+        }
+        const char* name = what == 3 ? "actionDrawExpectedTree" : "actionSuggestRules";
+        if (QAction* action = w.findChild<QAction*>(name))
+            action->trigger();
+        return QString(name);
     });
     add(2, [this] { return editOutside(); });
     add(1, [this] { return secondProcess(); });

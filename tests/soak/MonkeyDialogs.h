@@ -46,6 +46,16 @@ public:
             return std::nullopt;
         return languageNames.takeFirst();
     }
+    // An offered text (the rules suggested from the expected parses) taken
+    // as it is, or the box cancelled.
+    std::optional<QString> editText(
+        QWidget*, const QString& title, const QString&, const QString& text) override
+    {
+        note(title, QString());
+        if (rng.bounded(3u) == 0)
+            return std::nullopt;
+        return text;
+    }
     bool exportDiagram(QWidget*, ExportChoice& choice) override
     {
         note(QStringLiteral("Export Diagram"), QString());
