@@ -61,29 +61,55 @@ int mergeInto(std::vector<RuleSlot>& slots, const QStringList& daughters, bool r
             ++edits;
         }
     };
+    // In a place where both sides have daughters the other lacks, the
+    // daughters on each side pair up from the right, the rule's required
+    // ones first (a head is required, and heads stand last in many
+    // phrases): each pair becomes one daughter with both categories; the
+    // rest become optional.
     const auto flush = [&] {
-        if (gapSlots.size() == 1 && gapItems.size() == 1) {
-            RuleSlot slot = gapSlots.front();
-            slot.categories << gapItems.front().categories;
-            slot.changed = true;
-            ++edits;
-            repeatAs(slot, gapItems.front().repeated);
-            merged.push_back(slot);
-        } else {
-            for (RuleSlot slot : gapSlots) {
-                if (!slot.optional) {
-                    slot.optional = true;
-                    slot.changed = true;
-                    ++edits;
-                }
-                merged.push_back(slot);
-            }
-            for (RuleSlot item : gapItems) {
+        std::vector<size_t> pairable;
+        for (size_t k = 0; k < gapSlots.size(); ++k) {
+            if (!gapSlots[k].optional)
+                pairable.push_back(k);
+        }
+        if (pairable.empty()) {
+            for (size_t k = 0; k < gapSlots.size(); ++k)
+                pairable.push_back(k);
+        }
+        const size_t pairs = std::min(pairable.size(), gapItems.size());
+        std::vector<int> partner(gapSlots.size(), -1);
+        for (size_t t = 0; t < pairs; ++t)
+            partner[pairable[pairable.size() - pairs + t]] = int(gapItems.size() - pairs + t);
+        const size_t unpaired = gapItems.size() - pairs;
+        bool itemsPlaced = false;
+        const auto placeItems = [&] {
+            for (size_t k = 0; k < unpaired; ++k) {
+                RuleSlot item = gapItems[k];
                 item.optional = true;
                 ++edits;
                 merged.push_back(item);
             }
+            itemsPlaced = true;
+        };
+        for (size_t k = 0; k < gapSlots.size(); ++k) {
+            RuleSlot slot = gapSlots[k];
+            if (partner[k] >= 0) {
+                if (!itemsPlaced)
+                    placeItems();
+                const RuleSlot& item = gapItems[size_t(partner[k])];
+                slot.categories << item.categories;
+                slot.changed = true;
+                ++edits;
+                repeatAs(slot, item.repeated);
+            } else if (!slot.optional) {
+                slot.optional = true;
+                slot.changed = true;
+                ++edits;
+            }
+            merged.push_back(slot);
         }
+        if (!itemsPlaced)
+            placeItems();
         gapSlots.clear();
         gapItems.clear();
     };

@@ -25,9 +25,10 @@ std::vector<RuleSlot> slotsOf(const PSR& rule);
 std::vector<RuleSlot> slotsOf(const QStringList& daughters, bool runs);
 
 // Makes the slots allow `daughters` too, lined up by their longest common
-// run: what only the rule has becomes optional, what only the daughters have
-// comes in as optional, and a place where each has exactly one daughter takes
-// both as alternatives. With `runs` a run of one category is one repeated
+// run: in a place where both have daughters the other lacks, they pair up
+// from the right (the rule's required ones first) as alternatives; what is
+// left of the rule's becomes optional, what is left of the daughters comes in
+// as optional. With `runs` a run of one category is one repeated
 // daughter. Returns how many daughters of the rule changed or came in.
 int mergeInto(std::vector<RuleSlot>& slots, const QStringList& daughters, bool runs);
 

@@ -508,7 +508,7 @@ private Q_SLOTS:
         // How the expected parse stands to the trees the rules allow.
         const QString fixVP
             = u8"No rule allows VP over V P: line 2, \u201cVP <- V (NP) (PP)\u201d: "
-              u8"make it \u201cVP <- V (NP) (PP) (P)\u201d to allow V P.";
+              u8"make it \u201cVP <- V (NP) (PP|P)\u201d to allow V P.";
         QTest::newRow("lines") << QStringList { "check" }
                                << "1 \"he walked into\": complete, but " + lacks
                 + "; differs from the expected parse: PP over \"into\" (word 3) where P was "

@@ -73,8 +73,15 @@ void TestRuleSuggestions::suggests_data()
         << QStringList() << 1;
     QTest::newRow("a mother its own daughter")
         << base << QStringList { "(S(NP(NP(N(dogs)))(PP(P(in))(NP(N(parks)))))(VP(V(bark))))" }
-        << QStringList { "new: PP <- P NP" }
-        << QStringList { "NP over NP PP: with NP among its own daughters" } << 0;
+        << QStringList { "line 2: NP <- N => NP <- (NP) PP|N", "new: PP <- P NP" } << QStringList()
+        << 1;
+    // The shape of a treebank's noun phrases: one required daughter whose
+    // category varies, so that the rule reading still finds its head.
+    QTest::newRow("categories in one place, from the right")
+        << QStringList { "S <- NP VP", "VP <- V" }
+        << QStringList { "(S(NP(DT(the))(NN(dog)))(VP(V(barks))))",
+               "(S(NP(NNP(Rex)))(VP(V(barks))))", "(S(NP(PRP(he)))(VP(V(barks))))" }
+        << QStringList { "new: NP <- (DT) NN|NNP|PRP" } << QStringList() << 3;
     QTest::newRow("a head another rule has")
         << base << QStringList { "(S(NOM(N(dogs)))(VP(V(bark))))" }
         << QStringList { "line 1: S <- NP VP => S <- NOM VP" }
