@@ -448,6 +448,32 @@ private Q_SLOTS:
                    "(FRAG (`` ``) (NP (-LRB- -LRB-) (NN rain) (-RRB- -RRB-)) ('' '') (: ;))",
                    "( (NP (NN Tea)) (VP (VBZ steams)) )",
                };
+        // What real treebank files hold besides: comment lines, a ROOT
+        // wrapper beside the bare one, empty elements kept with their
+        // index pair.
+        const QByteArray commented("# A sample of our own.\n"
+                                   "( (S (NP-SBJ (NNS Owls)) (VP (VBP hunt))) )\n"
+                                   "  # between trees\n"
+                                   "(ROOT (S (NP-SBJ (NNS Bats)) (VP (VBP fly))))\n");
+        QTest::newRow("comments skipped, both wrappers removed")
+            << commented << QStringList() << "penn"
+            << QStringList { "(S (NP (NNS Owls)) (VP (VBP hunt)))",
+                   "(S (NP (NNS Bats)) (VP (VBP fly)))" };
+        QTest::newRow("comments skipped, ROOT kept with the labels")
+            << commented << QStringList { "--keep-labels" } << "penn"
+            << QStringList { "(S (NP-SBJ (NNS Owls)) (VP (VBP hunt)))",
+                   "(ROOT (S (NP-SBJ (NNS Bats)) (VP (VBP fly))))" };
+        const QByteArray traced("( (SBARQ (WHNP-1 (WP What)) (SQ (VBD did) (NP-SBJ (PRP she)) "
+                                "(VP (VB see) (NP (-NONE- *T*-1)))) (. ?)) )\n");
+        QTest::newRow("empty elements kept")
+            << traced << QStringList { "--keep-empty" } << "penn"
+            << QStringList { "(SBARQ (WHNP (WP What)) (SQ (VBD did) (NP (PRP she)) (VP (VB see) "
+                             "(NP (-NONE- *T*-1)))) (. ?))" };
+        QTest::newRow("empty elements dropped")
+            << traced << QStringList() << "penn"
+            << QStringList {
+                   "(SBARQ (WHNP (WP What)) (SQ (VBD did) (NP (PRP she)) (VP (VB see))) (. ?))"
+               };
         QTest::newRow("square brackets in, square brackets out")
             << QByteArray("[S [NP-SBJ [DT The] [NN kettle]] [VP [VBD boiled]]]\n"
                           "[ [NP [NN Tea]] [VP [VBZ steams]] ]\n")
