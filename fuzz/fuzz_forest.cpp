@@ -3,6 +3,7 @@
 // and the expected tree's explanation names changes that do allow it.
 
 #include "FuzzSupport.h"
+#include "forest/ClauseForest.h"
 #include "forest/ExpectedExplanation.h"
 #include "forest/LicensedTrees.h"
 #include "grammar/ClauseNotation.h"
@@ -61,12 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString clause = QString::fromUtf8(texts[1]);
     const QString root = QString::fromUtf8(texts[2]);
 
-    std::vector<LicensedTrees::Leaf> leaves;
-    const QString pane = fromTabbedText(clausePaneTextFor(clause, rtl));
-    if (!pane.isEmpty()) {
-        for (const ClauseItem& item : readClauseItems(pane))
-            leaves.push_back({ item.category, item.word });
-    }
+    const std::vector<LicensedTrees::Leaf> leaves = leavesOfClause(clause, rtl);
     if (leaves.size() > 40)
         return 0; // the chart grows with the cube of the words
     const LicensedTrees trees(LicensingGrammar::fromRuleLines(rules, rtl), leaves, root);

@@ -5,9 +5,7 @@
 #include "grammar/Parser.h"
 #include "grammar/Trace.h"
 
-namespace {
-
-std::optional<TreeNode> oneTree(const QString& text)
+std::optional<TreeNode> parseTreeOf(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -19,7 +17,7 @@ std::optional<TreeNode> oneTree(const QString& text)
     return std::move(read.tree.pieces.front());
 }
 
-std::vector<LicensedTrees::Leaf> leavesOf(const QString& bracketedClause, bool rtl)
+std::vector<LicensedTrees::Leaf> leavesOfClause(const QString& bracketedClause, bool rtl)
 {
     std::vector<LicensedTrees::Leaf> leaves;
     const QString clause = fromTabbedText(clausePaneTextFor(bracketedClause, rtl));
@@ -30,16 +28,14 @@ std::vector<LicensedTrees::Leaf> leavesOf(const QString& bracketedClause, bool r
     return leaves;
 }
 
-} // namespace
-
 TreeTally tallyTrees(const std::shared_ptr<const LicensingGrammar>& grammar,
     const QString& bracketedClause, bool rtl, const QString& parse, int mostWords)
 {
     TreeTally tally;
-    const std::vector<LicensedTrees::Leaf> leaves = leavesOf(bracketedClause, rtl);
+    const std::vector<LicensedTrees::Leaf> leaves = leavesOfClause(bracketedClause, rtl);
     if (int(leaves.size()) > mostWords)
         return tally;
-    const std::optional<TreeNode> own = oneTree(parse);
+    const std::optional<TreeNode> own = parseTreeOf(parse);
     const LicensedTrees trees(
         grammar, leaves, own ? LicensingGrammar::categoryOf(own->label) : QStringLiteral("S"));
     tally.counted = true;
@@ -59,13 +55,13 @@ ClauseForest clauseForest(Parser& parser, const QStringList& ruleLines, bool rtl
     trace::Silence silence;
     const ParseResult result = parser.parse(ruleLines, pane, rtl);
 
-    const std::vector<LicensedTrees::Leaf> leaves = leavesOf(bracketedClause, rtl);
+    const std::vector<LicensedTrees::Leaf> leaves = leavesOfClause(bracketedClause, rtl);
     if (result.pieces == 1 && result.limit == Parser::Limit::None)
-        forest.own = oneTree(result.bracketedParse);
+        forest.own = parseTreeOf(result.bracketedParse);
     forest.ownComplete = bool(forest.own);
     if (forest.own)
         forest.root = LicensingGrammar::categoryOf(forest.own->label);
-    else if (const std::optional<TreeNode> expected = oneTree(expectedParse))
+    else if (const std::optional<TreeNode> expected = parseTreeOf(expectedParse))
         forest.root = LicensingGrammar::categoryOf(expected->label);
     else
         forest.root = QStringLiteral("S");

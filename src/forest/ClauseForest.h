@@ -26,6 +26,13 @@ struct ClauseForest {
     QString summary() const;
 };
 
+// A parse in the program's own notation as one tree; none when it is empty,
+// malformed or in pieces.
+std::optional<TreeNode> parseTreeOf(const QString& parse);
+// A stored clause's categories over its words, in the order the passes read
+// them.
+std::vector<LicensedTrees::Leaf> leavesOfClause(const QString& bracketedClause, bool rtl);
+
 // What a list of clauses shows of each: how many trees the rules allow
 // under the root of its parse (else S), and where that parse stands.
 struct TreeTally {

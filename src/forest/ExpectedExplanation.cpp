@@ -1,5 +1,6 @@
 #include "forest/ExpectedExplanation.h"
 
+#include "forest/ClauseForest.h"
 #include "forest/LicensedTrees.h"
 #include "forest/RuleMerge.h"
 #include "grammar/ClauseNotation.h"
@@ -88,25 +89,18 @@ ExpectedExplanation explainExpected(Parser& parser, const QStringList& ruleLines
     ExpectedExplanation explanation;
     if (expectedParse.trimmed().isEmpty())
         return explanation;
-    TreeTextOptions options;
-    options.notation = TreeNotation::Parse;
-    const ClauseTreeRead read = readClauseTree(expectedParse, options);
-    if (read.error.isError() || read.tree.pieces.size() != 1)
+    const std::optional<TreeNode> read = parseTreeOf(expectedParse);
+    if (!read)
         return explanation;
     explanation.readable = true;
-    const TreeNode& expected = read.tree.pieces.front();
+    const TreeNode& expected = *read;
 
     {
         trace::Silence silence;
         parser.parse(ruleLines, QString(), rtl);
     }
-    std::vector<LicensedTrees::Leaf> leaves;
-    const QString clause = fromTabbedText(clausePaneTextFor(bracketedClause, rtl));
-    if (!clause.isEmpty()) {
-        for (const ClauseItem& item : readClauseItems(clause))
-            leaves.push_back({ item.category, item.word });
-    }
-    const LicensedTrees trees(LicensingGrammar::fromParser(parser), leaves, expected.label);
+    const LicensedTrees trees(
+        LicensingGrammar::fromParser(parser), leavesOfClause(bracketedClause, rtl), expected.label);
     explanation.count = trees.count();
     explanation.licensed = trees.licenses(expected);
     explanation.index = trees.indexOf(expected);

@@ -1,5 +1,6 @@
 #include "workbench/RuleSuggestions.h"
 
+#include "forest/ClauseForest.h"
 #include "forest/LicensedTrees.h"
 #include "forest/RuleMerge.h"
 #include "grammar/ClauseNotation.h"
@@ -19,18 +20,6 @@
 namespace {
 
 const QString conjunction = QStringLiteral("C");
-
-std::optional<TreeNode> oneTree(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    TreeTextOptions options;
-    options.notation = TreeNotation::Parse;
-    ClauseTreeRead read = readClauseTree(text, options);
-    if (read.error.isError() || read.tree.pieces.size() != 1)
-        return std::nullopt;
-    return std::move(read.tree.pieces.front());
-}
 
 bool isCategoryOverWord(const TreeNode& node)
 {
@@ -154,7 +143,7 @@ RuleSuggestions suggestRules(
     std::vector<Productions> all;
     std::vector<std::optional<TreeNode>> trees(size_t(clauses.size()));
     for (int i = 0; i < clauses.size(); ++i) {
-        trees[size_t(i)] = oneTree(expected.value(i));
+        trees[size_t(i)] = parseTreeOf(expected.value(i));
         if (!trees[size_t(i)])
             continue;
         ++result.expectedTrees;
@@ -300,14 +289,9 @@ RuleSuggestions suggestRules(
         if (!trees[size_t(i)])
             continue;
         result.reproduced += matching(result.ruleLines, i);
-        std::vector<LicensedTrees::Leaf> leaves;
-        const QString clause = fromTabbedText(clausePaneTextFor(clauses.at(i), rtl));
-        if (!clause.isEmpty()) {
-            for (const ClauseItem& item : readClauseItems(clause))
-                leaves.push_back({ item.category, item.word });
-        }
         const TreeNode& tree = *trees[size_t(i)];
-        result.licensed += LicensedTrees(grammar, leaves, tree.label).licenses(tree);
+        result.licensed += LicensedTrees(grammar, leavesOfClause(clauses.at(i), rtl), tree.label)
+                               .licenses(tree);
     }
     return result;
 }
