@@ -136,9 +136,9 @@ private Q_SLOTS:
             << "quorvane: Broken clause 1: its parse cannot be read back into a tree";
         QTest::newRow("no output")
             << QStringList { "export" } << 2 << "quorvane: no --output given";
-        QTest::newRow("unknown command")
-            << QStringList { "exprt", "--output", "%1/t.svg" } << 2
-            << "quorvane: unknown command \"exprt\"; the commands are export, check, import, parses and suggest-rules";
+        QTest::newRow("unknown command") << QStringList { "exprt", "--output", "%1/t.svg" } << 2
+                                         << "quorvane: unknown command \"exprt\"; the commands are "
+                                            "export, check, import, parses and suggest-rules";
         QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
             "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
         QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",
