@@ -37,7 +37,10 @@ test: build
 test-asan: deps
 	cmake -S . -B $(SAN_BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DQUORVANE_SANITIZE=ON
 	cmake --build $(SAN_BUILD_DIR)
-	cd $(SAN_BUILD_DIR) && $(SAN_ENV) ctest --output-on-failure
+	# Trees 10,000 levels deep are read by recursion in the program's 8 MB of
+	# stack; the sanitizers' frames are several times larger, so their run
+	# gets 64 MB (the programs the tests start inherit it).
+	cd $(SAN_BUILD_DIR) && ulimit -s 65536 && $(SAN_ENV) ctest --output-on-failure
 
 SAN_ENV = QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
