@@ -72,7 +72,12 @@ QByteArray tiffDocument(const DiagramFigure& figure, const ExportOptions& option
     const double k = figure.scale(options) * options.dpi / figure.layoutDpi;
     const int rowBytes = grey ? size.width() : (size.width() + 7) / 8;
     const int rows = std::min(stripRows, size.height());
-    QImage tile(std::min(tileWidth, size.width()), rows, QImage::Format_ARGB32_Premultiplied);
+    // The raster painter leaves out a label whose font box misses the tile,
+    // though its glyphs' ink may reach a little past that box; each tile is
+    // painted from a little above and left of what it keeps.
+    const int overlap = int(std::ceil(k * 16)) + 2;
+    QImage tile(std::min(tileWidth, size.width()) + overlap, rows + overlap,
+        QImage::Format_ARGB32_Premultiplied);
     if (tile.isNull())
         return QByteArray();
 
@@ -88,19 +93,22 @@ QByteArray tiffDocument(const DiagramFigure& figure, const ExportOptions& option
             tile.setDotsPerMeterY(dotsPerMeter(figure.layoutDpi));
             {
                 QPainter painter(&tile);
-                painter.translate(-left, -top);
+                painter.translate(overlap - left, overlap - top);
                 figure.paint(painter, k);
             }
             const int columns = std::min(tileWidth, size.width() - left);
             for (int y = 0; y < bandRows; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+                const QRgb* in
+                    = reinterpret_cast<const QRgb*>(tile.constScanLine(y + overlap)) + overlap;
                 unsigned char* out = band.data() + size_t(y) * size_t(rowBytes);
                 for (int x = 0; x < columns; ++x) {
-                    const int g = qGray(in[x]);
                     const int at = left + x;
+                    // Line art inks every colour that is far from white in
+                    // any channel, so that light colours are not lost.
+                    const int darkest = std::min({ qRed(in[x]), qGreen(in[x]), qBlue(in[x]) });
                     if (grey)
-                        out[at] = uchar(g);
-                    else if (g < 128) // ink is a set bit: white is zero
+                        out[at] = uchar(qGray(in[x]));
+                    else if (darkest < 128) // ink is a set bit: white is zero
                         out[at / 8] |= uchar(0x80 >> (at % 8));
                 }
             }

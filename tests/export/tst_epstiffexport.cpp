@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,15 +22,15 @@ const QString dogsBark = QStringLiteral("(S(NP(Det(the))(N(dogs)))(VP(V(bark))))
 const QString wideFlat
     = QStringLiteral("(S(Det(the))(N(dog))(V(sleeps))(P(in))(Det(the))(N(garden)))");
 
-// The box of the pixels darker than `below`, as left, top, right, bottom.
-QRect inkBox(const QImage& picture, int below = 128)
+// The box of the pixels with a channel darker than half: ink, in any colour.
+QRect inkBox(const QImage& picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
-        const uchar* row = image.constScanLine(y);
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (row[x] < below) {
+            if (std::min({ qRed(row[x]), qGreen(row[x]), qBlue(row[x]) }) < 128) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -135,12 +136,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("grey");
         QTest::addColumn<int>("dpi");
         QTest::addColumn<double>("widthCm");
-        QTest::newRow("line art") << dogsBark << false << 300 << 0.0;
-        QTest::newRow("line art, 1200 dpi") << dogsBark << false << 1200 << 4.0;
-        QTest::newRow("greyscale") << dogsBark << true << 150 << 0.0;
+        QTest::addColumn<QColor>("labels"); // invalid: the fixture's own
+        QTest::newRow("line art") << dogsBark << false << 300 << 0.0 << QColor();
+        QTest::newRow("line art, 1200 dpi") << dogsBark << false << 1200 << 4.0 << QColor();
+        QTest::newRow("greyscale") << dogsBark << true << 150 << 0.0 << QColor();
         // Wider than one painted tile and taller than one strip.
-        QTest::newRow("two tiles across") << wideFlat << false << 300 << 40.0;
-        QTest::newRow("greyscale, two tiles") << wideFlat << true << 300 << 40.0;
+        QTest::newRow("two tiles across") << wideFlat << false << 300 << 40.0 << QColor();
+        QTest::newRow("greyscale, two tiles") << wideFlat << true << 300 << 40.0 << QColor();
+        // Labels in a light colour, whose grey is lighter than half.
+        QTest::newRow("yellow labels, line art")
+            << dogsBark << false << 300 << 0.0 << QColor(255, 230, 0);
     }
     void tiffReadBack()
     {
@@ -148,7 +153,10 @@ private Q_SLOTS:
         QFETCH(bool, grey);
         QFETCH(int, dpi);
         QFETCH(double, widthCm);
-        const ExportFixture f(tree);
+        QFETCH(QColor, labels);
+        ExportFixture f(tree);
+        if (labels.isValid())
+            f.style.otherNodeColor = labels;
         ExportOptions options;
         options.format = ExportFormat::Tiff;
         options.grey = grey;
