@@ -464,10 +464,6 @@
         <translation>العرض:</translation>
     </message>
     <message>
-        <source>PNG resolution:</source>
-        <translation>دقة PNG:</translation>
-    </message>
-    <message>
         <source>Background:</source>
         <translation>الخلفية:</translation>
     </message>
@@ -494,6 +490,22 @@
     <message>
         <source>Export diagram as</source>
         <translation>تصدير المخطط باسم</translation>
+    </message>
+    <message>
+        <source>EPS (vector, text as outlines, for LaTeX and print)</source>
+        <translation>EPS (متجه، النص محيطات، لـ LaTeX والطباعة)</translation>
+    </message>
+    <message>
+        <source>TIFF (image for print: line art or greyscale)</source>
+        <translation>TIFF (صورة للطباعة: خطوط أو تدرج رمادي)</translation>
+    </message>
+    <message>
+        <source>Greyscale with smooth edges, not black and white</source>
+        <translation>تدرج رمادي بحواف ناعمة، لا أبيض وأسود</translation>
+    </message>
+    <message>
+        <source>Resolution (PNG, TIFF):</source>
+        <translation>الدقة (PNG، TIFF):</translation>
     </message>
 </context>
 <context>

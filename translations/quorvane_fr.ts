@@ -460,10 +460,6 @@
         <translation>Largeur :</translation>
     </message>
     <message>
-        <source>PNG resolution:</source>
-        <translation>Résolution PNG :</translation>
-    </message>
-    <message>
         <source>Background:</source>
         <translation>Fond :</translation>
     </message>
@@ -490,6 +486,22 @@
     <message>
         <source>Export diagram as</source>
         <translation>Exporter l&apos;arbre sous</translation>
+    </message>
+    <message>
+        <source>EPS (vector, text as outlines, for LaTeX and print)</source>
+        <translation>EPS (vectoriel, texte en contours, pour LaTeX et l’impression)</translation>
+    </message>
+    <message>
+        <source>TIFF (image for print: line art or greyscale)</source>
+        <translation>TIFF (image pour l’impression : trait ou niveaux de gris)</translation>
+    </message>
+    <message>
+        <source>Greyscale with smooth edges, not black and white</source>
+        <translation>Niveaux de gris aux bords lissés, pas noir et blanc</translation>
+    </message>
+    <message>
+        <source>Resolution (PNG, TIFF):</source>
+        <translation>Résolution (PNG, TIFF) :</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@ QSettings exportSettings()
 }
 
 const ExportFormat formats[] = { ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png,
-    ExportFormat::Latex, ExportFormat::Rtf };
+    ExportFormat::Latex, ExportFormat::Rtf, ExportFormat::Eps, ExportFormat::Tiff };
 const int formatCount = int(sizeof formats / sizeof formats[0]);
 
 QString withSuffix(const QString& path, ExportFormat format)
@@ -81,6 +81,7 @@ ExportChoice loadExportChoice()
     c.options.widthCm = s.value(QStringLiteral("widthCm"), 0.0).toDouble();
     c.options.dpi = s.value(QStringLiteral("dpi"), 300).toInt();
     c.options.transparent = s.value(QStringLiteral("transparent"), false).toBool();
+    c.options.grey = s.value(QStringLiteral("grey"), false).toBool();
     c.glosses = s.value(QStringLiteral("glosses"), true).toBool();
     c.options.latexPackage = latexPackageNamed(s.value(QStringLiteral("latexPackage")).toString())
                                  .value_or(LatexPackage::Forest);
@@ -102,6 +103,7 @@ void saveExportChoice(const ExportChoice& c)
     s.setValue(QStringLiteral("widthCm"), c.options.widthCm);
     s.setValue(QStringLiteral("dpi"), c.options.dpi);
     s.setValue(QStringLiteral("transparent"), c.options.transparent);
+    s.setValue(QStringLiteral("grey"), c.options.grey);
     s.setValue(QStringLiteral("glosses"), c.glosses);
     s.setValue(QStringLiteral("latexPackage"), latexPackageName(c.options.latexPackage));
     s.setValue(QStringLiteral("latexDocument"), c.options.latexStandalone);
@@ -145,6 +147,8 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     formatBox->addItem(tr("PNG (image)"));
     formatBox->addItem(tr("LaTeX (forest, qtree or tikz-qtree code)"));
     formatBox->addItem(tr("RTF (shapes to edit in a word processor)"));
+    formatBox->addItem(tr("EPS (vector, text as outlines, for LaTeX and print)"));
+    formatBox->addItem(tr("TIFF (image for print: line art or greyscale)"));
     for (int i = 0; i < formatCount; ++i)
         if (formats[i] == initial.options.format)
             formatBox->setCurrentIndex(i);
@@ -178,6 +182,9 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     dpiSpin->setRange(10, 2400);
     dpiSpin->setSuffix(tr(" dpi"));
     dpiSpin->setValue(initial.options.dpi);
+    greyCheck = new QCheckBox(tr("Greyscale with smooth edges, not black and white"), this);
+    greyCheck->setObjectName(QStringLiteral("greyCheck"));
+    greyCheck->setChecked(initial.options.grey);
     backgroundBox = new QComboBox(this);
     backgroundBox->addItems({ tr("White"), tr("Transparent") });
     backgroundBox->setCurrentIndex(initial.options.transparent ? 1 : 0);
@@ -207,7 +214,8 @@ ExportDialog::ExportDialog(const ExportChoice& initial, QWidget* parent)
     form->addRow(QString(), allCheck);
     form->addRow(tr("Save to:"), pathRow);
     form->addRow(tr("Width:"), widthRow);
-    form->addRow(tr("PNG resolution:"), dpiSpin);
+    form->addRow(tr("Resolution (PNG, TIFF):"), dpiSpin);
+    form->addRow(QString(), greyCheck);
     form->addRow(tr("Background:"), backgroundBox);
     glossesCheck = new QCheckBox(tr("Glosses and translation under the tree"), this);
     glossesCheck->setObjectName(QStringLiteral("glossesCheck"));
@@ -252,6 +260,7 @@ ExportChoice ExportDialog::choice() const
     c.options.format = format();
     c.options.widthCm = fitRadio->isChecked() ? widthSpin->value() : 0;
     c.options.dpi = dpiSpin->value();
+    c.options.grey = greyCheck->isChecked() && format() == ExportFormat::Tiff;
     c.options.transparent = backgroundBox->currentIndex() == 1
         && (format() == ExportFormat::Png || format() == ExportFormat::Svg);
     c.options.latexPackage = LatexPackage(qBound(0, latexPackageBox->currentIndex(), 2));
@@ -274,6 +283,9 @@ void ExportDialog::formatChosen()
 {
     if (!allCheck->isChecked() && !pathEdit->text().isEmpty())
         pathEdit->setText(withSuffix(pathEdit->text(), format()));
+    // Line art for print wants more dots than a picture for the screen.
+    if (format() == ExportFormat::Tiff && dpiSpin->value() == 300)
+        dpiSpin->setValue(1200);
     fitRtfToColumn();
     updateEnabled();
 }
@@ -343,7 +355,8 @@ void ExportDialog::updateEnabled()
     widthSpin->setEnabled(fitRadio->isChecked() && f != ExportFormat::Latex);
     naturalRadio->setEnabled(f != ExportFormat::Latex && f != ExportFormat::Rtf);
     fitRadio->setEnabled(f != ExportFormat::Latex);
-    dpiSpin->setEnabled(f == ExportFormat::Png);
+    dpiSpin->setEnabled(f == ExportFormat::Png || f == ExportFormat::Tiff);
+    greyCheck->setEnabled(f == ExportFormat::Tiff);
     backgroundBox->setEnabled(f == ExportFormat::Png || f == ExportFormat::Svg);
     latexPackageBox->setEnabled(f == ExportFormat::Latex);
     latexDocumentCheck->setEnabled(f == ExportFormat::Latex);

@@ -56,6 +56,7 @@ public:
     QRadioButton* fitRadio = nullptr;
     QDoubleSpinBox* widthSpin = nullptr;
     QSpinBox* dpiSpin = nullptr;
+    QCheckBox* greyCheck = nullptr;
     QComboBox* backgroundBox = nullptr;
     QComboBox* latexPackageBox = nullptr;
     QCheckBox* latexDocumentCheck = nullptr;

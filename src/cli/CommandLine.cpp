@@ -36,13 +36,17 @@ struct Options {
         QStringLiteral("The file to write; with --all, the folder."), QStringLiteral("path") };
     QCommandLineOption format { QStringLiteral("format"),
         QStringLiteral(
-            "svg, pdf, png, latex or rtf (default: from the output's suffix; svg for --all)."),
+            "svg, pdf, png, eps, tiff, latex or rtf (default: from the output's suffix; svg for "
+            "--all)."),
         QStringLiteral("format") };
     QCommandLineOption widthCm { QStringLiteral("width-cm"),
         QStringLiteral("Scale the figure to this width (default: natural size; RTF: 16)."),
         QStringLiteral("cm") };
     QCommandLineOption dpi { QStringLiteral("dpi"),
-        QStringLiteral("Resolution of PNG output (default: 300)."), QStringLiteral("dpi") };
+        QStringLiteral("Resolution of PNG and TIFF output (default: 300; TIFF: 1200)."),
+        QStringLiteral("dpi") };
+    QCommandLineOption grey { QStringLiteral("grey"),
+        QStringLiteral("TIFF in 8-bit greyscale instead of 1-bit line art.") };
     QCommandLineOption background { QStringLiteral("background"),
         QStringLiteral("white or transparent (PNG and SVG; default: white)."),
         QStringLiteral("colour") };
@@ -104,7 +108,7 @@ struct Options {
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOptions({ help, version, language, clause, all, output, format, widthCm, dpi,
-            background, latexPackage, latexDocument, dir });
+            grey, background, latexPackage, latexDocument, dir });
         parser.addOption(tree);
         parser.addOption(strict);
         parser.addOption(noMarks);
@@ -140,7 +144,8 @@ void makeParser(QCommandLineParser& parser, const Options& options)
                        "--help tell theirs.\n")
         + QLatin1String(userFolderHelp));
     parser.addPositionalArgument(QStringLiteral("export"),
-        QStringLiteral("Export a clause's tree (or --all) as SVG, PDF, PNG, LaTeX or RTF."),
+        QStringLiteral(
+            "Export a clause's tree (or --all) as SVG, PDF, PNG, EPS, TIFF, LaTeX or RTF."),
         QStringLiteral("export [options]"));
     options.addTo(parser);
 }
@@ -335,7 +340,7 @@ CommandLine parseFigureExport(const QStringList& arguments)
         const auto format = exportFormatNamed(parser.value(o.format));
         if (!format)
             return usage(QStringLiteral("unknown format \"") + parser.value(o.format)
-                + QStringLiteral("\"; use svg, pdf, png, latex or rtf"));
+                + QStringLiteral("\"; use svg, pdf, png, eps, tiff, latex or rtf"));
         p.options.format = *format;
         p.formatGiven = true;
         // A PDF named .svg would be opened as the wrong kind of file.
@@ -350,7 +355,8 @@ CommandLine parseFigureExport(const QStringList& arguments)
         const auto format = exportFormatOfPath(p.output);
         if (!format)
             return usage(QStringLiteral("unknown format: \"") + p.output
-                + QStringLiteral("\" has no .svg, .pdf, .png, .tex or .rtf suffix; give --format"));
+                + QStringLiteral(
+                    "\" has no .svg, .pdf, .png, .eps, .tiff, .tex or .rtf suffix; give --format"));
         p.options.format = *format;
     }
     if (parser.isSet(o.widthCm)) {
@@ -366,7 +372,11 @@ CommandLine parseFigureExport(const QStringList& arguments)
         if (!ok || p.options.dpi < 10 || p.options.dpi > 2400)
             return usage(QStringLiteral("--dpi wants a whole number from 10 to 2400, not \"")
                 + parser.value(o.dpi) + QLatin1Char('"'));
+    } else if (p.options.format == ExportFormat::Tiff) {
+        // Line art for print wants more dots than a screen picture does.
+        p.options.dpi = 1200;
     }
+    p.options.grey = parser.isSet(o.grey);
     if (parser.isSet(o.background)) {
         const QString b = parser.value(o.background).toLower();
         if (b != QLatin1String("white") && b != QLatin1String("transparent"))

@@ -1,11 +1,13 @@
 #include "export/DiagramExport.h"
 
 #include "export/DiagramFigure.h"
+#include "export/EpsExport.h"
 #include "export/LatexExport.h"
 #include "export/PdfExport.h"
 #include "export/PngExport.h"
 #include "export/RtfExport.h"
 #include "export/SvgExport.h"
+#include "export/TiffExport.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -28,8 +30,8 @@ QByteArray exportBytes(
         const QByteArray document = rtfExportDocument(topNode, style, options);
         return topNode && topNode->width > 0 ? document : nothing();
     }
-    // SVG, PDF and PNG draw one figure, the window's style with the house
-    // style laid over it, so that the three formats show the same tree.
+    // SVG, PDF, PNG, EPS and TIFF draw one figure, the window's style with the house
+    // style laid over it, so that every format shows the same tree.
     const DiagramFigure figure = makeDiagramFigure(
         topNode, withHouseStyle(style, options.house), options.marks, options.glosses);
     if (figure.isEmpty())
@@ -48,6 +50,14 @@ QByteArray exportBytes(
             return QByteArray();
         }
         return buffer.data();
+    }
+    case ExportFormat::Eps:
+        return epsDocument(figure, options);
+    case ExportFormat::Tiff: {
+        const QByteArray tiff = tiffDocument(figure, options);
+        if (tiff.isEmpty() && error)
+            *error = QStringLiteral("the TIFF image could not be written");
+        return tiff;
     }
     case ExportFormat::Latex:
     case ExportFormat::Rtf:

@@ -15,6 +15,10 @@ std::optional<ExportFormat> exportFormatNamed(const QString& name)
         return ExportFormat::Latex;
     if (n == QLatin1String("rtf"))
         return ExportFormat::Rtf;
+    if (n == QLatin1String("eps"))
+        return ExportFormat::Eps;
+    if (n == QLatin1String("tiff") || n == QLatin1String("tif"))
+        return ExportFormat::Tiff;
     return std::nullopt;
 }
 
@@ -39,6 +43,10 @@ QString exportFormatName(ExportFormat format)
         return QStringLiteral("latex");
     case ExportFormat::Rtf:
         return QStringLiteral("rtf");
+    case ExportFormat::Eps:
+        return QStringLiteral("eps");
+    case ExportFormat::Tiff:
+        return QStringLiteral("tiff");
     }
     return QString();
 }

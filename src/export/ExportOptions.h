@@ -8,7 +8,7 @@
 
 #include <optional>
 
-enum class ExportFormat { Svg, Pdf, Png, Latex, Rtf };
+enum class ExportFormat { Svg, Pdf, Png, Latex, Rtf, Eps, Tiff };
 enum class LatexPackage { Forest, Qtree, TikzQtree };
 // The tree as a numbered example of a linguistics package.
 enum class LatexExample { None, Gb4e, Linguex, Expex };
@@ -20,7 +20,8 @@ struct ExportOptions {
     // otherwise the figure, margins included, is scaled to this width.
     // RTF has no natural size on paper: 0 fits it to a text column.
     double widthCm = 0;
-    int dpi = 300; // PNG only
+    int dpi = 300; // PNG and TIFF
+    bool grey = false; // TIFF: 8-bit greyscale instead of 1-bit line art
     bool transparent = false; // PNG and SVG; PDF and LaTeX stay on paper white
     LatexPackage latexPackage = LatexPackage::Forest;
     bool latexStandalone = false; // a whole document instead of a snippet to paste
@@ -32,9 +33,9 @@ struct ExportOptions {
     ClauseGlosses glosses; // drawn under the words and the tree; none to leave them out
 };
 
-// "svg", "pdf", "png", "latex" (also "tex"), "rtf", any case.
+// "svg", "pdf", "png", "latex" (also "tex"), "rtf", "eps", "tiff" (also "tif"), any case.
 std::optional<ExportFormat> exportFormatNamed(const QString& name);
-// From the file name's suffix: .svg, .pdf, .png, .tex, .rtf.
+// From the file name's suffix: .svg, .pdf, .png, .tex, .rtf, .eps, .tiff or .tif.
 std::optional<ExportFormat> exportFormatOfPath(const QString& path);
 QString exportFormatName(ExportFormat format);
 // Without the dot.

@@ -262,6 +262,8 @@ private Q_SLOTS:
         QTest::newRow("png") << int(ExportFormat::Png) << "tree.png" << QByteArray("\x89PNG");
         QTest::newRow("latex") << int(ExportFormat::Latex) << "tree.tex" << QByteArray("% Needs");
         QTest::newRow("rtf") << int(ExportFormat::Rtf) << "tree.rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("eps") << int(ExportFormat::Eps) << "tree.eps" << QByteArray("%!PS-Adobe");
+        QTest::newRow("tiff") << int(ExportFormat::Tiff) << "tree.tiff" << QByteArray("II*");
     }
     void exportOne()
     {
@@ -608,6 +610,28 @@ private Q_SLOTS:
         QTest::keyClicks(dialog.pathEdit, "/figures/t.rtf");
         QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Rtf));
         QCOMPARE(dialog.choice().options.widthCm, 9.0);
+    }
+
+    // TIFF is for print: choosing it raises the screen's 300 dpi to 1200 and
+    // offers greyscale, which no other format takes.
+    void dialogTiffOptions()
+    {
+        ExportChoice c = choiceFor(ExportFormat::Png, QStringLiteral("/figures/tree.png"));
+        c.options.dpi = 300;
+        ExportDialog dialog(c);
+        QVERIFY(!dialog.greyCheck->isEnabled());
+        dialog.formatBox->setCurrentIndex(6);
+        QCOMPARE(dialog.pathEdit->text(), shown("/figures/tree.tiff"));
+        QVERIFY(dialog.dpiSpin->isEnabled());
+        QVERIFY(dialog.greyCheck->isEnabled());
+        QCOMPARE(dialog.dpiSpin->value(), 1200);
+        dialog.greyCheck->setChecked(true);
+        QCOMPARE(int(dialog.choice().options.format), int(ExportFormat::Tiff));
+        QVERIFY(dialog.choice().options.grey);
+        dialog.formatBox->setCurrentIndex(5);
+        QCOMPARE(dialog.pathEdit->text(), shown("/figures/tree.eps"));
+        QVERIFY(!dialog.dpiSpin->isEnabled());
+        QVERIFY(!dialog.choice().options.grey);
     }
 
     // The window's default green labels vanish in grey print and the dialog

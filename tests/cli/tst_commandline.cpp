@@ -12,6 +12,7 @@
 #include "QuorvaneVersion.h"
 #include "common/LineEnds.h"
 #include "common/ProgramRun.h"
+#include "common/TiffPixels.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -117,10 +118,10 @@ private Q_SLOTS:
             "%1/t.svg" } << 2 << "quorvane: --clause wants a clause number from 1 on, not \"0\"";
         QTest::newRow("unknown format")
             << QStringList { "export", "--format", "bmp", "--output", "%1/t.bmp" } << 2
-            << "quorvane: unknown format \"bmp\"; use svg, pdf, png, latex or rtf";
+            << "quorvane: unknown format \"bmp\"; use svg, pdf, png, eps, tiff, latex or rtf";
         QTest::newRow("suffix names no format")
             << QStringList { "export", "--output", "%1/t.doc" } << 2
-            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .tex or .rtf "
+            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .eps, .tiff, .tex or .rtf "
                "suffix; "
                "give --format";
         QTest::newRow("unwritable output") << QStringList { "export", "--output",
@@ -169,7 +170,7 @@ private Q_SLOTS:
                "--format rtf";
         QTest::newRow("line end in an argument, still one line")
             << QStringList { "export", "--format", "s\nvg", "--output", "%1/t.svg" } << 2
-            << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png, latex or rtf";
+            << "quorvane: unknown format \"s\\x0avg\"; use svg, pdf, png, eps, tiff, latex or rtf";
         QTest::newRow("colour unknown")
             << QStringList { "export", "--word-color", "bluish", "--output", "%1/t.svg" } << 2
             << "quorvane: --word-color wants a colour name or #rrggbb, not \"bluish\"";
@@ -246,6 +247,10 @@ private Q_SLOTS:
         QTest::newRow("rtf by suffix") << QStringList() << "t.rtf" << QByteArray("{\\rtf1");
         QTest::newRow("rtf by format") << QStringList { "--format", "rtf", "--width-cm", "12" }
                                        << "t.doc" << QByteArray("{\\rtf1");
+        QTest::newRow("eps by suffix")
+            << QStringList() << "t.eps" << QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n");
+        QTest::newRow("tiff by format") << QStringList { "--format", "tif", "--dpi", "100" }
+                                        << "t.tif" << QByteArray("II*\0", 4);
     }
     void oneClause()
     {
@@ -262,6 +267,32 @@ private Q_SLOTS:
         QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { file });
         QVERIFY(folderSnapshot(w.outputs.path()).value(file).startsWith(start));
         QCOMPARE(folderSnapshot(w.dir.path()), before);
+    }
+
+    // TIFF is line art at print resolution unless told otherwise.
+    void tiffResolutionAndDepth_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("default") << QStringList() << 1200 << 1;
+        QTest::newRow("dpi given") << QStringList { "--dpi", "600" } << 600 << 1;
+        QTest::newRow("grey") << QStringList { "--grey", "--dpi", "150" } << 150 << 8;
+    }
+    void tiffResolutionAndDepth()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, dpi);
+        QFETCH(int, bits);
+        const Workspace w;
+        const Result r = w.run(
+            QStringList { "export", "--clause", "2", "--output", w.out("t.tiff") } + options);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        const TiffPixels tiff = TiffPixels::of(folderSnapshot(w.outputs.path()).value("t.tiff"));
+        QVERIFY(tiff.ok);
+        QCOMPARE(tiff.dpiX, double(dpi));
+        QCOMPARE(tiff.bits, bits);
     }
 
     // Every clause, one file each, named by language and number; nothing
