@@ -33,7 +33,9 @@ struct Options {
     QCommandLineOption all { QStringLiteral("all"),
         QStringLiteral("Export every clause of the language into the folder --output.") };
     QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("The file to write; with --all, the folder."), QStringLiteral("path") };
+        QStringLiteral("The file to write; with --all, the folder. Without it, --format latex "
+                       "writes standard output."),
+        QStringLiteral("path") };
     QCommandLineOption format { QStringLiteral("format"),
         QStringLiteral(
             "svg, pdf, png, latex or rtf (default: from the output's suffix; svg for --all)."),
@@ -320,7 +322,11 @@ CommandLine parseFigureExport(const QStringList& arguments)
     p.all = parser.isSet(o.all);
     p.output = parser.value(o.output);
     p.dir = parser.value(o.dir);
-    if (p.output.isEmpty())
+    // LaTeX is text to paste, so like the bracketed trees it may go to
+    // standard output; the figures' bytes may not.
+    const bool latexToOutput = !p.all && parser.isSet(o.format)
+        && exportFormatNamed(parser.value(o.format)) == ExportFormat::Latex;
+    if (p.output.isEmpty() && !latexToOutput)
         return usage(QStringLiteral("no --output given"));
     if (parser.isSet(o.clause)) {
         if (p.all)

@@ -136,9 +136,13 @@ private Q_SLOTS:
             << "quorvane: Broken clause 1: its parse cannot be read back into a tree";
         QTest::newRow("no output")
             << QStringList { "export" } << 2 << "quorvane: no --output given";
-        QTest::newRow("unknown command")
-            << QStringList { "exprt", "--output", "%1/t.svg" } << 2
-            << "quorvane: unknown command \"exprt\"; the commands are export, check, import, parses and suggest-rules";
+        QTest::newRow("no output for svg")
+            << QStringList { "export", "--format", "svg" } << 2 << "quorvane: no --output given";
+        QTest::newRow("no output for latex of every clause") << QStringList { "export", "--format",
+            "latex", "--all" } << 2 << "quorvane: no --output given";
+        QTest::newRow("unknown command") << QStringList { "exprt", "--output", "%1/t.svg" } << 2
+                                         << "quorvane: unknown command \"exprt\"; the commands are "
+                                            "export, check, import, parses and suggest-rules";
         QTest::newRow("unknown option") << QStringList { "export", "--colour", "red", "--output",
             "%1/t.svg" } << 2 << "quorvane: Unknown option 'colour'.";
         QTest::newRow("negative width") << QStringList { "export", "--width-cm", "-3", "--output",
@@ -262,6 +266,22 @@ private Q_SLOTS:
         QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { file });
         QVERIFY(folderSnapshot(w.outputs.path()).value(file).startsWith(start));
         QCOMPARE(folderSnapshot(w.dir.path()), before);
+    }
+
+    // LaTeX is pasted, so without --output it goes to standard output, the
+    // same text the file would hold, and no file is written.
+    void latexToStandardOutput()
+    {
+        const Workspace w;
+        const auto before = folderSnapshot(w.dir.path());
+        const QStringList arguments { "export", "--clause", "2", "--format", "latex" };
+        const Result r = w.run(arguments);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
+        QVERIFY(r.out.startsWith("% Needs"));
+        QCOMPARE(w.run(arguments + QStringList { "--output", w.out("t.tex") }).status, 0);
+        QCOMPARE(r.out, folderSnapshot(w.outputs.path()).value("t.tex"));
     }
 
     // Every clause, one file each, named by language and number; nothing
