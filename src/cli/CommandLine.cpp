@@ -7,6 +7,7 @@
 #include "export/LatexExport.h"
 #include "grammar/Trace.h"
 #include "storage/UserFolder.h"
+#include "tree/NodeFonts.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -203,10 +204,13 @@ QString readHouseStyle(const QCommandLineParser& parser, const Options& o, House
     }
     if (parser.isSet(o.font)) {
         house.fontFamily = parser.value(o.font).trimmed();
-        // A family that is not installed would be quietly swapped for another.
+        // A family that is not installed would be quietly swapped for another;
+        // the program's own default is drawn in its substitute either way, and
+        // the export says which face that is.
         if (house.fontFamily.isEmpty()
             || (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                && !QFontDatabase().families().contains(house.fontFamily, Qt::CaseInsensitive)))
+                && !QFontDatabase().families().contains(house.fontFamily, Qt::CaseInsensitive)
+                && house.fontFamily.compare(otherNodeFontFor().family(), Qt::CaseInsensitive)))
             return QStringLiteral("--font names no installed font family: \"")
                 + parser.value(o.font) + QLatin1Char('"');
     }

@@ -20,6 +20,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <utility>
 
@@ -162,6 +165,11 @@ CommandReport runExport(const ExportParameters& p)
     }
 
     ExportOptions options = p.options;
+    const QString family = options.house.fontFamily;
+    if (!family.isEmpty() && !QFontDatabase().families().contains(family, Qt::CaseInsensitive))
+        errors << QStringLiteral("warning: --font \"") + family
+                + QStringLiteral("\" is not installed; the figure is drawn in \"")
+                + QFontInfo(QFont(family)).family() + QLatin1Char('"');
     if (p.all) {
         if (!p.formatGiven)
             options.format = ExportFormat::Svg;

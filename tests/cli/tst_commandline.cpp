@@ -687,6 +687,22 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(part), qPrintable(part + "\nin\n" + text));
     }
 
+    // The labels' own default family is taken though only its substitute is
+    // installed, and the warning names the face the figure is drawn in.
+    void fontOfTheProgramSubstituted()
+    {
+        const Workspace w;
+        const Result r = w.run(
+            { "export", "--clause", "1", "--font", "Times New Roman", "--output", w.out("t.svg") });
+        QCOMPARE(r.status, 0);
+        const QRegularExpression warning("^quorvane: warning: --font \"Times New Roman\" is not "
+                                         "installed; the figure is drawn in \"([^\"]+)\"\n$");
+        const auto m = warning.match(QString::fromUtf8(r.err));
+        QVERIFY2(m.hasMatch(), r.err.constData());
+        QVERIFY(m.captured(1) != "Times New Roman");
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { "t.svg" });
+    }
+
     // The style options reach the file: the font, sizes in points, the
     // colours and the line width.
     void houseStyleOptions()
