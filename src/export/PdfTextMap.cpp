@@ -1,6 +1,7 @@
 #include "export/PdfTextMap.h"
 
 #include <QMap>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -215,6 +216,95 @@ QByteArray toUnicodeCMap(const std::map<int, QString>& textOfCode)
     return map;
 }
 
+// Six capitals and "+" before a subset font's name, as readers expect of a
+// font that holds only some glyphs; from the glyphs, so the same figure
+// gives the same file.
+QByteArray subsetTag(const QByteArray& name, const std::map<int, quint32>& glyphOfCode)
+{
+    QByteArray key = name;
+    for (const auto& [code, glyph] : glyphOfCode)
+        key += QByteArray::number(code) + ':' + QByteArray::number(glyph) + ';';
+    quint32 hash
+        = quint32(crc32(0L, reinterpret_cast<const Bytef*>(key.constData()), uInt(key.size())));
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i) {
+        tag += char('A' + hash % 26);
+        hash /= 26;
+    }
+    return tag + '+';
+}
+
+// The slant the font's own post table gives, in degrees; 0 without one.
+double italicAngle(const QRawFont& font)
+{
+    const QByteArray post = font.fontTable("post");
+    if (post.size() < 8)
+        return 0;
+    const auto byte = [&post](int i) { return quint32(quint8(post.at(i))); };
+    const qint32 fixed = qint32(byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7));
+    return fixed / 65536.0;
+}
+
+// The PDF name after `key`, and where it starts; empty and -1 without one.
+std::pair<QByteArray, int> nameAfter(const QByteArray& object, const char* key)
+{
+    const QRegularExpression name(QRegularExpression::escape(QString::fromLatin1(key))
+        + QStringLiteral("\\s*/([^\\s/<>\\[\\]()]+)"));
+    const auto m = name.match(latin(object));
+    if (!m.hasMatch())
+        return { QByteArray(), -1 };
+    return { m.captured(1).toLatin1(), m.capturedStart(1) };
+}
+
+// The object with the name after `key` given the tag.
+QByteArray tagged(const QByteArray& object, const char* key, const QByteArray& tag)
+{
+    const auto [name, at] = nameAfter(object, key);
+    if (at < 0 || name.startsWith(tag))
+        return object;
+    QByteArray out = object;
+    return out.insert(at, tag);
+}
+
+// Each font named as the subset it is, and an italic given its slant: Qt
+// writes neither, so a reader reports full fonts and upright faces.
+void nameSubsets(const PdfFile& file, const std::map<int, std::map<int, quint32>>& glyphOfCode,
+    const std::map<int, double>& slantOf, QMap<int, QByteArray>& replaced)
+{
+    const auto current
+        = [&](int n) { return replaced.contains(n) ? replaced.value(n) : file.object(n); };
+    for (const auto& [fontObject, glyphs] : glyphOfCode) {
+        const QByteArray font = current(fontObject);
+        const QByteArray name = nameAfter(font, "/BaseFont").first;
+        if (name.isEmpty())
+            continue;
+        const QByteArray tag = subsetTag(name, glyphs);
+        replaced.insert(fontObject, tagged(font, "/BaseFont", tag));
+        const QRegularExpression descendant(
+            QStringLiteral("/DescendantFonts\\s*\\[\\s*(\\d+)\\s+0\\s+R"));
+        const auto m = descendant.match(latin(font));
+        const int cid = m.hasMatch() ? m.captured(1).toInt() : -1;
+        int descriptor = referenceIn(font, "/FontDescriptor");
+        if (cid >= 0) {
+            const QByteArray cidFont = current(cid);
+            replaced.insert(cid, tagged(cidFont, "/BaseFont", tag));
+            descriptor = referenceIn(cidFont, "/FontDescriptor");
+        }
+        if (descriptor < 0)
+            continue;
+        QByteArray described = tagged(current(descriptor), "/FontName", tag);
+        const double slant = slantOf.count(fontObject) ? slantOf.at(fontObject) : 0;
+        if (slant != 0) {
+            const QRegularExpression angle(QStringLiteral("/ItalicAngle\\s+[-\\d.]+"));
+            const auto a = angle.match(latin(described));
+            if (a.hasMatch())
+                described.replace(a.capturedStart(), a.capturedLength(),
+                    "/ItalicAngle " + QByteArray::number(slant, 'g', 6));
+        }
+        replaced.insert(descriptor, described);
+    }
+}
+
 } // namespace
 
 QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& drawn)
@@ -231,8 +321,10 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
     std::map<int, std::map<int, quint32>> glyphOfCode;
     std::map<int, std::map<quint32, int>> codeOfGlyph;
     std::map<int, std::map<int, QString>> textOfCode;
+    std::map<int, double> slantOf;
     for (int i = 0; i < shown.size(); ++i) {
         const QVector<quint32> glyphs = drawn[i].run.glyphIndexes();
+        slantOf.emplace(shown[i].fontObject, italicAngle(drawn[i].run.rawFont()));
         if (shown[i].codes.size() != glyphs.size())
             return pdf;
         for (int g = 0; g < glyphs.size(); ++g) {
@@ -258,5 +350,6 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
             QByteArray::number(mapObject) + " 0 obj\n<< /Length " + QByteArray::number(map.size())
                 + " >>\nstream\n" + map + "endstream\nendobj\n");
     }
+    nameSubsets(file, glyphOfCode, slantOf, replaced);
     return file.rewritten(replaced);
 }

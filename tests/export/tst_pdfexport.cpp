@@ -3,6 +3,7 @@
 
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
+#include "marks/Marks.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,13 +150,49 @@ private Q_SLOTS:
         labels.sort();
         QCOMPARE(found, labels);
 
-        // Every font line of pdffonts says "emb yes".
+        // Every font line of pdffonts says "emb yes" and "sub yes".
         const QStringList fonts
             = run(pdffonts, { path }).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts)
-            QVERIFY2(font.contains(QRegularExpression("\\byes\\s+\\w+\\s+\\w+\\s+\\d+\\s+\\d+$")),
+            QVERIFY2(font.contains(QRegularExpression("\\byes\\s+yes\\s+\\w+\\s+\\d+\\s+\\d+$")),
                 qPrintable(font));
+    }
+
+    // Each embedded font is named as the subset it is (six capitals and "+"),
+    // and the italic a mark asks for carries its font's slant.
+    void fontsNamedAsSubsets()
+    {
+        const ExportFixture f(dogsBark);
+        ExportOptions options;
+        options.format = ExportFormat::Pdf;
+        options.marks = MarksLine::fromText(QStringLiteral("italic 2")).marks();
+        QCOMPARE(options.marks.size(), 1);
+        const QByteArray bytes = exportBytes(f.top.get(), f.style, options, nullptr);
+        const QString pdf = QString::fromLatin1(bytes.constData(), bytes.size());
+        QVERIFY(!pdf.isEmpty());
+        const QRegularExpression named(QStringLiteral("/(?:BaseFont|FontName)\\s*/([^\\s/]+)"));
+        int names = 0;
+        for (auto it = named.globalMatch(pdf); it.hasNext(); ++names) {
+            const QString name = it.next().captured(1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+\\S")).match(name).hasMatch(),
+                qPrintable(name));
+        }
+        QVERIFY(names > 0);
+        // The descriptors: an upright face at 0, the italic slanted back.
+        const QRegularExpression descriptor(
+            QStringLiteral("/FontName\\s*/(\\S+)[^>]*?/ItalicAngle\\s+([-\\d.]+)"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QStringList italics;
+        for (auto it = descriptor.globalMatch(pdf); it.hasNext();) {
+            const auto m = it.next();
+            const double angle = m.captured(2).toDouble();
+            if (m.captured(1).contains(QLatin1String("Italic")))
+                italics << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+            QVERIFY2(m.captured(1).contains(QLatin1String("Italic")) ? angle < 0 : angle == 0,
+                qPrintable(m.captured(0)));
+        }
+        QCOMPARE(italics.size(), 1);
     }
 
     // The glosses and the translation read back as text, each gloss whole
