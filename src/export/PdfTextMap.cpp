@@ -267,7 +267,8 @@ QByteArray tagged(const QByteArray& object, const char* key, const QByteArray& t
 }
 
 // Each font named as the subset it is, and an italic given its slant: Qt
-// writes neither, so a reader reports full fonts and upright faces.
+// tags only the descriptor's name and writes every angle 0, so a reader
+// reports full fonts and upright faces.
 void nameSubsets(const PdfFile& file, const std::map<int, std::map<int, quint32>>& glyphOfCode,
     const std::map<int, double>& slantOf, QMap<int, QByteArray>& replaced)
 {
@@ -278,30 +279,33 @@ void nameSubsets(const PdfFile& file, const std::map<int, std::map<int, quint32>
         const QByteArray name = nameAfter(font, "/BaseFont").first;
         if (name.isEmpty())
             continue;
-        const QByteArray tag = subsetTag(name, glyphs);
-        replaced.insert(fontObject, tagged(font, "/BaseFont", tag));
         const QRegularExpression descendant(
             QStringLiteral("/DescendantFonts\\s*\\[\\s*(\\d+)\\s+0\\s+R"));
         const auto m = descendant.match(latin(font));
         const int cid = m.hasMatch() ? m.captured(1).toInt() : -1;
-        int descriptor = referenceIn(font, "/FontDescriptor");
-        if (cid >= 0) {
-            const QByteArray cidFont = current(cid);
-            replaced.insert(cid, tagged(cidFont, "/BaseFont", tag));
-            descriptor = referenceIn(cidFont, "/FontDescriptor");
-        }
+        const int descriptor = referenceIn(cid >= 0 ? current(cid) : font, "/FontDescriptor");
+        // Qt tags the descriptor's name alone; the fonts' names take that tag.
+        const QByteArray described = descriptor < 0 ? QByteArray() : current(descriptor);
+        const QByteArray qtName = nameAfter(described, "/FontName").first;
+        const QByteArray tag
+            = QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(latin(qtName)).hasMatch()
+            ? qtName.left(7)
+            : subsetTag(name, glyphs);
+        replaced.insert(fontObject, tagged(font, "/BaseFont", tag));
+        if (cid >= 0)
+            replaced.insert(cid, tagged(current(cid), "/BaseFont", tag));
         if (descriptor < 0)
             continue;
-        QByteArray described = tagged(current(descriptor), "/FontName", tag);
+        QByteArray slanted = tagged(described, "/FontName", tag);
         const double slant = slantOf.count(fontObject) ? slantOf.at(fontObject) : 0;
         if (slant != 0) {
             const QRegularExpression angle(QStringLiteral("/ItalicAngle\\s+[-\\d.]+"));
-            const auto a = angle.match(latin(described));
+            const auto a = angle.match(latin(slanted));
             if (a.hasMatch())
-                described.replace(a.capturedStart(), a.capturedLength(),
+                slanted.replace(a.capturedStart(), a.capturedLength(),
                     "/ItalicAngle " + QByteArray::number(slant, 'g', 6));
         }
-        replaced.insert(descriptor, described);
+        replaced.insert(descriptor, slanted);
     }
 }
 

@@ -159,8 +159,8 @@ private Q_SLOTS:
                 qPrintable(font));
     }
 
-    // Each embedded font is named as the subset it is (six capitals and "+"),
-    // and the italic a mark asks for carries its font's slant.
+    // Each embedded font is named as the subset it is (six capitals and "+",
+    // once), and the italic a mark asks for carries its font's slant.
     void fontsNamedAsSubsets()
     {
         const ExportFixture f(dogsBark);
@@ -175,7 +175,9 @@ private Q_SLOTS:
         int names = 0;
         for (auto it = named.globalMatch(pdf); it.hasNext(); ++names) {
             const QString name = it.next().captured(1);
-            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+\\S")).match(name).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+(?![A-Z]{6}\\+)\\S"))
+                         .match(name)
+                         .hasMatch(),
                 qPrintable(name));
         }
         QVERIFY(names > 0);
