@@ -256,14 +256,21 @@ std::pair<QByteArray, int> nameAfter(const QByteArray& object, const char* key)
     return { m.captured(1).toLatin1(), m.capturedStart(1) };
 }
 
-// The object with the name after `key` given the tag.
+const QRegularExpression& tagPattern()
+{
+    static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
+    return tag;
+}
+
+// The object with the name after `key` given the tag, in place of any other.
 QByteArray tagged(const QByteArray& object, const char* key, const QByteArray& tag)
 {
     const auto [name, at] = nameAfter(object, key);
     if (at < 0 || name.startsWith(tag))
         return object;
+    const bool hasTag = tagPattern().match(latin(name)).hasMatch();
     QByteArray out = object;
-    return out.insert(at, tag);
+    return out.replace(at, hasTag ? 7 : 0, tag);
 }
 
 // Each font named as the subset it is, and an italic given its slant: Qt
@@ -284,13 +291,13 @@ void nameSubsets(const PdfFile& file, const std::map<int, std::map<int, quint32>
         const auto m = descendant.match(latin(font));
         const int cid = m.hasMatch() ? m.captured(1).toInt() : -1;
         const int descriptor = referenceIn(cid >= 0 ? current(cid) : font, "/FontDescriptor");
-        // Qt tags the descriptor's name alone; the fonts' names take that tag.
+        // Qt tags the descriptor's name alone, here and there the font's too;
+        // every name of the font takes the one tag.
         const QByteArray described = descriptor < 0 ? QByteArray() : current(descriptor);
         const QByteArray qtName = nameAfter(described, "/FontName").first;
-        const QByteArray tag
-            = QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(latin(qtName)).hasMatch()
-            ? qtName.left(7)
-            : subsetTag(name, glyphs);
+        const QByteArray tag = tagPattern().match(latin(qtName)).hasMatch() ? qtName.left(7)
+            : tagPattern().match(latin(name)).hasMatch()                    ? name.left(7)
+                                                         : subsetTag(name, glyphs);
         replaced.insert(fontObject, tagged(font, "/BaseFont", tag));
         if (cid >= 0)
             replaced.insert(cid, tagged(current(cid), "/BaseFont", tag));

@@ -281,7 +281,9 @@ private Q_SLOTS:
         QCOMPARE(folderSnapshot(w.dir.path()), before);
         QVERIFY(r.out.startsWith("% Needs"));
         QCOMPARE(w.run(arguments + QStringList { "--output", w.out("t.tex") }).status, 0);
-        QCOMPARE(r.out, folderSnapshot(w.outputs.path()).value("t.tex"));
+        // Windows' standard output ends its lines in CR LF.
+        QCOMPARE(QByteArray(r.out).replace("\r\n", "\n"),
+            folderSnapshot(w.outputs.path()).value("t.tex"));
     }
 
     // Every clause, one file each, named by language and number; nothing
@@ -698,6 +700,11 @@ private Q_SLOTS:
         const QRegularExpression warning("^quorvane: warning: --font \"Times New Roman\" is not "
                                          "installed; the figure is drawn in \"([^\"]+)\"\n$");
         const auto m = warning.match(QString::fromUtf8(r.err));
+#ifdef Q_OS_WIN
+        // Windows' font list answers to the family's own name there.
+        if (r.err.isEmpty())
+            QSKIP("the family is installed here under its own name");
+#endif
         QVERIFY2(m.hasMatch(), r.err.constData());
         QVERIFY(m.captured(1) != "Times New Roman");
         QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { "t.svg" });
