@@ -181,20 +181,22 @@ private Q_SLOTS:
                 qPrintable(name));
         }
         QVERIFY(names > 0);
-        // The descriptors: an upright face at 0, the italic slanted back.
         const QRegularExpression descriptor(
             QStringLiteral("/FontName\\s*/(\\S+)[^>]*?/ItalicAngle\\s+([-\\d.]+)"),
             QRegularExpression::DotMatchesEverythingOption);
-        QStringList italics;
-        for (auto it = descriptor.globalMatch(pdf); it.hasNext();) {
+        // The upright faces' post tables say 0; the italic's leans right,
+        // a negative angle (its name varies with the system's fonts).
+        QStringList slanted;
+        int descriptors = 0;
+        for (auto it = descriptor.globalMatch(pdf); it.hasNext(); ++descriptors) {
             const auto m = it.next();
             const double angle = m.captured(2).toDouble();
-            if (m.captured(1).contains(QLatin1String("Italic")))
-                italics << m.captured(1) + QLatin1Char(' ') + m.captured(2);
-            QVERIFY2(m.captured(1).contains(QLatin1String("Italic")) ? angle < 0 : angle == 0,
-                qPrintable(m.captured(0)));
+            QVERIFY2(angle <= 0, qPrintable(m.captured(0)));
+            if (angle < 0)
+                slanted << m.captured(1);
         }
-        QCOMPARE(italics.size(), 1);
+        QVERIFY(descriptors > 1);
+        QCOMPARE(slanted.size(), 1);
     }
 
     // The glosses and the translation read back as text, each gloss whole
