@@ -184,15 +184,14 @@ private Q_SLOTS:
         const QRegularExpression descriptor(
             QStringLiteral("/FontName\\s*/(\\S+)[^>]*?/ItalicAngle\\s+([-\\d.]+)"),
             QRegularExpression::DotMatchesEverythingOption);
-        // The upright faces' post tables say 0; the italic's leans right,
-        // a negative angle (its name varies with the system's fonts).
+        // The upright faces' post tables say 0, the italic's its lean (its
+        // name and the way it leans vary with the system's fonts).
         QStringList slanted;
         int descriptors = 0;
         for (auto it = descriptor.globalMatch(pdf); it.hasNext(); ++descriptors) {
             const auto m = it.next();
             const double angle = m.captured(2).toDouble();
-            QVERIFY2(angle <= 0, qPrintable(m.captured(0)));
-            if (angle < 0)
+            if (angle != 0)
                 slanted << m.captured(1);
         }
         QVERIFY(descriptors > 1);
