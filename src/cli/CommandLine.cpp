@@ -7,6 +7,7 @@
 #include "export/LatexExport.h"
 #include "grammar/Trace.h"
 #include "storage/UserFolder.h"
+#include "tree/NodeFonts.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -33,7 +34,9 @@ struct Options {
     QCommandLineOption all { QStringLiteral("all"),
         QStringLiteral("Export every clause of the language into the folder --output.") };
     QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("The file to write; with --all, the folder."), QStringLiteral("path") };
+        QStringLiteral("The file to write; with --all, the folder. Without it, --format latex "
+                       "writes standard output."),
+        QStringLiteral("path") };
     QCommandLineOption format { QStringLiteral("format"),
         QStringLiteral(
             "svg, pdf, png, eps, tiff, latex or rtf (default: from the output's suffix; svg for "
@@ -206,10 +209,13 @@ QString readHouseStyle(const QCommandLineParser& parser, const Options& o, House
     }
     if (parser.isSet(o.font)) {
         house.fontFamily = parser.value(o.font).trimmed();
-        // A family that is not installed would be quietly swapped for another.
+        // A family that is not installed would be quietly swapped for another;
+        // the program's own default is drawn in its substitute either way, and
+        // the export says which face that is.
         if (house.fontFamily.isEmpty()
             || (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                && !QFontDatabase().families().contains(house.fontFamily, Qt::CaseInsensitive)))
+                && !QFontDatabase().families().contains(house.fontFamily, Qt::CaseInsensitive)
+                && house.fontFamily.compare(otherNodeFontFor().family(), Qt::CaseInsensitive)))
             return QStringLiteral("--font names no installed font family: \"")
                 + parser.value(o.font) + QLatin1Char('"');
     }
@@ -325,7 +331,11 @@ CommandLine parseFigureExport(const QStringList& arguments)
     p.all = parser.isSet(o.all);
     p.output = parser.value(o.output);
     p.dir = parser.value(o.dir);
-    if (p.output.isEmpty())
+    // LaTeX is text to paste, so like the bracketed trees it may go to
+    // standard output; the figures' bytes may not.
+    const bool latexToOutput = !p.all && parser.isSet(o.format)
+        && exportFormatNamed(parser.value(o.format)) == ExportFormat::Latex;
+    if (p.output.isEmpty() && !latexToOutput)
         return usage(QStringLiteral("no --output given"));
     if (parser.isSet(o.clause)) {
         if (p.all)

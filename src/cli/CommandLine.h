@@ -16,7 +16,7 @@ struct ExportParameters {
     QString language; // empty: the settings' current language
     int clause = 0; // counted from 1; 0: the language's current clause
     bool all = false;
-    QString output; // a file, or with `all` a folder
+    QString output; // a file, or with `all` a folder; empty: LaTeX to standard output
     bool formatGiven = false;
     bool strict = false; // a warning about the clause makes the export fail
     bool noMarks = false; // the clauses' marks are left out

@@ -20,6 +20,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <utility>
 
@@ -97,7 +100,7 @@ CommandReport runExport(const ExportParameters& p)
     };
     // Outputs are named from where the command was given, the files read
     // from --dir.
-    const QString output = QFileInfo(p.output).absoluteFilePath();
+    const QString output = p.output.isEmpty() ? QString() : QFileInfo(p.output).absoluteFilePath();
     if (!folderUsable(p.dir))
         return fail(QStringLiteral("cannot read the folder \"") + p.dir + QLatin1Char('"'));
 
@@ -162,6 +165,11 @@ CommandReport runExport(const ExportParameters& p)
     }
 
     ExportOptions options = p.options;
+    const QString family = options.house.fontFamily;
+    if (!family.isEmpty() && !QFontDatabase().families().contains(family, Qt::CaseInsensitive))
+        errors << QStringLiteral("warning: --font \"") + family
+                + QStringLiteral("\" is not installed; the figure is drawn in \"")
+                + QFontInfo(QFont(family)).family() + QLatin1Char('"');
     if (p.all) {
         if (!p.formatGiven)
             options.format = ExportFormat::Svg;
@@ -199,7 +207,12 @@ CommandReport runExport(const ExportParameters& p)
     options.marks = MarksLine::fromText(language.marks.value(number - 1)).marks();
     options.glosses = glossesFromLine(language.glosses.value(number - 1));
     QString error;
-    if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
+    if (output.isEmpty()) {
+        const QByteArray text = exportBytes(tree.topNode.get(), language.style, options, &error);
+        if (text.isEmpty())
+            return fail(error);
+        report.output = QString::fromUtf8(text);
+    } else if (!exportDiagram(tree.topNode.get(), language.style, options, output, &error))
         return fail(error);
 
     const QStringList warnings = clauseWarnings(language, options, number, tree);

@@ -1,6 +1,7 @@
 #include "export/PdfTextMap.h"
 
 #include <QMap>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -215,6 +216,106 @@ QByteArray toUnicodeCMap(const std::map<int, QString>& textOfCode)
     return map;
 }
 
+// Six capitals and "+" before a subset font's name, as readers expect of a
+// font that holds only some glyphs; from the glyphs, so the same figure
+// gives the same file.
+QByteArray subsetTag(const QByteArray& name, const std::map<int, quint32>& glyphOfCode)
+{
+    QByteArray key = name;
+    for (const auto& [code, glyph] : glyphOfCode)
+        key += QByteArray::number(code) + ':' + QByteArray::number(glyph) + ';';
+    quint32 hash
+        = quint32(crc32(0L, reinterpret_cast<const Bytef*>(key.constData()), uInt(key.size())));
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i) {
+        tag += char('A' + hash % 26);
+        hash /= 26;
+    }
+    return tag + '+';
+}
+
+// The slant the font's own post table gives, in degrees; 0 without one.
+double italicAngle(const QRawFont& font)
+{
+    const QByteArray post = font.fontTable("post");
+    if (post.size() < 8)
+        return 0;
+    const auto byte = [&post](int i) { return quint32(quint8(post.at(i))); };
+    const qint32 fixed = qint32(byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7));
+    return fixed / 65536.0;
+}
+
+// The PDF name after `key`, and where it starts; empty and -1 without one.
+std::pair<QByteArray, int> nameAfter(const QByteArray& object, const char* key)
+{
+    const QRegularExpression name(QRegularExpression::escape(QString::fromLatin1(key))
+        + QStringLiteral("\\s*/([^\\s/<>\\[\\]()]+)"));
+    const auto m = name.match(latin(object));
+    if (!m.hasMatch())
+        return { QByteArray(), -1 };
+    return { m.captured(1).toLatin1(), m.capturedStart(1) };
+}
+
+const QRegularExpression& tagPattern()
+{
+    static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
+    return tag;
+}
+
+// The object with the name after `key` given the tag, in place of any other.
+QByteArray tagged(const QByteArray& object, const char* key, const QByteArray& tag)
+{
+    const auto [name, at] = nameAfter(object, key);
+    if (at < 0 || name.startsWith(tag))
+        return object;
+    const bool hasTag = tagPattern().match(latin(name)).hasMatch();
+    QByteArray out = object;
+    return out.replace(at, hasTag ? 7 : 0, tag);
+}
+
+// Each font named as the subset it is, and an italic given its slant: Qt
+// tags only the descriptor's name and writes every angle 0, so a reader
+// reports full fonts and upright faces.
+void nameSubsets(const PdfFile& file, const std::map<int, std::map<int, quint32>>& glyphOfCode,
+    const std::map<int, double>& slantOf, QMap<int, QByteArray>& replaced)
+{
+    const auto current
+        = [&](int n) { return replaced.contains(n) ? replaced.value(n) : file.object(n); };
+    for (const auto& [fontObject, glyphs] : glyphOfCode) {
+        const QByteArray font = current(fontObject);
+        const QByteArray name = nameAfter(font, "/BaseFont").first;
+        if (name.isEmpty())
+            continue;
+        const QRegularExpression descendant(
+            QStringLiteral("/DescendantFonts\\s*\\[\\s*(\\d+)\\s+0\\s+R"));
+        const auto m = descendant.match(latin(font));
+        const int cid = m.hasMatch() ? m.captured(1).toInt() : -1;
+        const int descriptor = referenceIn(cid >= 0 ? current(cid) : font, "/FontDescriptor");
+        // Qt tags the descriptor's name alone, here and there the font's too;
+        // every name of the font takes the one tag.
+        const QByteArray described = descriptor < 0 ? QByteArray() : current(descriptor);
+        const QByteArray qtName = nameAfter(described, "/FontName").first;
+        const QByteArray tag = tagPattern().match(latin(qtName)).hasMatch() ? qtName.left(7)
+            : tagPattern().match(latin(name)).hasMatch()                    ? name.left(7)
+                                                         : subsetTag(name, glyphs);
+        replaced.insert(fontObject, tagged(font, "/BaseFont", tag));
+        if (cid >= 0)
+            replaced.insert(cid, tagged(current(cid), "/BaseFont", tag));
+        if (descriptor < 0)
+            continue;
+        QByteArray slanted = tagged(described, "/FontName", tag);
+        const double slant = slantOf.count(fontObject) ? slantOf.at(fontObject) : 0;
+        if (slant != 0) {
+            const QRegularExpression angle(QStringLiteral("/ItalicAngle\\s+[-\\d.]+"));
+            const auto a = angle.match(latin(slanted));
+            if (a.hasMatch())
+                slanted.replace(a.capturedStart(), a.capturedLength(),
+                    "/ItalicAngle " + QByteArray::number(slant, 'g', 6));
+        }
+        replaced.insert(descriptor, slanted);
+    }
+}
+
 } // namespace
 
 QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& drawn)
@@ -231,8 +332,10 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
     std::map<int, std::map<int, quint32>> glyphOfCode;
     std::map<int, std::map<quint32, int>> codeOfGlyph;
     std::map<int, std::map<int, QString>> textOfCode;
+    std::map<int, double> slantOf;
     for (int i = 0; i < shown.size(); ++i) {
         const QVector<quint32> glyphs = drawn[i].run.glyphIndexes();
+        slantOf.emplace(shown[i].fontObject, italicAngle(drawn[i].run.rawFont()));
         if (shown[i].codes.size() != glyphs.size())
             return pdf;
         for (int g = 0; g < glyphs.size(); ++g) {
@@ -258,5 +361,6 @@ QByteArray withGlyphTextMap(const QByteArray& pdf, const QVector<LabelGlyphs>& d
             QByteArray::number(mapObject) + " 0 obj\n<< /Length " + QByteArray::number(map.size())
                 + " >>\nstream\n" + map + "endstream\nendobj\n");
     }
+    nameSubsets(file, glyphOfCode, slantOf, replaced);
     return file.rewritten(replaced);
 }

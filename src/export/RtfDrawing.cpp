@@ -198,10 +198,12 @@ QByteArray RtfDrawing::shapeToRTF(const PlacedShape& shape)
     case PlacedShape::Index:
         return rtfTextShape(box.x(), box.y(), box.x() + box.width(), box.y() + box.height(),
             plainText(shape.text), shape.terminal, shape.halfPoints, "\\ql");
+    // The glosses and the translation speak of the words, and take their
+    // colour, in the labels' smaller font.
     case PlacedShape::Gloss:
-        return rtfTextShape(box, glossToRTF(shape.text), false, otherHalfPoints, "\\qc");
+        return rtfTextShape(box, glossToRTF(shape.text), false, otherHalfPoints, "\\qc", true);
     case PlacedShape::Translation:
-        return rtfTextShape(box, plainText(shape.text), false, otherHalfPoints, "\\qc");
+        return rtfTextShape(box, plainText(shape.text), false, otherHalfPoints, "\\qc", true);
     case PlacedShape::RoofWords: {
         // In reading order: a right-to-left phrase's runs join into one.
         QByteArray content;
@@ -224,14 +226,15 @@ QByteArray RtfDrawing::shapeToRTF(const PlacedShape& shape)
 }
 
 QByteArray RtfDrawing::rtfTextShape(const QRect& box, const QByteArray& content, bool terminal,
-    int halfPointSize, const QByteArray& align)
+    int halfPointSize, const QByteArray& align, bool wordColour)
 {
     return rtfTextShape(twips(box.x()), twips(box.y()), twips(box.x() + box.width()),
-        twips(box.y() + box.height()), content, terminal, halfPointSize, align);
+        twips(box.y() + box.height()), content, terminal, halfPointSize, align, wordColour);
 }
 
 QByteArray RtfDrawing::rtfTextShape(int left, int top, int right, int bottom,
-    const QByteArray& content, bool terminal, int halfPointSize, const QByteArray& align)
+    const QByteArray& content, bool terminal, int halfPointSize, const QByteArray& align,
+    bool wordColour)
 {
     ++shapeNbr;
     ++shapeID;
@@ -266,7 +269,7 @@ QByteArray RtfDrawing::rtfTextShape(int left, int top, int right, int bottom,
         + R"(\lang1033\langfe1033\loch\af1\hich\af1\dbch\af13\cgrid\langnp1033\langfenp1033 {\rtlch\fcs1 \af0 )";
     box += CRLF;
     box += LF;
-    box += R"(\ltrch\fcs0 \cf)" + num(terminal ? 3 : 2)
+    box += R"(\ltrch\fcs0 \cf)" + num(terminal || wordColour ? 3 : 2)
         + R"(\insrsid4528624 \hich\af1\dbch\af13\loch\f)" + num(terminal ? 2 : 1) + " " + content
         + R"(}{\rtlch\fcs1 \af0 \ltrch\fcs0 \insrsid4528624 )";
     box += CRLF;

@@ -27,12 +27,14 @@ public:
     QByteArray shapeToRTF(const PlacedShape& shape);
 
     // Coordinates in twips. A text box whose paragraph is `content`, set in
-    // `halfPointSize`, aligned by `align` (\\ql, \\qc).
+    // `halfPointSize`, aligned by `align` (\\ql, \\qc), in the words' font
+    // and colour when `terminal`, else the other nodes'; `wordColour` gives
+    // the words' colour to text in the other nodes' font (glosses).
     QByteArray rtfTextShape(int left, int top, int right, int bottom, const QByteArray& content,
-        bool terminal, int halfPointSize, const QByteArray& align);
+        bool terminal, int halfPointSize, const QByteArray& align, bool wordColour = false);
     // The same for a box in pixels.
     QByteArray rtfTextShape(const QRect& box, const QByteArray& content, bool terminal,
-        int halfPointSize, const QByteArray& align);
+        int halfPointSize, const QByteArray& align, bool wordColour = false);
     QByteArray rtfLine(int left, int top, int right, int bottom);
     QByteArray textToRTF(const QString& txt, bool terminal) const;
 

@@ -121,7 +121,8 @@ private Q_SLOTS:
             << "quorvane: unknown format \"bmp\"; use svg, pdf, png, eps, tiff, latex or rtf";
         QTest::newRow("suffix names no format")
             << QStringList { "export", "--output", "%1/t.doc" } << 2
-            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .eps, .tiff, .tex or .rtf "
+            << "quorvane: unknown format: \"%1/t.doc\" has no .svg, .pdf, .png, .eps, .tiff, .tex "
+               "or .rtf "
                "suffix; "
                "give --format";
         QTest::newRow("unwritable output") << QStringList { "export", "--output",
@@ -137,6 +138,10 @@ private Q_SLOTS:
             << "quorvane: Broken clause 1: its parse cannot be read back into a tree";
         QTest::newRow("no output")
             << QStringList { "export" } << 2 << "quorvane: no --output given";
+        QTest::newRow("no output for svg")
+            << QStringList { "export", "--format", "svg" } << 2 << "quorvane: no --output given";
+        QTest::newRow("no output for latex of every clause") << QStringList { "export", "--format",
+            "latex", "--all" } << 2 << "quorvane: no --output given";
         QTest::newRow("unknown command") << QStringList { "exprt", "--output", "%1/t.svg" } << 2
                                          << "quorvane: unknown command \"exprt\"; the commands are "
                                             "export, check, import, parses and suggest-rules";
@@ -293,6 +298,24 @@ private Q_SLOTS:
         QVERIFY(tiff.ok);
         QCOMPARE(tiff.dpiX, double(dpi));
         QCOMPARE(tiff.bits, bits);
+    }
+
+    // LaTeX is pasted, so without --output it goes to standard output, the
+    // same text the file would hold, and no file is written.
+    void latexToStandardOutput()
+    {
+        const Workspace w;
+        const auto before = folderSnapshot(w.dir.path());
+        const QStringList arguments { "export", "--clause", "2", "--format", "latex" };
+        const Result r = w.run(arguments);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(folderSnapshot(w.dir.path()), before);
+        QVERIFY(r.out.startsWith("% Needs"));
+        QCOMPARE(w.run(arguments + QStringList { "--output", w.out("t.tex") }).status, 0);
+        // Windows' standard output ends its lines in CR LF.
+        QCOMPARE(QByteArray(r.out).replace("\r\n", "\n"),
+            folderSnapshot(w.outputs.path()).value("t.tex"));
     }
 
     // Every clause, one file each, named by language and number; nothing
@@ -696,6 +719,27 @@ private Q_SLOTS:
             QVERIFY2(text.contains(part), qPrintable(part + "\nnot in\n" + text));
         for (const QString& part : absent)
             QVERIFY2(!text.contains(part), qPrintable(part + "\nin\n" + text));
+    }
+
+    // The labels' own default family is taken though only its substitute is
+    // installed, and the warning names the face the figure is drawn in.
+    void fontOfTheProgramSubstituted()
+    {
+        const Workspace w;
+        const Result r = w.run(
+            { "export", "--clause", "1", "--font", "Times New Roman", "--output", w.out("t.svg") });
+        QCOMPARE(r.status, 0);
+        const QRegularExpression warning("^quorvane: warning: --font \"Times New Roman\" is not "
+                                         "installed; the figure is drawn in \"([^\"]+)\"\n$");
+        const auto m = warning.match(QString::fromUtf8(r.err));
+#ifdef Q_OS_WIN
+        // Windows' font list answers to the family's own name there.
+        if (r.err.isEmpty())
+            QSKIP("the family is installed here under its own name");
+#endif
+        QVERIFY2(m.hasMatch(), r.err.constData());
+        QVERIFY(m.captured(1) != "Times New Roman");
+        QCOMPARE(folderSnapshot(w.outputs.path()).keys(), QStringList { "t.svg" });
     }
 
     // The style options reach the file: the font, sizes in points, the

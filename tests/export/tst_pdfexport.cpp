@@ -3,6 +3,7 @@
 
 #include "export/DiagramExport.h"
 #include "export/DiagramFigure.h"
+#include "marks/Marks.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,13 +150,52 @@ private Q_SLOTS:
         labels.sort();
         QCOMPARE(found, labels);
 
-        // Every font line of pdffonts says "emb yes".
+        // Every font line of pdffonts says "emb yes" and "sub yes".
         const QStringList fonts
             = run(pdffonts, { path }).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts)
-            QVERIFY2(font.contains(QRegularExpression("\\byes\\s+\\w+\\s+\\w+\\s+\\d+\\s+\\d+$")),
+            QVERIFY2(font.contains(QRegularExpression("\\byes\\s+yes\\s+\\w+\\s+\\d+\\s+\\d+$")),
                 qPrintable(font));
+    }
+
+    // Each embedded font is named as the subset it is (six capitals and "+",
+    // once), and the italic a mark asks for carries its font's slant.
+    void fontsNamedAsSubsets()
+    {
+        const ExportFixture f(dogsBark);
+        ExportOptions options;
+        options.format = ExportFormat::Pdf;
+        options.marks = MarksLine::fromText(QStringLiteral("italic 2")).marks();
+        QCOMPARE(options.marks.size(), 1);
+        const QByteArray bytes = exportBytes(f.top.get(), f.style, options, nullptr);
+        const QString pdf = QString::fromLatin1(bytes.constData(), bytes.size());
+        QVERIFY(!pdf.isEmpty());
+        const QRegularExpression named(QStringLiteral("/(?:BaseFont|FontName)\\s*/([^\\s/]+)"));
+        int names = 0;
+        for (auto it = named.globalMatch(pdf); it.hasNext(); ++names) {
+            const QString name = it.next().captured(1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+(?![A-Z]{6}\\+)\\S"))
+                         .match(name)
+                         .hasMatch(),
+                qPrintable(name));
+        }
+        QVERIFY(names > 0);
+        const QRegularExpression descriptor(
+            QStringLiteral("/FontName\\s*/(\\S+)[^>]*?/ItalicAngle\\s+([-\\d.]+)"),
+            QRegularExpression::DotMatchesEverythingOption);
+        // The upright faces' post tables say 0, the italic's its lean (its
+        // name and the way it leans vary with the system's fonts).
+        QStringList slanted;
+        int descriptors = 0;
+        for (auto it = descriptor.globalMatch(pdf); it.hasNext(); ++descriptors) {
+            const auto m = it.next();
+            const double angle = m.captured(2).toDouble();
+            if (angle != 0)
+                slanted << m.captured(1);
+        }
+        QVERIFY(descriptors > 1);
+        QCOMPARE(slanted.size(), 1);
     }
 
     // The glosses and the translation read back as text, each gloss whole

@@ -830,16 +830,17 @@ void TestRtfDrawing::glossesUnderTheirWords()
                 QStringLiteral("%1 against %2").arg(gloss.center().x()).arg(word.center().x())));
     }
     // The abbreviation in small capitals, set from lower case; the gloss in
-    // the other nodes' font, size and colour, centred.
-    QVERIFY2(drawing.rtf.contains("\\cf2\\insrsid4528624 \\hich\\af1\\dbch\\af13\\loch\\f1 "
+    // the other nodes' font and size but the words' colour, centred.
+    QVERIFY2(drawing.rtf.contains("\\cf3\\insrsid4528624 \\hich\\af1\\dbch\\af13\\loch\\f1 "
                                   "dog-{\\scaps pl}}"),
         drawing.rtf.constData());
-    QVERIFY(drawing.rtf.contains("\\loch\\f1 bark}"));
+    QVERIFY(drawing.rtf.contains("\\cf3\\insrsid4528624 \\hich\\af1\\dbch\\af13\\loch\\f1 bark}"));
 
     // The translation in quotes, last, centred under the tree and within
     // the canvas, below every other box.
     const ShapeRead translation = shapes.last();
-    QVERIFY(drawing.rtf.contains("{\\uc0 \\u8216 Dogs bark.\\u8217 }"));
+    QVERIFY(drawing.rtf.contains("\\cf3\\insrsid4528624 \\hich\\af1\\dbch\\af13\\loch\\f1 {\\uc0 "
+                                 "\\u8216 Dogs bark.\\u8217 }"));
     QCOMPARE(translation.type, 1);
     QVERIFY(qAbs(translation.box.center().x() - 680) <= 20);
     for (int i = 0; i + 1 < shapes.size(); ++i)
